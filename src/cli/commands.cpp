@@ -1,0 +1,112 @@
+#include "commands.h"
+
+#include "arguments.h"
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "gradebookjson.h"
+#include "newgradebook.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+Gradebook load(const std::string &path)
+{
+    std::string bytes, error;
+    if (!readWholeFile(path, bytes, error))
+        throw std::runtime_error(path + ": " + error);
+    Gradebook gradebook;
+    if (!readGradebook(bytes, formatForPath(path), gradebook, error))
+        throw std::runtime_error(path + ": not a readable gradebook: " + error);
+    return gradebook;
+}
+
+void store(const std::string &path, const Gradebook &gradebook)
+{
+    // A name ending in QLB would be read back as the older format.
+    if (formatForPath(path) == FileFormat::Older)
+        throw std::runtime_error(path + ": gradebooks are written as .QL2; choose a name "
+                                        "that does not end in .QLB");
+    std::string error;
+    if (!saveFileSafely(path, writeGradebook(gradebook), true, error))
+        throw std::runtime_error(path + ": could not be saved: " + error);
+}
+
+const char *sortModeName(int mode)
+{
+    static const char *names[] = {"none",           "first name ascending", "first name descending",
+                                  "last name ascending", "last name descending", "ID ascending",
+                                  "ID descending", "grade ascending",     "grade descending"};
+    return mode >= 0 && mode <= 8 ? names[mode] : "unknown";
+}
+
+} // namespace
+
+void runNew(const std::vector<std::string> &words)
+{
+    Arguments args(words, {"course", "teacher", "credits", "terms", "term-word"});
+    args.expectPositional(1, "new OUT.QL2 [--course NAME --teacher NAME --credits N --terms N "
+                             "--term-word WORD]");
+    const bool wizard = args.has("course") || args.has("teacher") || args.has("credits") ||
+                        args.has("terms") || args.has("term-word");
+    Gradebook gradebook;
+    if (wizard) {
+        WizardAnswers answers;
+        answers.courseName = args.text("course").value_or(answers.courseName);
+        answers.teacherName = args.text("teacher").value_or(answers.teacherName);
+        answers.credits = args.integer("credits", answers.credits);
+        answers.terms = args.integer("terms", answers.terms);
+        answers.termWord = args.text("term-word").value_or(answers.termWord);
+        if (answers.terms < 0 || answers.terms > 1000)
+            throw UsageError("--terms takes a number from 0 to 1000");
+        gradebook = makeWizardGradebook(answers);
+    } else {
+        gradebook = makeBlankGradebook();
+    }
+    store(args.positional()[0], gradebook);
+}
+
+void runDump(const std::vector<std::string> &words)
+{
+    Arguments args(words, {});
+    args.expectPositional(1, "dump FILE");
+    Json json = gradebookToJson(load(args.positional()[0]));
+    std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
+    std::puts(text.c_str());
+}
+
+void runConvert(const std::vector<std::string> &words)
+{
+    Arguments args(words, {});
+    args.expectPositional(2, "convert IN OUT.QL2");
+    store(args.positional()[1], load(args.positional()[0]));
+}
+
+void runInfo(const std::vector<std::string> &words)
+{
+    Arguments args(words, {});
+    args.expectPositional(1, "info FILE");
+    const std::string &path = args.positional()[0];
+    Gradebook gradebook = load(path);
+    const CClass &cls = gradebook.cls;
+    std::printf("Format: %s, version %d\n",
+                formatForPath(path) == FileFormat::Older ? "older (.QLB)" : "current (.QL2)",
+                gradebook.version);
+    std::printf("Class: %s\nCourse ID: %s\nTeacher: %s\nCredits: %d\n", cls.m_strClassName.c_str(),
+                cls.m_strCourseID.c_str(), cls.m_strTeacher.c_str(), cls.m_nCredits);
+    std::printf("Students: %zu\n", cls.m_arrStudents.size());
+    std::printf("Terms: %d\n", cls.GetTermCount() > 0 ? cls.GetTermCount() - 1 : 0);
+    for (size_t t = 1; t < cls.m_arrTerms.size(); ++t) {
+        const CTermDefinition &term = cls.m_arrTerms[t];
+        size_t assignments = 0;
+        for (const CGroupDefinition &group : term.m_arrGroups)
+            assignments += group.m_arrAssignments.size();
+        std::printf("  %s (weight %d): %zu categories, %zu assignments\n", term.m_strName.c_str(),
+                    term.m_nWeight, term.m_arrGroups.empty() ? 0 : term.m_arrGroups.size() - 1,
+                    assignments);
+    }
+    std::printf("Attendance dates: %zu\n", cls.m_arrAttendDates.size());
+    std::printf("Password: %s\n", gradebook.password.empty() ? "none" : "set");
+    std::printf("Sort: %s\n", sortModeName(gradebook.sortMode));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The subcommands of quillane-cli. Each throws on failure with a one-line reason.
+void runNew(const std::vector<std::string> &words);
+void runDump(const std::vector<std::string> &words);
+void runConvert(const std::vector<std::string> &words);
+void runInfo(const std::vector<std::string> &words);

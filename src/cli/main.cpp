@@ -1,0 +1,48 @@
+// quillane-cli: gradebook files from the command line.
+
+#include "arguments.h"
+#include "commands.h"
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *usageText =
+    "usage: quillane-cli COMMAND ...\n"
+    "  new OUT.QL2 [--course NAME --teacher NAME --credits N --terms N --term-word WORD]\n"
+    "  dump FILE\n"
+    "  convert IN OUT.QL2\n"
+    "  info FILE\n";
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands =
+        {{"new", runNew}, {"dump", runDump}, {"convert", runConvert}, {"info", runInfo}};
+
+    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
+        std::fputs(usageText, argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    auto command = commands.find(argv[1]);
+    if (command == commands.end()) {
+        std::fprintf(stderr, "quillane-cli: unknown command \"%s\" (try --help)\n", argv[1]);
+        return 2;
+    }
+    try {
+        command->second(std::vector<std::string>(argv + 2, argv + argc));
+        return 0;
+    } catch (const UsageError &error) {
+        std::fprintf(stderr, "quillane-cli: %s\n", error.what());
+        return 2;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "quillane-cli: %s\n", error.what());
+        return 1;
+    }
+}

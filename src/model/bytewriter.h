@@ -1,0 +1,33 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+// Appends little-endian numbers and length-prefixed texts to a byte buffer.
+class ByteWriter
+{
+public:
+    void reserve(size_t bytes) { m_bytes.reserve(bytes); }
+    void writeWord(uint16_t value) { appendRaw(value); }
+    void writeShort(int16_t value) { appendRaw(value); }
+    void writeInt(int32_t value) { appendRaw(value); }
+    void writeFloat(float value) { appendRaw(value); }
+    void writeText(std::string_view text);
+
+    const std::string &bytes() const { return m_bytes; }
+    std::string takeBytes() { return std::move(m_bytes); }
+
+private:
+    template <typename T> void appendRaw(T value)
+    {
+        static_assert(std::endian::native == std::endian::little, "gradebook files are little-endian");
+        char raw[sizeof(T)];
+        std::memcpy(raw, &value, sizeof(T));
+        m_bytes.append(raw, sizeof(T));
+    }
+
+    std::string m_bytes;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "cattendmod.h"
+#include "cstudent.h"
+#include "ctermdefinition.h"
+
+#include <string>
+#include <vector>
+
+// The class: root of a gradebook. Term 0 is the "Year Overview" and category 0 of every term
+// its "Overview". Every structural operation changes the definitions and every student's
+// mirror at the same position, so that a student always has one entry per definition.
+class CClass
+{
+public:
+    CStudent &AddStudent(const std::string &id, const std::string &firstName);
+    void RemoveStudent(int position);
+    CStudent &GetStudent(int position) { return m_arrStudents[static_cast<size_t>(position)]; }
+    const CStudent &GetStudent(int position) const
+    {
+        return m_arrStudents[static_cast<size_t>(position)];
+    }
+    int GetStudentCount() const { return static_cast<int>(m_arrStudents.size()); }
+
+    void AddTerm();
+    void InsertTerm(int position);
+    void RemoveTerm(int position);
+    void MoveTerm(int from, int to);
+    // None for a position outside the list.
+    CTermDefinition *GetTermDefinition(int position);
+    const CTermDefinition *GetTermDefinition(int position) const;
+    int GetTermCount() const { return static_cast<int>(m_arrTerms.size()); }
+
+    // Categories and assignments of the current term (m_nCurrentTerm).
+    void AddGroup();
+    void RemoveGroup(int position);
+    void MoveGroup(int from, int to);
+    CGroupDefinition *GetGroupDefinition(int position);
+    const CGroupDefinition *GetGroupDefinition(int position) const;
+    int GetGroupCount() const;
+
+    CAssignDefinition &AddAssignment(const std::string &aux, const std::string &name, int group);
+    void RemoveAssignment(int assignment, int group);
+    void MoveAssignment(int group, int from, int to);
+
+    // Appends an attendance date and an empty attendance entry for every student.
+    void AddAttendDate(const CAttendMod &date);
+
+    void SetNames(const std::string &courseId, const std::string &className);
+    void RemoveAll();
+
+    std::string m_strNotes;
+    // Results of the last statistics run; never saved.
+    float m_fStatMin = -1.0f;
+    float m_fStatMax = -1.0f;
+    float m_fStatMedian = -1.0f;
+    float m_fStatMode = -1.0f;
+    float m_fStatAverage = -1.0f;
+    int m_nCredits = 0;
+    std::string m_strTeacher = "Your Name";
+    int m_nCurrentTerm = 0;
+    std::vector<CAttendMod> m_arrAttendDates;
+    std::vector<CStudent> m_arrStudents;
+    std::string m_strClassName;
+    std::string m_strCourseID;
+    std::vector<CTermDefinition> m_arrTerms;
+
+private:
+    CTermDefinition &currentTerm() { return m_arrTerms[static_cast<size_t>(m_nCurrentTerm)]; }
+};

@@ -1,0 +1,293 @@
+#include "gradebookformat.h"
+
+#include "bytereader.h"
+#include "bytewriter.h"
+#include "textcodec.h"
+
+#include <algorithm>
+#include <cctype>
+
+FileFormat formatForPath(std::string_view path)
+{
+    size_t end = path.size();
+    while (end > 0 && std::isspace(static_cast<unsigned char>(path[end - 1])))
+        --end;
+    if (end < 3)
+        return FileFormat::Current;
+    std::string last(path.substr(end - 3, 3));
+    for (char &c : last)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return last == "QLB" ? FileFormat::Older : FileFormat::Current;
+}
+
+namespace {
+
+// Reading --------------------------------------------------------------------------------
+
+class Reader
+{
+public:
+    Reader(std::string_view bytes, int version) : m_in(bytes), m_version(version) {}
+
+    void readClass(CClass &cls)
+    {
+        readText(cls.m_strCourseID);
+        readText(cls.m_strClassName);
+        readText(cls.m_strTeacher);
+        cls.m_nCredits = m_in.readInt();
+
+        int students = m_in.readCount(minStudentBytes());
+        cls.m_arrStudents.reserve(static_cast<size_t>(students));
+        for (int i = 0; i < students && m_in.ok(); ++i) {
+            // The class has no definitions yet, so the student starts with no entries; they
+            // all come from the file.
+            readStudent(cls.AddStudent({}, {}));
+        }
+
+        int terms = m_in.readCount(minDefinitionBytes());
+        cls.m_arrTerms.reserve(static_cast<size_t>(terms));
+        for (int i = 0; i < terms && m_in.ok(); ++i)
+            readTermDefinition(cls.m_arrTerms.emplace_back());
+
+        if (m_version >= 5)
+            readText(cls.m_strNotes);
+        if (m_version >= 6) {
+            int dates = m_in.readCount(6);
+            cls.m_arrAttendDates.reserve(static_cast<size_t>(dates));
+            for (int i = 0; i < dates && m_in.ok(); ++i) {
+                CAttendMod &date = cls.m_arrAttendDates.emplace_back();
+                date.m_nDay = m_in.readShort();
+                date.m_nMonth = m_in.readShort();
+                date.m_nYear = m_in.readShort();
+            }
+        }
+    }
+
+    void readText(std::string &text) { text = decodeStoredText(m_in.readTextBytes()); }
+    ByteReader &in() { return m_in; }
+
+private:
+    size_t minStudentBytes() const
+    {
+        return 3 + 4 + (m_version >= 3 ? 4 : 0) + (m_version >= 5 ? 1 : 0) +
+               (m_version >= 6 ? 4 : 0);
+    }
+    size_t minDefinitionBytes() const { return 1 + 4 + 4 + (m_version >= 5 ? 1 : 0); }
+    size_t minAssignDefinitionBytes() const
+    {
+        return 3 + 4 + (m_version >= 2 ? 4 : 0) + (m_version >= 4 ? 8 : 0) +
+               (m_version >= 5 ? 1 : 0);
+    }
+
+    void readStudent(CStudent &student)
+    {
+        readText(student.m_strID);
+        readText(student.m_strFirstName);
+        readText(student.m_strLastName);
+        int terms = m_in.readCount(4);
+        student.m_arrTerms.resize(static_cast<size_t>(terms));
+        for (CTerm &term : student.m_arrTerms) {
+            int groups = m_in.readCount(4);
+            term.m_arrGroups.resize(static_cast<size_t>(groups));
+            for (CGroup &group : term.m_arrGroups) {
+                int marks = m_in.readCount(8);
+                group.m_arrAssignments.resize(static_cast<size_t>(marks));
+                for (CAssignment &mark : group.m_arrAssignments) {
+                    mark.m_bEntered = m_in.readInt();
+                    mark.m_fMark = m_in.readFloat();
+                }
+            }
+        }
+        if (m_version >= 3) {
+            readText(student.m_strParentName);
+            readText(student.m_strParentEmail);
+            readText(student.m_strPhoneHome);
+            readText(student.m_strPhoneWork);
+        }
+        if (m_version >= 5)
+            readText(student.m_strNotes);
+        if (m_version >= 6) {
+            int entries = m_in.readCount(10);
+            student.m_arrAttendance.resize(static_cast<size_t>(entries));
+            for (CAttendance &entry : student.m_arrAttendance) {
+                entry.m_bExcused = m_in.readInt();
+                entry.m_nLateMinutes = m_in.readShort();
+                entry.m_bUnexcused = m_in.readInt();
+            }
+        }
+    }
+
+    void readTermDefinition(CTermDefinition &term)
+    {
+        readText(term.m_strName);
+        term.m_nWeight = m_in.readInt();
+        int groups = m_in.readCount(minDefinitionBytes());
+        term.m_arrGroups.reserve(static_cast<size_t>(groups));
+        for (int i = 0; i < groups && m_in.ok(); ++i)
+            readGroupDefinition(term.m_arrGroups.emplace_back());
+        if (m_version >= 5)
+            readText(term.m_strNotes);
+    }
+
+    void readGroupDefinition(CGroupDefinition &group)
+    {
+        readText(group.m_strName);
+        group.m_nWeight = m_in.readInt();
+        int assignments = m_in.readCount(minAssignDefinitionBytes());
+        group.m_arrAssignments.reserve(static_cast<size_t>(assignments));
+        for (int i = 0; i < assignments && m_in.ok(); ++i)
+            readAssignDefinition(group.AddDefaultAssignment());
+        if (m_version >= 5)
+            readText(group.m_strNotes);
+    }
+
+    void readAssignDefinition(CAssignDefinition &assignment)
+    {
+        // Fields the version lacks keep their defaults: 100 points, no cap or minimum.
+        readText(assignment.m_strAux);
+        readText(assignment.m_strName);
+        assignment.m_nWeight = m_in.readInt();
+        readText(assignment.m_strDate);
+        if (m_version >= 2)
+            assignment.m_fMaxPoints = m_in.readFloat();
+        if (m_version >= 4) {
+            assignment.m_fCapGrade = m_in.readFloat();
+            assignment.m_fMinGrade = m_in.readFloat();
+        }
+        if (m_version >= 5)
+            readText(assignment.m_strNotes);
+    }
+
+    ByteReader m_in;
+    int m_version;
+};
+
+// Writing --------------------------------------------------------------------------------
+
+void writeStudent(ByteWriter &out, const CStudent &student)
+{
+    out.writeText(student.m_strID);
+    out.writeText(student.m_strFirstName);
+    out.writeText(student.m_strLastName);
+    out.writeInt(static_cast<int32_t>(student.m_arrTerms.size()));
+    for (const CTerm &term : student.m_arrTerms) {
+        out.writeInt(static_cast<int32_t>(term.m_arrGroups.size()));
+        for (const CGroup &group : term.m_arrGroups) {
+            out.writeInt(static_cast<int32_t>(group.m_arrAssignments.size()));
+            for (const CAssignment &mark : group.m_arrAssignments) {
+                out.writeInt(mark.m_bEntered);
+                out.writeFloat(mark.m_fMark);
+            }
+        }
+    }
+    out.writeText(student.m_strParentName);
+    out.writeText(student.m_strParentEmail);
+    out.writeText(student.m_strPhoneHome);
+    out.writeText(student.m_strPhoneWork);
+    out.writeText(student.m_strNotes);
+    out.writeInt(static_cast<int32_t>(student.m_arrAttendance.size()));
+    for (const CAttendance &entry : student.m_arrAttendance) {
+        out.writeInt(entry.m_bExcused);
+        out.writeShort(entry.m_nLateMinutes);
+        out.writeInt(entry.m_bUnexcused);
+    }
+}
+
+void writeAssignDefinition(ByteWriter &out, const CAssignDefinition &assignment)
+{
+    out.writeText(assignment.m_strAux);
+    out.writeText(assignment.m_strName);
+    out.writeInt(assignment.m_nWeight);
+    out.writeText(assignment.m_strDate);
+    out.writeFloat(assignment.m_fMaxPoints);
+    out.writeFloat(assignment.m_fCapGrade);
+    out.writeFloat(assignment.m_fMinGrade);
+    out.writeText(assignment.m_strNotes);
+}
+
+void writeTermDefinition(ByteWriter &out, const CTermDefinition &term)
+{
+    out.writeText(term.m_strName);
+    out.writeInt(term.m_nWeight);
+    out.writeInt(static_cast<int32_t>(term.m_arrGroups.size()));
+    for (const CGroupDefinition &group : term.m_arrGroups) {
+        out.writeText(group.m_strName);
+        out.writeInt(group.m_nWeight);
+        out.writeInt(static_cast<int32_t>(group.m_arrAssignments.size()));
+        for (const CAssignDefinition &assignment : group.m_arrAssignments)
+            writeAssignDefinition(out, assignment);
+        out.writeText(group.m_strNotes);
+    }
+    out.writeText(term.m_strNotes);
+}
+
+size_t estimatedSize(const CClass &cls)
+{
+    size_t marks = 0;
+    for (const CTermDefinition &term : cls.m_arrTerms)
+        for (const CGroupDefinition &group : term.m_arrGroups)
+            marks += group.m_arrAssignments.size();
+    const size_t perStudent = 64 + marks * 8 + 10 * cls.m_arrAttendDates.size();
+    return 1024 + cls.m_arrStudents.size() * perStudent + marks * 64;
+}
+
+} // namespace
+
+bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, std::string &error)
+{
+    Gradebook gradebook;
+    int rulesVersion = 1;
+    if (format == FileFormat::Current) {
+        ByteReader header(bytes);
+        gradebook.version = static_cast<short>(header.readWord());
+        if (!header.ok()) {
+            error = header.error();
+            return false;
+        }
+        bytes.remove_prefix(2);
+        // A newer file is read by the newest rules this program knows.
+        rulesVersion = std::min<int>(static_cast<uint16_t>(gradebook.version), 6);
+    } else {
+        gradebook.version = 1;
+    }
+
+    gradebook.cls.SetNames("0", "New Class");
+    Reader reader(bytes, rulesVersion);
+    reader.readClass(gradebook.cls);
+    reader.readText(gradebook.password);
+    gradebook.sortMode = reader.in().readInt();
+    if (!reader.in().ok()) {
+        error = reader.in().error();
+        return false;
+    }
+    out = std::move(gradebook);
+    return true;
+}
+
+std::string writeGradebook(const Gradebook &gradebook)
+{
+    const CClass &cls = gradebook.cls;
+    ByteWriter out;
+    out.reserve(estimatedSize(cls));
+    out.writeWord(static_cast<uint16_t>(Gradebook::currentVersion));
+    out.writeText(cls.m_strCourseID);
+    out.writeText(cls.m_strClassName);
+    out.writeText(cls.m_strTeacher);
+    out.writeInt(cls.m_nCredits);
+    out.writeInt(static_cast<int32_t>(cls.m_arrStudents.size()));
+    for (const CStudent &student : cls.m_arrStudents)
+        writeStudent(out, student);
+    out.writeInt(static_cast<int32_t>(cls.m_arrTerms.size()));
+    for (const CTermDefinition &term : cls.m_arrTerms)
+        writeTermDefinition(out, term);
+    out.writeText(cls.m_strNotes);
+    out.writeInt(static_cast<int32_t>(cls.m_arrAttendDates.size()));
+    for (const CAttendMod &date : cls.m_arrAttendDates) {
+        out.writeShort(date.m_nDay);
+        out.writeShort(date.m_nMonth);
+        out.writeShort(date.m_nYear);
+    }
+    out.writeText(gradebook.password);
+    out.writeInt(gradebook.sortMode);
+    return out.takeBytes();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gradebook.h"
+
+#include <string>
+#include <string_view>
+
+// The two gradebook formats, told apart by the file name only: ".QLB" is the older one
+// without a version number; everything else is read as the current ".QL2" format.
+enum class FileFormat { Older = 1, Current = 2 };
+
+// The format a path is read in: trailing white space is ignored, case too.
+FileFormat formatForPath(std::string_view path);
+
+// Reads a whole gradebook. On failure `error` says why and `out` is left untouched.
+bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, std::string &error);
+
+// The current format, version 6, whatever version the gradebook was read from.
+std::string writeGradebook(const Gradebook &gradebook);

@@ -1,0 +1,22 @@
+#include "numbertext.h"
+
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+
+// Marks are read and printed with a decimal point whatever the user's locale, so a gradebook
+// reads the same on every desktop.
+
+std::string formatOneDecimal(double value)
+{
+    char buffer[400]; // fits the widest double in fixed notation
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    return std::string(buffer, result.ptr);
+}
+
+double leadingNumber(const std::string &text)
+{
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    return strtod_l(text.c_str(), nullptr, cLocale);
+}

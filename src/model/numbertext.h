@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// "%.1f" as the C library formats it in the C locale.
+std::string formatOneDecimal(double value);
+// The text's leading decimal number as strtod reads it in the C locale; 0 when it starts
+// with none.
+double leadingNumber(const std::string &text);

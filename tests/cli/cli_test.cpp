@@ -1,0 +1,197 @@
+#include "filestorage.h"
+#include "gradebookformat.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class Cli : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quillane-cli-XXXXXX";
+        folder = mkdtemp(pattern);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string path(const std::string &name) const { return folder + "/" + name; }
+
+    CliResult run(const std::string &arguments)
+    {
+        const std::string errFile = path("stderr.txt");
+        const std::string command =
+            std::string(QUILLANE_CLI) + " " + arguments + " 2>" + errFile;
+        FILE *pipe = popen(command.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        int status = pclose(pipe);
+        std::string err, error;
+        readWholeFile(errFile, err, error);
+        fs::remove(errFile);
+        return {WEXITSTATUS(status), out, err};
+    }
+
+    static void expectOneLineError(const CliResult &r)
+    {
+        EXPECT_NE(r.status, 0);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("quillane-cli: ", 0), 0u) << r.err;
+    }
+
+    std::string folder;
+};
+
+} // namespace
+
+TEST_F(Cli, NewWritesTheBlankGradebook)
+{
+    CliResult r = run("new " + path("blank.QL2"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(fs::file_size(path("blank.QL2")), 87u);
+}
+
+TEST_F(Cli, NewWithWizardAnswersAndDumpShowTheRecords)
+{
+    CliResult r = run("new " + path("chem.QL2") +
+                " --course Chemistry --teacher 'Mr. Li' --credits 3 --terms 2 --term-word Semester");
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = run("dump " + path("chem.QL2"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["version"], 6);
+    EXPECT_EQ(json["sortMode"], 0);
+    EXPECT_EQ(json["passwordSet"], false);
+    const auto &cls = json["class"];
+    EXPECT_EQ(cls["m_strClassName"], "Chemistry");
+    EXPECT_EQ(cls["m_strTeacher"], "Mr. Li");
+    EXPECT_EQ(cls["m_nCredits"], 3);
+    ASSERT_EQ(cls["m_arrTerms"].size(), 3u);
+    EXPECT_EQ(cls["m_arrTerms"][2]["m_strName"], "Semester 2");
+    EXPECT_EQ(cls["m_arrTerms"][2]["m_arrGroups"][0]["m_strName"], "Overview");
+}
+
+TEST_F(Cli, DumpUsesTheRecordMemberNames)
+{
+    // One student with one mark and one attendance entry, built through the model.
+    Gradebook g;
+    std::string error;
+    std::string bytes;
+    ASSERT_EQ(run("new " + path("c.QL2") + " --terms 1").status, 0);
+    ASSERT_TRUE(readWholeFile(path("c.QL2"), bytes, error));
+    ASSERT_TRUE(readGradebook(bytes, FileFormat::Current, g, error));
+    g.cls.m_nCurrentTerm = 1;
+    g.cls.AddGroup();
+    g.cls.AddAssignment("0", "Quiz", 1).m_fMaxPoints = 0.1f;
+    g.cls.AddAttendDate(CAttendMod(2, 9, 2026));
+    g.cls.AddStudent("S1", "Ann").GetAssignment(0, 1, 1)->SetText("7.5");
+    g.cls.m_nCurrentTerm = 0;
+    ASSERT_TRUE(saveFileSafely(path("c.QL2"), writeGradebook(g), false, error));
+
+    CliResult r = run("dump " + path("c.QL2"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto cls = nlohmann::json::parse(r.out)["class"];
+    auto keys = [](const nlohmann::json &object) {
+        std::vector<std::string> names;
+        for (auto &item : object.items())
+            names.push_back(item.key());
+        return names;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(keys(cls), (V{"m_arrAttendDates", "m_arrStudents", "m_arrTerms", "m_fStatAverage",
+                            "m_fStatMax", "m_fStatMedian", "m_fStatMin", "m_fStatMode",
+                            "m_nCredits", "m_nCurrentTerm", "m_strClassName", "m_strCourseID",
+                            "m_strNotes", "m_strTeacher"}));
+    const auto &student = cls["m_arrStudents"][0];
+    EXPECT_EQ(keys(student), (V{"m_arrAttendance", "m_arrTerms", "m_nIndex", "m_strFirstName",
+                                "m_strID", "m_strLastName", "m_strNotes", "m_strParentEmail",
+                                "m_strParentName", "m_strPhoneHome", "m_strPhoneWork"}));
+    const auto &mark = student["m_arrTerms"][1]["m_arrGroups"][1]["m_arrAssignments"][0];
+    EXPECT_EQ(keys(mark), (V{"m_bEntered", "m_fMark"}));
+    EXPECT_EQ(mark["m_fMark"], 7.5);
+    EXPECT_EQ(keys(student["m_arrAttendance"][0]), (V{"m_bExcused", "m_bUnexcused", "m_nLateMinutes"}));
+    const auto &quiz = cls["m_arrTerms"][1]["m_arrGroups"][1]["m_arrAssignments"][0];
+    EXPECT_EQ(keys(quiz), (V{"m_fCapGrade", "m_fMaxPoints", "m_fMinGrade", "m_nWeight", "m_strAux",
+                             "m_strDate", "m_strName", "m_strNotes"}));
+    // Floats print as the single-precision value they are.
+    EXPECT_NE(r.out.find("\"m_fMaxPoints\": 0.1,"), std::string::npos);
+    EXPECT_EQ(keys(cls["m_arrAttendDates"][0]), (V{"m_nDay", "m_nMonth", "m_nYear"}));
+}
+
+TEST_F(Cli, ConvertTurnsAnOlderFileIntoTheCurrentFormat)
+{
+    // The older format is the current one without its version word, read as version 1:
+    // a version-1 file written by hand.
+    ASSERT_EQ(run("new " + path("blank.QL2")).status, 0);
+    std::string bytes, error;
+    ASSERT_TRUE(readWholeFile(path("blank.QL2"), bytes, error));
+    // Version-1 layout: no notes, no attendance. Drop them from the 87 bytes.
+    // Version 1 ends the class at the category's assignment count: no notes, no attendance.
+    const std::string older = bytes.substr(2, 73) + std::string(5, '\0'); // password, sort
+    ASSERT_TRUE(saveFileSafely(path("old.QLB"), older, false, error));
+
+    CliResult r = run("convert " + path("old.QLB") + " " + path("new.QL2"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(run("info " + path("new.QL2")).out.find("current (.QL2), version 6") != std::string::npos, true);
+    std::string converted;
+    ASSERT_TRUE(readWholeFile(path("new.QL2"), converted, error));
+    EXPECT_EQ(converted, bytes);
+}
+
+TEST_F(Cli, InfoSummarisesTheGradebook)
+{
+    ASSERT_EQ(run("new " + path("c.QL2") + " --course Art --terms 2").status, 0);
+    CliResult r = run("info " + path("c.QL2"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Class: Art\n"), std::string::npos);
+    EXPECT_NE(r.out.find("Terms: 2\n"), std::string::npos);
+    EXPECT_NE(r.out.find("  Term 2 (weight 100)"), std::string::npos);
+    EXPECT_NE(r.out.find("Password: none\n"), std::string::npos);
+}
+
+TEST_F(Cli, ErrorsAreOneLineAndNonZero)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("damaged.QL2"), std::string("\x06\x00\x05" "ab", 5), false, error));
+    ASSERT_EQ(run("new " + path("ok.QL2")).status, 0);
+    const std::string cases[] = {
+        "",
+        "frobnicate",
+        "dump " + path("missing.QL2"),
+        "dump " + path("damaged.QL2"),
+        "dump",
+        "info " + folder,
+        "new " + path("x.QL2") + " --credits five",
+        "new " + path("x.QL2") + " --colour red",
+        "new " + path("x.QL2") + " --terms",
+        "convert " + path("ok.QL2") + " " + path("back.QLB"),
+        "convert " + path("ok.QL2") + " " + path("no-such-folder/x.QL2"),
+    };
+    for (const std::string &arguments : cases) {
+        SCOPED_TRACE(arguments);
+        CliResult r = run(arguments);
+        if (arguments.empty()) {
+            EXPECT_EQ(r.status, 2);
+            continue;
+        }
+        expectOneLineError(r);
+    }
+    EXPECT_FALSE(fs::exists(path("x.QL2")));
+    EXPECT_FALSE(fs::exists(path("back.QLB")));
+}

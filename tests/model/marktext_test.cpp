@@ -1,0 +1,58 @@
+#include "cassigndefinition.h"
+#include "cassignment.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(MarkText, SetTextFollowsTheTypingRules)
+{
+    struct Case {
+        const char *text;
+        float before;
+        float mark;
+        int entered;
+    };
+    const Case cases[] = {
+        {"45", -1.0f, 45.0f, 1},
+        {"12345", 0.0f, 12345.0f, 1},   // five characters still count
+        {"100.25", 7.0f, 7.0f, 0},      // six clear the mark and keep the points
+        {"123456", 7.0f, 7.0f, 0},
+        {"*", 88.0f, 88.0f, 0},
+        {"abc", 5.0f, 0.0f, 1},         // no number: 0, entered
+        {"", 5.0f, 0.0f, 1},
+        {"7.5x", 0.0f, 7.5f, 1},
+        {" 9", 0.0f, 9.0f, 1},
+    };
+    for (const Case &c : cases) {
+        CAssignment mark;
+        mark.m_fMark = c.before;
+        mark.m_bEntered = 1;
+        mark.SetText(c.text);
+        EXPECT_EQ(mark.m_fMark, c.mark) << c.text;
+        EXPECT_EQ(mark.m_bEntered, c.entered) << c.text;
+    }
+}
+
+TEST(MarkText, SetTextIgnoresTheUsersLocale)
+{
+    // A desktop in a comma locale must not turn 7.5 into 7.
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale here";
+    CAssignment mark;
+    mark.SetText("7.5");
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(mark.m_fMark, 7.5f);
+}
+
+TEST(MarkText, GetTextShowsTheEffectiveMark)
+{
+    CAssignDefinition definition;
+    CAssignment mark(0, true);
+    mark.m_fMark = 8.25f;
+    EXPECT_EQ(mark.GetText(definition), "8.2"); // 8.25 rounds to even as printf does
+    definition.m_fCapGrade = 5.0f;
+    EXPECT_EQ(mark.GetText(definition), "5.0");
+    mark.m_bEntered = 0;
+    EXPECT_EQ(mark.GetText(definition), "*");
+}
