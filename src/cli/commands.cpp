@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 Gradebook load(const std::string &path)
 {
@@ -35,9 +36,15 @@ void store(const std::string &path, const Gradebook &gradebook)
 
 const char *sortModeName(int mode)
 {
-    static const char *names[] = {"none",           "first name ascending", "first name descending",
-                                  "last name ascending", "last name descending", "ID ascending",
-                                  "ID descending", "grade ascending",     "grade descending"};
+    static const char *names[] = {"none",
+                                  "first name ascending",
+                                  "first name descending",
+                                  "last name ascending",
+                                  "last name descending",
+                                  "ID ascending",
+                                  "ID descending",
+                                  "grade ascending",
+                                  "grade descending"};
     return mode >= 0 && mode <= 8 ? names[mode] : "unknown";
 }
 

@@ -1,6 +1,7 @@
 #include "gradebookjson.h"
 
-namespace {
+namespace
+{
 
 template <typename T, typename F> Json list(const std::vector<T> &items, F toJson)
 {

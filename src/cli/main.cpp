@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 const char *usageText =
     "usage: quillane-cli COMMAND ...\n"
@@ -23,8 +24,8 @@ const char *usageText =
 
 int main(int argc, char **argv)
 {
-    const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands =
-        {{"new", runNew}, {"dump", runDump}, {"convert", runConvert}, {"info", runInfo}};
+    const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands = {
+        {"new", runNew}, {"dump", runDump}, {"convert", runConvert}, {"info", runInfo}};
 
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         std::fputs(usageText, argc < 2 ? stderr : stdout);

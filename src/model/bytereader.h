@@ -31,7 +31,8 @@ public:
 private:
     template <typename T> T readRaw()
     {
-        static_assert(std::endian::native == std::endian::little, "gradebook files are little-endian");
+        static_assert(std::endian::native == std::endian::little,
+                      "gradebook files are little-endian");
         T value{};
         if (remaining() < sizeof(T)) {
             fail("the file ends too early");

@@ -23,7 +23,8 @@ public:
 private:
     template <typename T> void appendRaw(T value)
     {
-        static_assert(std::endian::native == std::endian::little, "gradebook files are little-endian");
+        static_assert(std::endian::native == std::endian::little,
+                      "gradebook files are little-endian");
         char raw[sizeof(T)];
         std::memcpy(raw, &value, sizeof(T));
         m_bytes.append(raw, sizeof(T));

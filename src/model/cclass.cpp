@@ -108,8 +108,7 @@ int CClass::GetGroupCount() const
     return term ? static_cast<int>(term->m_arrGroups.size()) : 0;
 }
 
-CAssignDefinition &CClass::AddAssignment(const std::string &aux, const std::string &name,
-                                         int group)
+CAssignDefinition &CClass::AddAssignment(const std::string &aux, const std::string &name, int group)
 {
     auto &assignments = currentTerm().m_arrGroups[static_cast<size_t>(group)].m_arrAssignments;
     CAssignDefinition &definition = assignments.emplace_back(aux, name);

@@ -54,8 +54,9 @@ void CStudent::RemoveGroup(int group, int term)
 
 void CStudent::RemoveAssignment(int assignment, int group, int term)
 {
-    auto &marks =
-        m_arrTerms[static_cast<size_t>(term)].m_arrGroups[static_cast<size_t>(group)].m_arrAssignments;
+    auto &marks = m_arrTerms[static_cast<size_t>(term)]
+                      .m_arrGroups[static_cast<size_t>(group)]
+                      .m_arrAssignments;
     marks.erase(marks.begin() + assignment);
 }
 

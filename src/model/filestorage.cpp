@@ -6,7 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 std::string reason(int errorNumber)
 {
@@ -47,16 +48,29 @@ bool writeAll(int fd, const std::string &bytes)
     return true;
 }
 
-// Copies the current file to "<path>.bak" through a temporary file, so that a half-written
-// backup never replaces a good one either.
+// Keeps the current file as "<path>.bak". A hard link costs no copying and swaps in
+// atomically; where links are not supported, the file is copied through a synced temporary
+// file, so that a half-written backup never replaces a good one either.
 bool keepBackupOf(const std::string &path, std::string &error)
 {
+    const std::string backup = path + ".bak";
+    std::string link = backup + ".XXXXXX";
+    int fd = ::mkstemp(link.data());
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(link.c_str());
+        if (::link(path.c_str(), link.c_str()) == 0) {
+            if (::rename(link.c_str(), backup.c_str()) == 0)
+                return true;
+            ::unlink(link.c_str());
+        }
+    }
     std::string previous, readError;
     if (!readWholeFile(path, previous, readError)) {
         error = "could not keep a backup: " + readError;
         return false;
     }
-    return saveFileSafely(path + ".bak", previous, false, error);
+    return saveFileSafely(backup, previous, false, error);
 }
 
 } // namespace
@@ -68,7 +82,8 @@ bool readWholeFile(const std::string &path, std::string &bytes, std::string &err
         error = reason(errno);
         return false;
     }
-    struct stat info {};
+    struct stat info {
+    };
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
         error = reason(EISDIR);
@@ -99,7 +114,8 @@ bool readWholeFile(const std::string &path, std::string &bytes, std::string &err
 bool saveFileSafely(const std::string &path, const std::string &bytes, bool keepBackup,
                     std::string &error)
 {
-    struct stat existing {};
+    struct stat existing {
+    };
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) {
         error = reason(EISDIR);

@@ -20,7 +20,8 @@ FileFormat formatForPath(std::string_view path)
     return last == "QLB" ? FileFormat::Older : FileFormat::Current;
 }
 
-namespace {
+namespace
+{
 
 // Reading --------------------------------------------------------------------------------
 
@@ -227,7 +228,11 @@ size_t estimatedSize(const CClass &cls)
     for (const CTermDefinition &term : cls.m_arrTerms)
         for (const CGroupDefinition &group : term.m_arrGroups)
             marks += group.m_arrAssignments.size();
-    const size_t perStudent = 64 + marks * 8 + 10 * cls.m_arrAttendDates.size();
+    size_t entries = 0;
+    for (const CTermDefinition &term : cls.m_arrTerms)
+        entries += 1 + term.m_arrGroups.size();
+    // Generous for the texts, so that the buffer is allocated once.
+    const size_t perStudent = 256 + 4 * entries + marks * 8 + 10 * cls.m_arrAttendDates.size();
     return 1024 + cls.m_arrStudents.size() * perStudent + marks * 64;
 }
 
@@ -266,7 +271,11 @@ bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, st
 
 std::string writeGradebook(const Gradebook &gradebook)
 {
-    const CClass &cls = gradebook.cls;
+    return writeGradebook(gradebook.cls, gradebook.password, gradebook.sortMode);
+}
+
+std::string writeGradebook(const CClass &cls, std::string_view password, int sortMode)
+{
     ByteWriter out;
     out.reserve(estimatedSize(cls));
     out.writeWord(static_cast<uint16_t>(Gradebook::currentVersion));
@@ -287,7 +296,7 @@ std::string writeGradebook(const Gradebook &gradebook)
         out.writeShort(date.m_nMonth);
         out.writeShort(date.m_nYear);
     }
-    out.writeText(gradebook.password);
-    out.writeInt(gradebook.sortMode);
+    out.writeText(password);
+    out.writeInt(sortMode);
     return out.takeBytes();
 }

@@ -17,3 +17,4 @@ bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, st
 
 // The current format, version 6, whatever version the gradebook was read from.
 std::string writeGradebook(const Gradebook &gradebook);
+std::string writeGradebook(const CClass &cls, std::string_view password, int sortMode);

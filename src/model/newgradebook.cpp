@@ -2,7 +2,8 @@
 
 #include "texts.h"
 
-namespace {
+namespace
+{
 void addYearOverview(CClass &cls)
 {
     cls.AddTerm();

@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-namespace {
+namespace
+{
 void initialise()
 {
     static const bool ready = sodium_init() >= 0;

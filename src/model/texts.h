@@ -1,7 +1,8 @@
 #pragma once
 
 // Names the model gives to the records it creates.
-namespace texts {
+namespace texts
+{
 inline constexpr const char *yearOverview = "Year Overview";
 inline constexpr const char *overview = "Overview";
 inline constexpr const char *newClass = "New Class";

@@ -10,7 +10,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 struct CliResult {
     int status;
@@ -33,8 +34,7 @@ protected:
     CliResult run(const std::string &arguments)
     {
         const std::string errFile = path("stderr.txt");
-        const std::string command =
-            std::string(QUILLANE_CLI) + " " + arguments + " 2>" + errFile;
+        const std::string command = std::string(QUILLANE_CLI) + " " + arguments + " 2>" + errFile;
         FILE *pipe = popen(command.c_str(), "r");
         std::string out;
         char buffer[4096];
@@ -69,8 +69,9 @@ TEST_F(Cli, NewWritesTheBlankGradebook)
 
 TEST_F(Cli, NewWithWizardAnswersAndDumpShowTheRecords)
 {
-    CliResult r = run("new " + path("chem.QL2") +
-                " --course Chemistry --teacher 'Mr. Li' --credits 3 --terms 2 --term-word Semester");
+    CliResult r =
+        run("new " + path("chem.QL2") +
+            " --course Chemistry --teacher 'Mr. Li' --credits 3 --terms 2 --term-word Semester");
     ASSERT_EQ(r.status, 0) << r.err;
     r = run("dump " + path("chem.QL2"));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -114,10 +115,10 @@ TEST_F(Cli, DumpUsesTheRecordMemberNames)
         return names;
     };
     using V = std::vector<std::string>;
-    EXPECT_EQ(keys(cls), (V{"m_arrAttendDates", "m_arrStudents", "m_arrTerms", "m_fStatAverage",
-                            "m_fStatMax", "m_fStatMedian", "m_fStatMin", "m_fStatMode",
-                            "m_nCredits", "m_nCurrentTerm", "m_strClassName", "m_strCourseID",
-                            "m_strNotes", "m_strTeacher"}));
+    EXPECT_EQ(keys(cls),
+              (V{"m_arrAttendDates", "m_arrStudents", "m_arrTerms", "m_fStatAverage", "m_fStatMax",
+                 "m_fStatMedian", "m_fStatMin", "m_fStatMode", "m_nCredits", "m_nCurrentTerm",
+                 "m_strClassName", "m_strCourseID", "m_strNotes", "m_strTeacher"}));
     const auto &student = cls["m_arrStudents"][0];
     EXPECT_EQ(keys(student), (V{"m_arrAttendance", "m_arrTerms", "m_nIndex", "m_strFirstName",
                                 "m_strID", "m_strLastName", "m_strNotes", "m_strParentEmail",
@@ -125,7 +126,8 @@ TEST_F(Cli, DumpUsesTheRecordMemberNames)
     const auto &mark = student["m_arrTerms"][1]["m_arrGroups"][1]["m_arrAssignments"][0];
     EXPECT_EQ(keys(mark), (V{"m_bEntered", "m_fMark"}));
     EXPECT_EQ(mark["m_fMark"], 7.5);
-    EXPECT_EQ(keys(student["m_arrAttendance"][0]), (V{"m_bExcused", "m_bUnexcused", "m_nLateMinutes"}));
+    EXPECT_EQ(keys(student["m_arrAttendance"][0]),
+              (V{"m_bExcused", "m_bUnexcused", "m_nLateMinutes"}));
     const auto &quiz = cls["m_arrTerms"][1]["m_arrGroups"][1]["m_arrAssignments"][0];
     EXPECT_EQ(keys(quiz), (V{"m_fCapGrade", "m_fMaxPoints", "m_fMinGrade", "m_nWeight", "m_strAux",
                              "m_strDate", "m_strName", "m_strNotes"}));
@@ -148,7 +150,9 @@ TEST_F(Cli, ConvertTurnsAnOlderFileIntoTheCurrentFormat)
 
     CliResult r = run("convert " + path("old.QLB") + " " + path("new.QL2"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(run("info " + path("new.QL2")).out.find("current (.QL2), version 6") != std::string::npos, true);
+    EXPECT_EQ(run("info " + path("new.QL2")).out.find("current (.QL2), version 6") !=
+                  std::string::npos,
+              true);
     std::string converted;
     ASSERT_TRUE(readWholeFile(path("new.QL2"), converted, error));
     EXPECT_EQ(converted, bytes);
@@ -168,7 +172,11 @@ TEST_F(Cli, InfoSummarisesTheGradebook)
 TEST_F(Cli, ErrorsAreOneLineAndNonZero)
 {
     std::string error;
-    ASSERT_TRUE(saveFileSafely(path("damaged.QL2"), std::string("\x06\x00\x05" "ab", 5), false, error));
+    ASSERT_TRUE(saveFileSafely(path("damaged.QL2"),
+                               std::string("\x06\x00\x05"
+                                           "ab",
+                                           5),
+                               false, error));
     ASSERT_EQ(run("new " + path("ok.QL2")).status, 0);
     const std::string cases[] = {
         "",

@@ -24,15 +24,26 @@ void *operator new(size_t size)
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, size_t) noexcept { std::free(p); }
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void *p, size_t) noexcept
+{
+    std::free(p);
+}
 
-namespace {
+namespace
+{
 
 std::string sampleFile()
 {
-    SampleShape shape{.students = 3, .terms = 2, .categories = 2, .assignments = 2,
-                      .attendanceDates = 2, .seed = 11};
+    SampleShape shape{.students = 3,
+                      .terms = 2,
+                      .categories = 2,
+                      .assignments = 2,
+                      .attendanceDates = 2,
+                      .seed = 11};
     return writeGradebook(makeSampleGradebook(shape));
 }
 

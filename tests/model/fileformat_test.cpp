@@ -1,3 +1,4 @@
+#include "filestorage.h"
 #include "gradebookformat.h"
 #include "newgradebook.h"
 #include "samplegradebook.h"
@@ -6,7 +7,8 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // Builds file bytes field by field, independently of the writer under test.
 class Bytes
@@ -39,10 +41,10 @@ std::string versionedFile(int version)
         b.word(static_cast<uint16_t>(version));
     const int v = version == 0 ? 1 : version;
     b.text("BIO1").text("Biology").text("Mr. Li").i32(3);
-    b.i32(1);                          // students
+    b.i32(1); // students
     b.text("S1").text("Ann").text("Ng");
-    b.i32(2);                          // term entries
-    b.i32(1).i32(0);                   // year overview: one category, no marks
+    b.i32(2);                                 // term entries
+    b.i32(1).i32(0);                          // year overview: one category, no marks
     b.i32(2).i32(0).i32(1).i32(1).f32(42.5f); // term 1: overview, then one entered mark
     if (v >= 3)
         b.text("Mrs. Ng").text("ng@example.org").text("555-0101").text("555-0102");
@@ -50,7 +52,7 @@ std::string versionedFile(int version)
         b.text("student notes");
     if (v >= 6)
         b.i32(1).i32(1).i16(15).i32(0);
-    b.i32(2);                          // term definitions
+    b.i32(2); // term definitions
     auto group = [&](const std::string &name, bool withAssignment) {
         b.text(name).i32(100).i32(withAssignment ? 1 : 0);
         if (withAssignment) {
@@ -95,12 +97,12 @@ Gradebook read(const std::string &bytes, FileFormat format = FileFormat::Current
 TEST(FileFormat, BlankGradebookIsTheKnown87Bytes)
 {
     const unsigned char expected[] = {
-        0x06, 0x00, 0x01, 0x30, 0x09, 'N',  'e',  'w',  ' ',  'C',  'l',  'a',  's',  's',  0x09,
-        'Y',  'o',  'u',  'r',  ' ',  'N',  'a',  'm',  'e',  0,    0,    0,    0,    0,    0,
-        0,    0,    0x01, 0,    0,    0,    0x0D, 'Y',  'e',  'a',  'r',  ' ',  'O',  'v',  'e',
-        'r',  'v',  'i',  'e',  'w',  0x64, 0,    0,    0,    0x01, 0,    0,    0,    0x08, 'O',
-        'v',  'e',  'r',  'v',  'i',  'e',  'w',  0x64, 0,    0,    0,    0,    0,    0,    0,
-        0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+        0x06, 0x00, 0x01, 0x30, 0x09, 'N',  'e',  'w',  ' ', 'C',  'l', 'a', 's', 's',  0x09,
+        'Y',  'o',  'u',  'r',  ' ',  'N',  'a',  'm',  'e', 0,    0,   0,   0,   0,    0,
+        0,    0,    0x01, 0,    0,    0,    0x0D, 'Y',  'e', 'a',  'r', ' ', 'O', 'v',  'e',
+        'r',  'v',  'i',  'e',  'w',  0x64, 0,    0,    0,   0x01, 0,   0,   0,   0x08, 'O',
+        'v',  'e',  'r',  'v',  'i',  'e',  'w',  0x64, 0,   0,    0,   0,   0,   0,    0,
+        0,    0,    0,    0,    0,    0,    0,    0,    0,   0,    0,   0};
     const std::string bytes = writeGradebook(makeBlankGradebook());
     ASSERT_EQ(bytes.size(), 87u);
     EXPECT_EQ(bytes, std::string(reinterpret_cast<const char *>(expected), sizeof expected));
@@ -142,8 +144,18 @@ TEST(FileFormat, GeneratedGradebooksRoundTripByteForByte)
     const SampleShape shapes[] = {
         {},
         {.students = 0, .terms = 0, .categories = 0, .assignments = 0, .attendanceDates = 0},
-        {.students = 40, .terms = 4, .categories = 5, .assignments = 10, .attendanceDates = 30, .seed = 7},
-        {.students = 5, .terms = 1, .categories = 1, .assignments = 1, .longTexts = true, .seed = 3},
+        {.students = 40,
+         .terms = 4,
+         .categories = 5,
+         .assignments = 10,
+         .attendanceDates = 30,
+         .seed = 7},
+        {.students = 5,
+         .terms = 1,
+         .categories = 1,
+         .assignments = 1,
+         .longTexts = true,
+         .seed = 3},
     };
     for (const SampleShape &shape : shapes) {
         Gradebook original = makeSampleGradebook(shape);
@@ -167,7 +179,8 @@ TEST(FileFormat, EachVersionReadsItsOwnFields)
     for (int version : {0, 1, 2, 3, 4, 5, 6, 7, 300}) {
         SCOPED_TRACE(version);
         const int v = version == 0 ? 1 : std::min(version, 6);
-        Gradebook g = read(versionedFile(version), version == 0 ? FileFormat::Older : FileFormat::Current);
+        Gradebook g =
+            read(versionedFile(version), version == 0 ? FileFormat::Older : FileFormat::Current);
         EXPECT_EQ(g.version, version == 0 ? 1 : version);
         const CClass &cls = g.cls;
         EXPECT_EQ(cls.m_strCourseID, "BIO1");
@@ -200,6 +213,26 @@ TEST(FileFormat, EachVersionReadsItsOwnFields)
     }
 }
 
+TEST(FileFormat, CommittedFixturesAreTheVersionedLayouts)
+{
+    // tests/data holds these files for the reader's seed corpus and for looking at with
+    // quillane-cli; QUILLANE_WRITE_FIXTURES=1 writes them anew.
+    const std::pair<int, const char *> fixtures[] = {
+        {0, "version1-older.QLB"}, {3, "version3.QL2"}, {5, "version5.QL2"}, {6, "version6.QL2"}};
+    for (const auto &[version, name] : fixtures) {
+        const std::string file = std::string(QUILLANE_TEST_DATA) + "/" + name;
+        if (std::getenv("QUILLANE_WRITE_FIXTURES")) {
+            std::string writeError;
+            ASSERT_TRUE(saveFileSafely(file, versionedFile(version), false, writeError));
+        }
+        std::string bytes, error;
+        ASSERT_TRUE(readWholeFile(file, bytes, error)) << name << ": " << error;
+        EXPECT_EQ(bytes, versionedFile(version)) << name;
+        Gradebook g = read(bytes, formatForPath(file));
+        EXPECT_EQ(g.version, version == 0 ? 1 : version);
+    }
+}
+
 TEST(FileFormat, VersionBelowOneReadsNoVersionedFields)
 {
     std::string bytes = versionedFile(1);
@@ -223,7 +256,13 @@ TEST(FileFormat, OlderFilesConvertToTheCurrentFormat)
 TEST(FileFormat, Windows1252TextsBecomeUtf8)
 {
     Bytes b;
-    b.word(6).text("\x80uro caf\xE9").text("Fran\xE7" "ais").text("Ren\xE9" "e \x93" "B\x94");
+    b.word(6)
+        .text("\x80uro caf\xE9")
+        .text("Fran\xE7"
+              "ais")
+        .text("Ren\xE9"
+              "e \x93"
+              "B\x94");
     std::string blank = writeGradebook(makeBlankGradebook());
     // Course ID, class name and teacher of the blank file replaced by the old texts.
     b.data += blank.substr(2 + 2 + 10 + 10);
@@ -236,9 +275,12 @@ TEST(FileFormat, Windows1252TextsBecomeUtf8)
 TEST(FileFormat, FormatFollowsTheExtension)
 {
     const std::pair<const char *, FileFormat> cases[] = {
-        {"/home/t/class.qlb", FileFormat::Older},  {"/home/t/CLASS.QLB  ", FileFormat::Older},
-        {"/home/t/class.QL2 ", FileFormat::Current}, {"/home/t/class.DAT", FileFormat::Current},
-        {"qlb", FileFormat::Older},                {"b", FileFormat::Current},
+        {"/home/t/class.qlb", FileFormat::Older},
+        {"/home/t/CLASS.QLB  ", FileFormat::Older},
+        {"/home/t/class.QL2 ", FileFormat::Current},
+        {"/home/t/class.DAT", FileFormat::Current},
+        {"qlb", FileFormat::Older},
+        {"b", FileFormat::Current},
     };
     for (const auto &[path, format] : cases)
         EXPECT_EQ(formatForPath(path), format) << path;

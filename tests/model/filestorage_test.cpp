@@ -13,7 +13,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 class FileStorage : public ::testing::Test
 {
@@ -75,7 +76,8 @@ TEST_F(FileStorage, SaveKeepsTheFilesPermissions)
     ASSERT_TRUE(saveFileSafely(file, "first", false, error));
     ::chmod(file.c_str(), 0600);
     ASSERT_TRUE(saveFileSafely(file, "second", false, error));
-    struct stat info {};
+    struct stat info {
+    };
     ::stat(file.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
@@ -103,7 +105,8 @@ TEST_F(FileStorage, AReadOnlyFolderLeavesTheOldFileWhole)
         if (!mountTmpfs("size=1m"))
             GTEST_SKIP() << "cannot mount a file system here";
         ASSERT_TRUE(saveFileSafely(file, "old", false, error)) << error;
-        ASSERT_EQ(::mount(nullptr, mountPoint().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        ASSERT_EQ(::mount(nullptr, mountPoint().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                  0);
     } else {
         fs::create_directory(mountPoint());
         ASSERT_TRUE(saveFileSafely(file, "old", false, error)) << error;
@@ -123,7 +126,8 @@ TEST_F(FileStorage, AWriteThatFailsMidwayLeavesTheOldFileWhole)
     ASSERT_TRUE(saveFileSafely(file, "old contents", false, error));
 
     // Files may not grow beyond 4 KiB: the write stops partway with EFBIG.
-    struct rlimit saved {};
+    struct rlimit saved {
+    };
     getrlimit(RLIMIT_FSIZE, &saved);
     auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit limit = saved;

@@ -14,14 +14,11 @@ TEST(MarkText, SetTextFollowsTheTypingRules)
         int entered;
     };
     const Case cases[] = {
-        {"45", -1.0f, 45.0f, 1},
-        {"12345", 0.0f, 12345.0f, 1},   // five characters still count
-        {"100.25", 7.0f, 7.0f, 0},      // six clear the mark and keep the points
-        {"123456", 7.0f, 7.0f, 0},
-        {"*", 88.0f, 88.0f, 0},
-        {"abc", 5.0f, 0.0f, 1},         // no number: 0, entered
-        {"", 5.0f, 0.0f, 1},
-        {"7.5x", 0.0f, 7.5f, 1},
+        {"45", -1.0f, 45.0f, 1},   {"12345", 0.0f, 12345.0f, 1}, // five characters still count
+        {"100.25", 7.0f, 7.0f, 0}, // six clear the mark and keep the points
+        {"123456", 7.0f, 7.0f, 0}, {"*", 88.0f, 88.0f, 0},
+        {"abc", 5.0f, 0.0f, 1}, // no number: 0, entered
+        {"", 5.0f, 0.0f, 1},       {"7.5x", 0.0f, 7.5f, 1},
         {" 9", 0.0f, 9.0f, 1},
     };
     for (const Case &c : cases) {

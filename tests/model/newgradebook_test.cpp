@@ -17,8 +17,11 @@ TEST(NewGradebook, BlankHasTheYearOverviewOnly)
 
 TEST(NewGradebook, WizardNamesItsTermsWithTheTermWord)
 {
-    WizardAnswers answers{.courseName = "Chemistry", .credits = 3, .teacherName = "Mr. Li",
-                          .termWord = "Quarter", .terms = 3};
+    WizardAnswers answers{.courseName = "Chemistry",
+                          .credits = 3,
+                          .teacherName = "Mr. Li",
+                          .termWord = "Quarter",
+                          .terms = 3};
     Gradebook g = makeWizardGradebook(answers);
     const CClass &cls = g.cls;
     EXPECT_EQ(cls.m_strClassName, "Chemistry");

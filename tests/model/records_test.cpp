@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Every student mirrors the definitions position by position.
 void expectMirror(const CClass &cls)
@@ -119,12 +120,15 @@ TEST(Records, MovesKeepEveryMarkWithItsDefinition)
         for (CStudent &student : cls.m_arrStudents)
             for (size_t t = 1; t < 2; ++t)
                 for (size_t g = 0; g < student.m_arrTerms[t].m_arrGroups.size(); ++g)
-                    for (size_t a = 0; a < student.m_arrTerms[t].m_arrGroups[g].m_arrAssignments.size(); ++a)
+                    for (size_t a = 0;
+                         a < student.m_arrTerms[t].m_arrGroups[g].m_arrAssignments.size(); ++a)
                         student.m_arrTerms[t].m_arrGroups[g].m_arrAssignments[a].m_fMark =
                             static_cast<float>(g * 10 + a);
     };
     tagMarks();
-    auto markOf = [&](int s, int g, int a) { return cls.GetStudent(s).GetAssignment(a, g, 1)->m_fMark; };
+    auto markOf = [&](int s, int g, int a) {
+        return cls.GetStudent(s).GetAssignment(a, g, 1)->m_fMark;
+    };
 
     cls.m_nCurrentTerm = 1;
     cls.MoveAssignment(2, 0, 1); // A21 after A22

@@ -8,7 +8,9 @@
 Gradebook makeSampleGradebook(const SampleShape &shape)
 {
     std::mt19937 random(shape.seed);
-    auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    auto pick = [&](int below) {
+        return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
 
     WizardAnswers answers;
     answers.courseName = "Biology " + std::to_string(shape.seed);
@@ -33,8 +35,8 @@ Gradebook makeSampleGradebook(const SampleShape &shape)
             group.m_nWeight = 10 * g;
             group.m_strNotes = shape.longTexts ? std::string(300, 'g') : "";
             for (int a = 0; a < shape.assignments; ++a) {
-                CAssignDefinition &assignment =
-                    cls.AddAssignment("0", group.m_strName.substr(0, 4) + " " + std::to_string(a + 1), g);
+                CAssignDefinition &assignment = cls.AddAssignment(
+                    "0", group.m_strName.substr(0, 4) + " " + std::to_string(a + 1), g);
                 assignment.m_fMaxPoints = static_cast<float>(10 + pick(91));
                 assignment.m_nWeight = 50 + pick(100);
                 assignment.m_fCapGrade = a % 4 == 3 ? assignment.m_fMaxPoints : 0.0f;
@@ -47,10 +49,12 @@ Gradebook makeSampleGradebook(const SampleShape &shape)
     cls.m_nCurrentTerm = 0;
 
     for (int d = 0; d < shape.attendanceDates; ++d)
-        cls.AddAttendDate(CAttendMod(static_cast<short>(1 + d % 28), static_cast<short>(9 + d / 28 % 4), 2026));
+        cls.AddAttendDate(
+            CAttendMod(static_cast<short>(1 + d % 28), static_cast<short>(9 + d / 28 % 4), 2026));
 
     static const char *firstNames[] = {"Ann", "Anna", "Émile", "Zoë", "Bob", "Chen", "Dara", "Eli"};
-    static const char *lastNames[] = {"Ng", "Okafor", "Müller", "Smith", "Lee", "García", "Ivanova"};
+    static const char *lastNames[] = {"Ng",  "Okafor", "Müller", "Smith",
+                                      "Lee", "García", "Ivanova"};
     for (int s = 0; s < shape.students; ++s) {
         CStudent &student = cls.AddStudent("S" + std::to_string(1000 + s), firstNames[pick(8)]);
         student.m_strLastName = lastNames[pick(7)];

@@ -1,0 +1,144 @@
+// Loading and saving large gradebooks, against plain reads and writes of the same bytes.
+
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "heapmeter.h"
+#include "samplegradebook.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+
+namespace
+{
+
+// Students as given, 4 terms of 5 categories of 10 assignments each.
+const std::string &fileFor(int students)
+{
+    static std::map<int, std::string> files;
+    auto it = files.find(students);
+    if (it == files.end()) {
+        SampleShape shape{.students = students,
+                          .terms = 4,
+                          .categories = 5,
+                          .assignments = 10,
+                          .attendanceDates = 20};
+        const std::string path = "/tmp/quillane-bench-" + std::to_string(students) + ".QL2";
+        std::string error;
+        saveFileSafely(path, writeGradebook(makeSampleGradebook(shape)), false, error);
+        it = files.emplace(students, path).first;
+    }
+    return it->second;
+}
+
+size_t fileSize(const std::string &path)
+{
+    std::string bytes, error;
+    readWholeFile(path, bytes, error);
+    return bytes.size();
+}
+
+void reportPeak(benchmark::State &state, size_t before)
+{
+    state.counters["peak_MiB"] = static_cast<double>(heapmeter::peak() - before) / (1 << 20);
+}
+
+// The limit for loading: reading the file's bytes into memory.
+void plainRead(benchmark::State &state)
+{
+    const std::string &path = fileFor(static_cast<int>(state.range(0)));
+    const size_t before = heapmeter::inUse();
+    heapmeter::reset();
+    for (auto _ : state) {
+        std::string bytes, error;
+        readWholeFile(path, bytes, error);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fileSize(path)));
+    reportPeak(state, before);
+}
+
+void load(benchmark::State &state)
+{
+    const std::string &path = fileFor(static_cast<int>(state.range(0)));
+    const size_t before = heapmeter::inUse();
+    heapmeter::reset();
+    for (auto _ : state) {
+        std::string bytes, error;
+        Gradebook gradebook;
+        readWholeFile(path, bytes, error);
+        if (!readGradebook(bytes, FileFormat::Current, gradebook, error))
+            state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(gradebook.cls.m_arrStudents.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fileSize(path)));
+    reportPeak(state, before);
+}
+
+Gradebook loaded(const std::string &path)
+{
+    std::string bytes, error;
+    Gradebook gradebook;
+    readWholeFile(path, bytes, error);
+    readGradebook(bytes, FileFormat::Current, gradebook, error);
+    return gradebook;
+}
+
+// The limit for saving: writing the same bytes to a file and syncing it.
+void plainWrite(benchmark::State &state)
+{
+    const std::string &path = fileFor(static_cast<int>(state.range(0)));
+    std::string bytes, error;
+    readWholeFile(path, bytes, error);
+    const std::string out = path + ".plain";
+    for (auto _ : state) {
+        int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::fsync(fd);
+        ::close(fd);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+// Saving as the program does: encode, then write a synced temporary file and rename it
+// over the old one, keeping a backup.
+void save(benchmark::State &state)
+{
+    const std::string &path = fileFor(static_cast<int>(state.range(0)));
+    Gradebook gradebook = loaded(path);
+    const std::string out = path + ".saved";
+    const size_t before = heapmeter::inUse();
+    heapmeter::reset();
+    for (auto _ : state) {
+        std::string error;
+        if (!saveFileSafely(out, writeGradebook(gradebook), true, error))
+            state.SkipWithError(error.c_str());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fileSize(path)));
+    reportPeak(state, before);
+}
+
+// Encoding alone, without the disk.
+void encode(benchmark::State &state)
+{
+    const std::string &path = fileFor(static_cast<int>(state.range(0)));
+    Gradebook gradebook = loaded(path);
+    for (auto _ : state) {
+        std::string bytes = writeGradebook(gradebook);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fileSize(path)));
+}
+
+} // namespace
+
+BENCHMARK(plainRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(encode)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Writes wait for the disk: measured by the clock, not the processor time.
+BENCHMARK(plainWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(save)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

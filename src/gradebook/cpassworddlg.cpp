@@ -1,0 +1,102 @@
+#include "cpassworddlg.h"
+
+#include "help.h"
+#include "passwordhash.h"
+#include "userinteraction.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CPasswordDlg::CPasswordDlg(Mode mode, const QString &stored, QWidget *parent)
+    : QDialog(parent), m_mode(mode), m_stored(stored.toStdString()),
+      m_prompt(new QLabel(enterPrompt(), this)), m_edit(new QLineEdit(this))
+{
+    setWindowTitle(QStringLiteral("Quillane"));
+    m_prompt->setWordWrap(true);
+    m_edit->setEchoMode(QLineEdit::Password);
+    m_edit->setMaxLength(250);
+
+    auto *buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPasswordDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CPasswordDlg::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { openHelp(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_prompt);
+    layout->addWidget(m_edit);
+    if (mode == Mode::Set) {
+        auto *note = new QLabel(tr("The password keeps others from opening this gradebook in "
+                                   "Quillane. The file itself is not encrypted."),
+                                this);
+        note->setWordWrap(true);
+        note->setEnabled(false);
+        layout->addWidget(note);
+    }
+    layout->addWidget(buttons);
+    setMinimumWidth(380);
+}
+
+QString CPasswordDlg::enterPrompt()
+{
+    return QStringLiteral("This gradebook is password protected.  Please enter your password "
+                          "to continue.");
+}
+
+QString CPasswordDlg::confirmPrompt()
+{
+    return QStringLiteral("Please confirm your password by reentering it here.");
+}
+
+QString CPasswordDlg::prompt() const
+{
+    return m_prompt->text();
+}
+
+void CPasswordDlg::accept()
+{
+    const QString typed = m_edit->text();
+    UserInteraction &ui = UserInteraction::current();
+    if (m_mode == Mode::Verify) {
+        if (verifyPassword(m_stored, typed.toStdString()))
+            QDialog::accept();
+        else
+            ui.tell(QStringLiteral("Invalid password."));
+        return;
+    }
+    if (!m_confirming) {
+        if (!ui.ask(QStringLiteral("Are you sure you would like to create a new password?")))
+            return;
+        m_firstEntry = typed;
+        m_edit->clear();
+        m_prompt->setText(confirmPrompt());
+        m_confirming = true;
+        return;
+    }
+    if (typed == m_firstEntry) {
+        m_result = hashPassword(typed.toStdString());
+        QDialog::accept();
+        return;
+    }
+    m_edit->setText(m_firstEntry);
+    backToFirstStage();
+    ui.tell(QStringLiteral("The passwords you typed did not match."));
+}
+
+void CPasswordDlg::reject()
+{
+    if (m_confirming)
+        backToFirstStage();
+    else
+        QDialog::reject();
+}
+
+void CPasswordDlg::backToFirstStage()
+{
+    m_firstEntry.clear();
+    m_prompt->setText(enterPrompt());
+    m_confirming = false;
+}

@@ -1,0 +1,180 @@
+#include "cquillanedoc.h"
+
+#include "cpassworddlg.h"
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "userinteraction.h"
+
+#include <QFileInfo>
+
+namespace
+{
+const QString gradebookFilter = QStringLiteral("Gradebook (*.QL2)");
+
+// Save As writes the current format, which a name ending in QLB would not be read back as:
+// such a name gets the .QL2 extension instead, and so does a name with none.
+QString currentFormatName(QString name)
+{
+    while (!name.isEmpty() && name.back().isSpace())
+        name.chop(1);
+    if (formatForPath(name.toStdString()) == FileFormat::Older) {
+        if (name.endsWith(QStringLiteral(".qlb"), Qt::CaseInsensitive))
+            name.chop(4);
+        return name + QStringLiteral(".QL2");
+    }
+    if (QFileInfo(name).suffix().isEmpty())
+        return name + QStringLiteral(".QL2");
+    return name;
+}
+} // namespace
+
+CQuillaneDoc::CQuillaneDoc(QObject *parent) : QObject(parent) {}
+
+CQuillaneDoc::~CQuillaneDoc() = default;
+
+QString CQuillaneDoc::olderFormatMessage()
+{
+    return QStringLiteral("You are using an older file format. Your file will be updated on your "
+                          "next save.\nPlease note: The new file format is not compatible with "
+                          "older versions of Quillane.");
+}
+
+void CQuillaneDoc::newBlank()
+{
+    adopt(makeBlankGradebook(), QString());
+}
+
+void CQuillaneDoc::newFromWizard(const WizardAnswers &answers)
+{
+    adopt(makeWizardGradebook(answers), QString());
+}
+
+bool CQuillaneDoc::newFromTemplate(const QString &path)
+{
+    if (!OnOpenDocument(path))
+        return false;
+    // A template gives a new gradebook: its first Save asks for a name.
+    m_path.clear();
+    return true;
+}
+
+bool CQuillaneDoc::OnOpenDocument(const QString &path)
+{
+    UserInteraction &ui = UserInteraction::current();
+    const FileFormat format = formatForPath(path.toStdString());
+    if (format == FileFormat::Older)
+        ui.tell(olderFormatMessage());
+    m_nFileFormat = static_cast<short>(format);
+
+    DeleteContents();
+    std::string bytes, error;
+    Gradebook gradebook;
+    if (!readWholeFile(path.toStdString(), bytes, error) ||
+        !readGradebook(bytes, format, gradebook, error)) {
+        ui.tell(tr("Could not open \"%1\".\n%2.")
+                    .arg(QFileInfo(path).fileName(), QString::fromStdString(error)));
+        return false;
+    }
+    if (!gradebook.password.empty()) {
+        CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString::fromStdString(gradebook.password));
+        if (ui.runDialog(dialog) != QDialog::Accepted) {
+            ui.tell(QStringLiteral("Access Denied"));
+            return false;
+        }
+    }
+    const short version = gradebook.version;
+    adopt(std::move(gradebook), path);
+    m_nVersion = version;
+    return true;
+}
+
+void CQuillaneDoc::adopt(Gradebook &&gradebook, const QString &path)
+{
+    DeleteContents();
+    m_pClass = std::make_unique<CClass>(std::move(gradebook.cls));
+    m_strPassword = std::move(gradebook.password);
+    m_nSortMode = gradebook.sortMode;
+    m_nVersion = Gradebook::currentVersion;
+    m_nCurTerm = 0;
+    m_nCurGroup = 0;
+    m_path = path;
+    if (!path.isEmpty())
+        setTitle(QFileInfo(path).fileName());
+    SetModifiedFlag(false);
+    emit contentsReplaced();
+}
+
+void CQuillaneDoc::DeleteContents()
+{
+    m_pClass.reset();
+    m_arrOrder.clear();
+    m_arrGraphStudents.clear();
+    m_arrGraphItems.clear();
+    m_bGraphSetUp = 0;
+    m_strPassword.clear();
+}
+
+bool CQuillaneDoc::save()
+{
+    if (m_path.isEmpty() || !m_path.toUpper().endsWith(QStringLiteral("QL2")))
+        return saveAs();
+    emit commitPendingEditRequested();
+    return writeTo(m_path);
+}
+
+bool CQuillaneDoc::saveAs()
+{
+    emit commitPendingEditRequested();
+    QString chosen = UserInteraction::current().chooseSaveFile(
+        QStringLiteral("Save As"), gradebookFilter, m_title, QStringLiteral("QL2"));
+    if (chosen.isEmpty())
+        return false;
+    chosen = currentFormatName(chosen);
+    if (!writeTo(chosen))
+        return false; // keeps its old name: the new file was never written
+    m_path = chosen;
+    setTitle(QFileInfo(chosen).fileName());
+    return true;
+}
+
+bool CQuillaneDoc::writeTo(const QString &path)
+{
+    if (!m_pClass)
+        return false;
+    std::string error;
+    if (!saveFileSafely(path.toStdString(), writeGradebook(*m_pClass, m_strPassword, m_nSortMode),
+                        true, error)) {
+        UserInteraction::current().tell(
+            tr("Could not save \"%1\": %2.\nThe file on disk has not been changed.")
+                .arg(path, QString::fromStdString(error)));
+        return false;
+    }
+    m_nVersion = Gradebook::currentVersion;
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CQuillaneDoc::changePassword()
+{
+    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
+    if (UserInteraction::current().runDialog(dialog) != QDialog::Accepted)
+        return;
+    m_strPassword = dialog.storedPassword();
+    SetModifiedFlag(true);
+}
+
+void CQuillaneDoc::SetModifiedFlag(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void CQuillaneDoc::setTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    emit titleChanged(title);
+}

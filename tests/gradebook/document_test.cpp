@@ -1,0 +1,320 @@
+#include "cpassworddlg.h"
+#include "cquillanedoc.h"
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "passwordhash.h"
+#include "samplegradebook.h"
+#include "scriptedinteraction.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class Document : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quillane-doc-XXXXXX";
+        folder = QString::fromLocal8Bit(mkdtemp(pattern));
+    }
+    void TearDown() override { fs::remove_all(folder.toStdString()); }
+
+    QString path(const QString &name) const { return folder + "/" + name; }
+
+    static std::string bytesOf(const QString &file)
+    {
+        std::string bytes, error;
+        EXPECT_TRUE(readWholeFile(file.toStdString(), bytes, error)) << error;
+        return bytes;
+    }
+    static void write(const QString &file, const std::string &bytes)
+    {
+        std::string error;
+        ASSERT_TRUE(saveFileSafely(file.toStdString(), bytes, false, error)) << error;
+    }
+
+    // A dialog handler that types a password and presses OK once.
+    static ScriptedInteraction::DialogHandler typePassword(const QString &text)
+    {
+        return [text](QDialog &dialog) {
+            auto &password = dynamic_cast<CPasswordDlg &>(dialog);
+            password.passwordEdit()->setText(text);
+            password.accept();
+            return password.result();
+        };
+    }
+
+    QString folder;
+};
+
+} // namespace
+
+TEST_F(Document, ANewBlankGradebookSavesAsTheBlankFile)
+{
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    doc.setTitle("Quillane1");
+    doc.newBlank();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_nCurTerm, 0);
+    EXPECT_EQ(doc.m_pClass->m_strClassName, "New Class");
+
+    ui.fileNames = {path("algebra")}; // no extension: .QL2 is added
+    ASSERT_TRUE(doc.save());
+    EXPECT_EQ(ui.saveTitles, QStringList{"Quillane1"});
+    EXPECT_EQ(doc.title(), "algebra.QL2");
+    EXPECT_EQ(doc.path(), path("algebra.QL2"));
+    EXPECT_EQ(bytesOf(path("algebra.QL2")).size(), 87u);
+}
+
+TEST_F(Document, SavingWritesTheRecordsAndClearsTheModifiedFlag)
+{
+    ScriptedInteraction ui;
+    write(path("class.QL2"), writeGradebook(makeSampleGradebook({})));
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path("class.QL2")));
+    EXPECT_EQ(doc.title(), "class.QL2");
+    EXPECT_EQ(doc.m_nSortMode, 3);
+
+    QSignalSpy commits(&doc, &CQuillaneDoc::commitPendingEditRequested);
+    doc.m_pClass->GetStudent(0).m_strLastName = "Okonkwo";
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(doc.save());
+    EXPECT_EQ(commits.count(), 1);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(ui.saveTitles.isEmpty()); // a .QL2 file saves in place
+
+    Gradebook back;
+    std::string error;
+    ASSERT_TRUE(readGradebook(bytesOf(path("class.QL2")), FileFormat::Current, back, error));
+    EXPECT_EQ(back.cls.GetStudent(0).m_strLastName, "Okonkwo");
+    // The file before this save is kept beside it.
+    EXPECT_EQ(bytesOf(path("class.QL2.bak")), writeGradebook(makeSampleGradebook({})));
+}
+
+TEST_F(Document, OpeningChoosesTheFormatByTheName)
+{
+    const std::string current = writeGradebook(makeSampleGradebook({}));
+    const std::string older = bytesOf(QString(QUILLANE_TEST_DATA "/version1-older.QLB"));
+    struct Case {
+        QString name;
+        std::string bytes;
+        bool olderMessage;
+    };
+    const Case cases[] = {
+        {"a.qlb", older, true}, {"b.QL2 ", current, false}, {"c.DAT", current, false}};
+    for (const Case &c : cases) {
+        ScriptedInteraction ui;
+        write(path(c.name), c.bytes);
+        CQuillaneDoc doc;
+        EXPECT_TRUE(doc.OnOpenDocument(path(c.name))) << c.name.toStdString();
+        EXPECT_EQ(ui.messages.size(), c.olderMessage ? 1 : 0);
+        if (c.olderMessage) {
+            EXPECT_EQ(ui.messages[0], CQuillaneDoc::olderFormatMessage());
+            EXPECT_EQ(doc.m_nVersion, 1);
+            EXPECT_EQ(doc.m_nFileFormat, 1);
+        }
+    }
+}
+
+TEST_F(Document, AnOlderGradebookIsSavedThroughSaveAsInTheCurrentFormat)
+{
+    QFile::copy(QUILLANE_TEST_DATA "/version1-older.QLB", path("biology.QLB"));
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path("biology.QLB")));
+    ui.messages.clear();
+
+    // The teacher keeps the old name; it must not be written as .QLB.
+    ui.fileNames = {path("biology.QLB")};
+    ASSERT_TRUE(doc.save());
+    EXPECT_EQ(ui.saveTitles, QStringList{"biology.QLB"});
+    EXPECT_EQ(doc.path(), path("biology.QL2"));
+    EXPECT_EQ(doc.m_nVersion, 6);
+    const std::string written = bytesOf(path("biology.QL2"));
+    EXPECT_EQ(written.substr(0, 2), std::string("\x06\x00", 2));
+    EXPECT_EQ(bytesOf(path("biology.QLB")), bytesOf(QUILLANE_TEST_DATA "/version1-older.QLB"));
+
+    // From now on Save writes in place.
+    ASSERT_TRUE(doc.save());
+    EXPECT_EQ(ui.saveTitles.size(), 1);
+}
+
+TEST_F(Document, APasswordIsAskedForWhenOpening)
+{
+    {
+        ScriptedInteraction ui;
+        CQuillaneDoc doc;
+        doc.newBlank();
+        ui.answers = {true};
+        ui.dialogs = {[](QDialog &dialog) {
+            auto &password = dynamic_cast<CPasswordDlg &>(dialog);
+            password.passwordEdit()->setText("owl-42");
+            password.accept(); // asks "Are you sure ...?"
+            password.passwordEdit()->setText("owl-42");
+            password.accept();
+            return password.result();
+        }};
+        doc.changePassword();
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(verifyPassword(doc.m_strPassword, "owl-42"));
+        ui.fileNames = {path("secret.QL2")};
+        ASSERT_TRUE(doc.save());
+    }
+    EXPECT_EQ(bytesOf(path("secret.QL2")).find("owl-42"), std::string::npos);
+
+    {
+        // A wrong password is refused and asked again; the right one opens.
+        ScriptedInteraction ui;
+        ui.dialogs = {[](QDialog &dialog) {
+            auto &password = dynamic_cast<CPasswordDlg &>(dialog);
+            password.passwordEdit()->setText("owl");
+            password.accept();
+            password.passwordEdit()->setText("owl-42");
+            password.accept();
+            return password.result();
+        }};
+        CQuillaneDoc doc;
+        EXPECT_TRUE(doc.OnOpenDocument(path("secret.QL2")));
+        EXPECT_EQ(ui.messages, QStringList{"Invalid password."});
+        EXPECT_NE(doc.m_pClass, nullptr);
+    }
+    {
+        ScriptedInteraction ui;
+        ui.dialogs = {[](QDialog &dialog) { return dialog.result(); }}; // Cancel
+        CQuillaneDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(path("secret.QL2")));
+        EXPECT_EQ(ui.messages, QStringList{"Access Denied"});
+        EXPECT_EQ(doc.m_pClass, nullptr);
+    }
+}
+
+TEST_F(Document, CancellingChangePasswordChangesNothing)
+{
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    doc.newBlank();
+    ui.dialogs = {[](QDialog &) { return int(QDialog::Rejected); }};
+    doc.changePassword();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.m_strPassword.empty());
+}
+
+TEST_F(Document, AStoredPasswordThatIsNoHashCannotBeOpened)
+{
+    Gradebook gradebook = makeSampleGradebook({});
+    gradebook.password = std::string(250, 'Q'); // some other program's scrambled text
+    write(path("old.QL2"), writeGradebook(gradebook));
+    ScriptedInteraction ui;
+    ui.dialogs = {[](QDialog &dialog) {
+        auto &password = dynamic_cast<CPasswordDlg &>(dialog);
+        password.passwordEdit()->setText(QString(250, 'Q'));
+        password.accept();
+        return password.result() == QDialog::Accepted ? int(QDialog::Accepted)
+                                                      : int(QDialog::Rejected);
+    }};
+    CQuillaneDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(path("old.QL2")));
+    EXPECT_EQ(ui.messages, (QStringList{"Invalid password.", "Access Denied"}));
+}
+
+TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
+{
+    // The gradebook lives in a folder of its own that can be made read-only: a read-only
+    // mount for root (who writes into any folder whatever its mode), the folder's mode
+    // otherwise.
+    const QString shelf = path("shelf");
+    fs::create_directory(shelf.toStdString());
+    const bool root = geteuid() == 0;
+    if (root && ::mount("tmpfs", shelf.toLocal8Bit().constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount a file system here";
+    const QString file = shelf + "/class.QL2";
+    const std::string original = writeGradebook(makeSampleGradebook({}));
+    write(file, original);
+
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    doc.m_pClass->m_strNotes = "changed";
+    doc.SetModifiedFlag();
+
+    // Save As into a folder that does not exist: the name and title stay as they were.
+    ui.fileNames = {path("gone/class.QL2")};
+    EXPECT_FALSE(doc.saveAs());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains(path("gone/class.QL2")));
+    EXPECT_TRUE(ui.messages[0].contains("No such file or directory"));
+    EXPECT_EQ(doc.title(), "class.QL2");
+    EXPECT_TRUE(doc.IsModified());
+
+    // Save in place into the folder, now read-only.
+    if (root)
+        ASSERT_EQ(::mount(nullptr, shelf.toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                          nullptr),
+                  0);
+    else
+        fs::permissions(shelf.toStdString(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(doc.save());
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages[1].startsWith("Could not save \"" + file + "\": "));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(bytesOf(file), original);
+    EXPECT_FALSE(fs::exists((file + ".bak").toStdString()));
+
+    if (root)
+        ::umount2(shelf.toLocal8Bit().constData(), MNT_DETACH);
+    else
+        fs::permissions(shelf.toStdString(), fs::perms::owner_all);
+}
+
+TEST_F(Document, ADamagedFileGivesOneMessageAndChangesNothing)
+{
+    std::string bytes = writeGradebook(makeSampleGradebook({}));
+    write(path("damaged.QL2"), bytes.substr(0, bytes.size() / 2));
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(path("damaged.QL2")));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Could not open \"damaged.QL2\"."));
+    EXPECT_TRUE(ui.messages[0].contains("(at byte ")) << ui.messages[0].toStdString();
+    EXPECT_EQ(doc.m_pClass, nullptr);
+    EXPECT_EQ(bytesOf(path("damaged.QL2")), bytes.substr(0, bytes.size() / 2));
+}
+
+TEST_F(Document, WizardAndTemplateGradebooksStartUntitled)
+{
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    doc.setTitle("Quillane2");
+    doc.newFromWizard({.courseName = "Art",
+                       .credits = 2,
+                       .teacherName = "Ms. Ode",
+                       .termWord = "Quarter",
+                       .terms = 3});
+    EXPECT_EQ(doc.m_pClass->GetTermCount(), 4);
+    EXPECT_EQ(doc.m_pClass->m_arrTerms[3].m_strName, "Quarter 3");
+    EXPECT_FALSE(doc.IsModified());
+
+    write(path("template.QL2"), writeGradebook(makeSampleGradebook({})));
+    ASSERT_TRUE(doc.newFromTemplate(path("template.QL2")));
+    EXPECT_TRUE(doc.path().isEmpty());
+    EXPECT_EQ(doc.m_pClass->GetStudentCount(), 3);
+    ui.fileNames = {""}; // the first Save asks for a name; cancelled
+    EXPECT_FALSE(doc.save());
+    EXPECT_EQ(ui.saveTitles.size(), 1);
+
+    EXPECT_FALSE(doc.newFromTemplate(path("missing.QL2")));
+    EXPECT_EQ(ui.messages.size(), 1);
+}

@@ -1,0 +1,108 @@
+#include "cpassworddlg.h"
+#include "passwordhash.h"
+#include "scriptedinteraction.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+void typeAndPressOk(CPasswordDlg &dialog, const QString &text)
+{
+    dialog.show(); // Return presses the default button of a shown dialog only
+    dialog.passwordEdit()->clear();
+    QTest::keyClicks(dialog.passwordEdit(), text);
+    QTest::keyClick(dialog.passwordEdit(), Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(PasswordDialog, SetModeAsksTwiceAndStoresAHash)
+{
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
+    EXPECT_EQ(dialog.windowTitle(), "Quillane");
+    EXPECT_EQ(dialog.prompt(), CPasswordDlg::enterPrompt());
+    EXPECT_EQ(dialog.passwordEdit()->maxLength(), 250);
+    EXPECT_EQ(dialog.passwordEdit()->echoMode(), QLineEdit::Password);
+
+    typeAndPressOk(dialog, "owl-42");
+    EXPECT_EQ(ui.messages, QStringList{"Are you sure you would like to create a new password?"});
+    EXPECT_TRUE(dialog.confirming());
+    EXPECT_TRUE(dialog.passwordEdit()->text().isEmpty());
+    EXPECT_EQ(dialog.prompt(), "Please confirm your password by reentering it here.");
+
+    typeAndPressOk(dialog, "owl-42");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(verifyPassword(dialog.storedPassword(), "owl-42"));
+}
+
+TEST(PasswordDialog, AnsweringNoStaysInTheFirstStageWithoutAMessage)
+{
+    ScriptedInteraction ui;
+    ui.answers = {false};
+    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
+    typeAndPressOk(dialog, "owl-42");
+    EXPECT_EQ(ui.messages.size(), 1); // only the question itself
+    EXPECT_FALSE(dialog.confirming());
+    EXPECT_EQ(dialog.prompt(), CPasswordDlg::enterPrompt());
+    EXPECT_EQ(dialog.passwordEdit()->text(), "owl-42");
+}
+
+TEST(PasswordDialog, AMismatchGoesBackToTheFirstEntry)
+{
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
+    typeAndPressOk(dialog, "owl-42");
+    typeAndPressOk(dialog, "owl-43");
+    EXPECT_EQ(ui.messages.last(), "The passwords you typed did not match.");
+    EXPECT_FALSE(dialog.confirming());
+    EXPECT_EQ(dialog.prompt(), CPasswordDlg::enterPrompt());
+    EXPECT_EQ(dialog.passwordEdit()->text(), "owl-42");
+    EXPECT_TRUE(dialog.isVisible() || dialog.result() != QDialog::Accepted);
+}
+
+TEST(PasswordDialog, CancelInTheSecondStageGoesBackAndInTheFirstCloses)
+{
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
+    dialog.show();
+    typeAndPressOk(dialog, "owl-42");
+    QTest::keyClick(dialog.passwordEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.confirming());
+    EXPECT_EQ(dialog.prompt(), CPasswordDlg::enterPrompt());
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(dialog.passwordEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(PasswordDialog, AnEmptyPasswordTypedTwiceRemovesTheProtection)
+{
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
+    typeAndPressOk(dialog, "");
+    typeAndPressOk(dialog, "");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.storedPassword().empty());
+}
+
+TEST(PasswordDialog, VerifyModeKeepsAskingUntilTheRightPassword)
+{
+    ScriptedInteraction ui;
+    CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString::fromStdString(hashPassword("owl-42")));
+    dialog.show();
+    typeAndPressOk(dialog, "owl");
+    EXPECT_EQ(ui.messages, QStringList{"Invalid password."});
+    EXPECT_TRUE(dialog.isVisible());
+    typeAndPressOk(dialog, "owl-42");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ui.messages.size(), 1);
+}
