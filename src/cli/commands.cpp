@@ -1,8 +1,8 @@
 #include "commands.h"
 
 #include "arguments.h"
-#include "filestorage.h"
 #include "gradebookformat.h"
+#include "gradebookio.h"
 #include "gradebookjson.h"
 #include "newgradebook.h"
 
@@ -11,28 +11,6 @@
 
 namespace
 {
-
-Gradebook load(const std::string &path)
-{
-    std::string bytes, error;
-    if (!readWholeFile(path, bytes, error))
-        throw std::runtime_error(path + ": " + error);
-    Gradebook gradebook;
-    if (!readGradebook(bytes, formatForPath(path), gradebook, error))
-        throw std::runtime_error(path + ": not a readable gradebook: " + error);
-    return gradebook;
-}
-
-void store(const std::string &path, const Gradebook &gradebook)
-{
-    // A name ending in QLB would be read back as the older format.
-    if (formatForPath(path) == FileFormat::Older)
-        throw std::runtime_error(path + ": gradebooks are written as .QL2; choose a name "
-                                        "that does not end in .QLB");
-    std::string error;
-    if (!saveFileSafely(path, writeGradebook(gradebook), true, error))
-        throw std::runtime_error(path + ": could not be saved: " + error);
-}
 
 const char *sortModeName(int mode)
 {
@@ -71,14 +49,14 @@ void runNew(const std::vector<std::string> &words)
     } else {
         gradebook = makeBlankGradebook();
     }
-    store(args.positional()[0], gradebook);
+    storeGradebook(args.positional()[0], gradebook);
 }
 
 void runDump(const std::vector<std::string> &words)
 {
     Arguments args(words, {});
     args.expectPositional(1, "dump FILE");
-    Json json = gradebookToJson(load(args.positional()[0]));
+    Json json = gradebookToJson(loadGradebook(args.positional()[0]));
     std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
     std::puts(text.c_str());
 }
@@ -87,7 +65,7 @@ void runConvert(const std::vector<std::string> &words)
 {
     Arguments args(words, {});
     args.expectPositional(2, "convert IN OUT.QL2");
-    store(args.positional()[1], load(args.positional()[0]));
+    storeGradebook(args.positional()[1], loadGradebook(args.positional()[0]));
 }
 
 void runInfo(const std::vector<std::string> &words)
@@ -95,7 +73,7 @@ void runInfo(const std::vector<std::string> &words)
     Arguments args(words, {});
     args.expectPositional(1, "info FILE");
     const std::string &path = args.positional()[0];
-    Gradebook gradebook = load(path);
+    Gradebook gradebook = loadGradebook(path);
     const CClass &cls = gradebook.cls;
     std::printf("Format: %s, version %d\n",
                 formatForPath(path) == FileFormat::Older ? "older (.QLB)" : "current (.QL2)",

@@ -8,3 +8,6 @@ void runNew(const std::vector<std::string> &words);
 void runDump(const std::vector<std::string> &words);
 void runConvert(const std::vector<std::string> &words);
 void runInfo(const std::vector<std::string> &words);
+void runGrades(const std::vector<std::string> &words);
+void runStats(const std::vector<std::string> &words);
+void runOrder(const std::vector<std::string> &words);

@@ -18,14 +18,18 @@ const char *usageText =
     "  new OUT.QL2 [--course NAME --teacher NAME --credits N --terms N --term-word WORD]\n"
     "  dump FILE\n"
     "  convert IN OUT.QL2\n"
-    "  info FILE\n";
+    "  info FILE\n"
+    "  grades FILE [--term T] [--category G] [--letters] [--percent] [--scale F,DM,...,AP]\n"
+    "  stats FILE --term T --level L --index I --assignment J\n"
+    "  order FILE --mode M [--term T]\n";
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands = {
-        {"new", runNew}, {"dump", runDump}, {"convert", runConvert}, {"info", runInfo}};
+        {"new", runNew},       {"dump", runDump},   {"convert", runConvert}, {"info", runInfo},
+        {"grades", runGrades}, {"stats", runStats}, {"order", runOrder}};
 
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         std::fputs(usageText, argc < 2 ? stderr : stdout);

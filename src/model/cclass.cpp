@@ -1,5 +1,7 @@
 #include "cclass.h"
 
+#include "letterscale.h"
+#include "numbertext.h"
 #include "positions.h"
 #include "texts.h"
 
@@ -150,4 +152,60 @@ void CClass::RemoveAll()
     m_arrTerms.clear();
     m_arrAttendDates.clear();
     m_arrStudents.clear();
+}
+
+void CClass::ComputeStatistics(short level, int index, int assignment)
+{
+    m_fStatAverage = 0;
+    m_fStatMin = 10000;
+    m_fStatMax = 0;
+    m_fStatMode = 0;
+    m_fStatMedian = 0;
+    const bool overview = level == 0 || level == 1;
+    const int column = overview ? index + 4 : assignment + 4;
+    const auto group = static_cast<short>(overview ? 0 : index);
+    const LetterScale scale; // unused: statistics ask for numbers only
+
+    float sum = 0;
+    int count = 0;
+    for (const CStudent &student : m_arrStudents) {
+        const std::string text = student.GetCellText(column, *this, group, true, true, scale);
+        if (text == "*")
+            continue;
+        const auto value = static_cast<float>(leadingNumber(text));
+        if (value < m_fStatMin)
+            m_fStatMin = value;
+        if (m_fStatMax < value)
+            m_fStatMax = value;
+        sum = static_cast<float>(static_cast<double>(sum) + value);
+        ++count;
+    }
+    if (count == 0 || sum == 0.0f) {
+        m_fStatAverage = m_fStatMin = m_fStatMax = m_fStatMode = m_fStatMedian = -1;
+        return;
+    }
+    m_fStatAverage = static_cast<float>(static_cast<double>(sum) / count);
+}
+
+namespace
+{
+std::string statisticText(float value)
+{
+    return value == -1.0f ? "*" : formatOneDecimal(value) + "%";
+}
+} // namespace
+
+std::string CClass::GetStatMinText() const
+{
+    return statisticText(m_fStatMin);
+}
+
+std::string CClass::GetStatMaxText() const
+{
+    return statisticText(m_fStatMax);
+}
+
+std::string CClass::GetStatAverageText() const
+{
+    return statisticText(m_fStatAverage);
 }

@@ -46,6 +46,15 @@ public:
     // Appends an attendance date and an empty attendance entry for every student.
     void AddAttendDate(const CAttendMod &date);
 
+    // Minimum, maximum and average over the class of one column, as percentages: level 0 or
+    // 1 takes the overview column `index` + 4 (so -1 is the Average column), any other level
+    // the marks of assignment `assignment` of category `index` of the current term. The
+    // results go into the statistics fields; -1 in all of them when there were no values.
+    void ComputeStatistics(short level, int index, int assignment);
+    std::string GetStatMinText() const;
+    std::string GetStatMaxText() const;
+    std::string GetStatAverageText() const;
+
     void SetNames(const std::string &courseId, const std::string &className);
     void RemoveAll();
 

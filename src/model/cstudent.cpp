@@ -1,6 +1,12 @@
 #include "cstudent.h"
 
+#include "cclass.h"
+#include "letterscale.h"
+#include "numbertext.h"
 #include "positions.h"
+#include "weightedaverage.h"
+
+#include <algorithm>
 
 CGroup *CStudent::GetGroup(int group, int term)
 {
@@ -64,4 +70,158 @@ void CStudent::RemoveAll()
 {
     m_arrTerms.clear();
     m_arrAttendance.clear();
+}
+
+// Grades ---------------------------------------------------------------------------------
+
+float CStudent::GetTermAverage(const CClass &cls) const
+{
+    return GetTermAverage(cls, cls.m_nCurrentTerm);
+}
+
+float CStudent::GetTermAverage(const CClass &cls, int term) const
+{
+    const CTermDefinition *definition = cls.GetTermDefinition(term);
+    if (!definition)
+        return -1.0f;
+    WeightedAverage average;
+    for (size_t g = 1; g < definition->m_arrGroups.size(); ++g) {
+        const CGroup *group = GetGroup(static_cast<int>(g), term);
+        const CGroupDefinition &groupDefinition = definition->m_arrGroups[g];
+        const float value = group ? group->GetAverage(groupDefinition) : -1.0f;
+        if (value != -1.0f)
+            average.add(value, groupDefinition.m_nWeight);
+    }
+    return average.result();
+}
+
+float CStudent::GetYearAverage(const CClass &cls) const
+{
+    WeightedAverage average;
+    for (int t = 1; t < cls.GetTermCount(); ++t) {
+        const float value = GetTermAverage(cls, t);
+        if (value != -1.0f)
+            average.add(value, cls.m_arrTerms[static_cast<size_t>(t)].m_nWeight);
+    }
+    return average.result();
+}
+
+namespace
+{
+
+std::string valueText(float value)
+{
+    return value == -1.0f ? "*" : formatOneDecimal(value);
+}
+
+std::string letterText(float value, const LetterScale &scale)
+{
+    if (value == -1.0f)
+        return "*";
+    if (auto letter = scale.LetterFor(value))
+        return *letter;
+    return formatOneDecimal(value);
+}
+
+} // namespace
+
+std::string CStudent::GetCellText(int column, const CClass &cls, short group, bool numbersOnly,
+                                  bool percent, const LetterScale &scale) const
+{
+    switch (column) {
+    case 0:
+        return m_strID;
+    case 1:
+        return m_strFirstName;
+    case 2:
+        return m_strLastName;
+    default:
+        break;
+    }
+    const int term = cls.m_nCurrentTerm;
+    const bool yearLevel = term == 0;
+    const bool termLevel = !yearLevel && group == 0;
+    auto shown = [&](float value) {
+        return numbersOnly ? valueText(value) : letterText(value, scale);
+    };
+
+    if (column == 3) {
+        if (yearLevel)
+            return shown(GetYearAverage(cls));
+        if (termLevel)
+            return shown(GetTermAverage(cls, term));
+        const CGroupDefinition *definition = cls.GetGroupDefinition(group);
+        const CGroup *marks = GetGroup(group, term);
+        return shown(definition && marks ? marks->GetAverage(*definition) : -1.0f);
+    }
+    if (column < 0)
+        return "ERROR";
+    if (yearLevel) {
+        if (column - 3 >= cls.GetTermCount())
+            return "ERROR";
+        return shown(GetTermAverage(cls, column - 3));
+    }
+    if (termLevel) {
+        const CGroupDefinition *definition = cls.GetGroupDefinition(column - 3);
+        const CGroup *marks = GetGroup(column - 3, term);
+        if (!definition)
+            return "ERROR";
+        return shown(marks ? marks->GetAverage(*definition) : -1.0f);
+    }
+
+    const CGroupDefinition *groupDefinition = cls.GetGroupDefinition(group);
+    const CAssignDefinition *definition =
+        groupDefinition ? groupDefinition->GetAssignment(column - 4) : nullptr;
+    const CAssignment *mark = GetAssignment(column - 4, group, term);
+    if (!definition || !mark)
+        return "ERROR";
+    if (!percent)
+        return mark->GetText(*definition);
+    const float points = mark->GetMark(*definition);
+    // An assignment worth 0 points has no percentage.
+    if (points == -1.0f || definition->m_fMaxPoints == 0.0f)
+        return "*";
+    const auto percentage =
+        static_cast<float>(static_cast<double>(points) / definition->m_fMaxPoints * 100.0);
+    return shown(percentage);
+}
+
+namespace
+{
+
+// Clears the first mark that `better` prefers over every other entered mark, starting from
+// `start`. When no mark qualifies, the first mark is cleared all the same.
+template <typename Better>
+void dropMark(CStudent &student, int group, const CClass &cls, float start, Better better)
+{
+    const int term = cls.m_nCurrentTerm;
+    const CGroupDefinition *definition = cls.GetGroupDefinition(group);
+    CGroup *marks = student.GetGroup(group, term);
+    if (!definition || !marks || definition->m_arrAssignments.empty() ||
+        marks->m_arrAssignments.empty())
+        return;
+    float best = start;
+    size_t pick = 0;
+    const size_t count =
+        std::min(definition->m_arrAssignments.size(), marks->m_arrAssignments.size());
+    for (size_t a = 0; a < count; ++a) {
+        const float x = marks->m_arrAssignments[a].GetMark(definition->m_arrAssignments[a]);
+        if (better(x, best) && x > -1.0f) {
+            best = x;
+            pick = a;
+        }
+    }
+    marks->m_arrAssignments[pick].SetText("*");
+}
+
+} // namespace
+
+void CStudent::DropLowest(int group, const CClass &cls)
+{
+    dropMark(*this, group, cls, 9999.0f, [](float x, float best) { return x < best; });
+}
+
+void CStudent::DropHighest(int group, const CClass &cls)
+{
+    dropMark(*this, group, cls, 0.0f, [](float x, float best) { return x > best; });
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class CClass;
+class LetterScale;
+
 // One student and the student's mirror of the class's terms, categories and assignments.
 class CStudent
 {
@@ -31,6 +34,23 @@ public:
     void RemoveGroup(int group, int term);
     void RemoveAssignment(int assignment, int group, int term);
     void RemoveAll();
+
+    // Averages in percent, -1 for none. The term average is of the class's current term.
+    float GetTermAverage(const CClass &cls) const;
+    float GetTermAverage(const CClass &cls, int term) const;
+    float GetYearAverage(const CClass &cls) const;
+
+    // The text of one grid cell of this student: column 0 to 2 the ID and names, 3 the
+    // average of the level, from 4 the terms, categories or marks of the level (the year
+    // overview when the class's current term is 0, else the term's overview when `group` is
+    // 0, else that category). Averages become letters unless `numbersOnly`; with `percent`
+    // marks show as percentages (and as letters too, unless `numbersOnly`).
+    std::string GetCellText(int column, const CClass &cls, short group, bool numbersOnly,
+                            bool percent, const LetterScale &scale) const;
+
+    // Clears the lowest (highest) entered mark of a category of the current term.
+    void DropLowest(int group, const CClass &cls);
+    void DropHighest(int group, const CClass &cls);
 
     std::string m_strNotes;
     std::string m_strPhoneWork;

@@ -6,9 +6,9 @@
 
 // What the new-gradebook wizard asks.
 struct WizardAnswers {
-    std::string courseName;
+    std::string courseName{};
     int credits = 5;
-    std::string teacherName;
+    std::string teacherName{};
     std::string termWord = "Term";
     int terms = 2; // besides the year overview
 };

@@ -1,5 +1,6 @@
 #include "filestorage.h"
 #include "gradebookformat.h"
+#include "newgradebook.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -202,4 +203,82 @@ TEST_F(Cli, ErrorsAreOneLineAndNonZero)
     }
     EXPECT_FALSE(fs::exists(path("x.QL2")));
     EXPECT_FALSE(fs::exists(path("back.QLB")));
+}
+
+namespace
+{
+
+// Ann, Bob and Cy in one term with one category of two assignments (10 and 50 points).
+Gradebook gradedClass()
+{
+    Gradebook g;
+    std::string error;
+    WizardAnswers answers;
+    answers.terms = 1;
+    g = makeWizardGradebook(answers);
+    CClass &cls = g.cls;
+    cls.m_nCurrentTerm = 1;
+    cls.AddGroup();
+    cls.GetGroupDefinition(1)->m_strName = "Quizzes";
+    cls.AddAssignment("0", "Q1", 1).m_fMaxPoints = 10;
+    cls.AddAssignment("0", "Q2", 1).m_fMaxPoints = 50;
+    cls.GetGroupDefinition(1)->GetAssignment(1)->m_nWeight = 50;
+    const char *names[][3] = {{"S3", "Cy", "8"}, {"S1", "Ann", "*"}, {"S2", "Bob", "9.5"}};
+    for (auto &n : names) {
+        CStudent &s = cls.AddStudent(n[0], n[1]);
+        s.m_strLastName = "Ng";
+        s.GetAssignment(0, 1, 1)->SetText(n[2]);
+    }
+    cls.GetStudent(0).GetAssignment(1, 1, 1)->SetText("45");
+    cls.m_nCurrentTerm = 0;
+    return g;
+}
+
+} // namespace
+
+TEST_F(Cli, GradesPrintsEveryColumnOfTheLevel)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("c.QL2"), writeGradebook(gradedClass()), false, error));
+    struct Case {
+        std::string options;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"", "S3\tCy\tNg\t83.3\t83.3\nS1\tAnn\tNg\t*\t*\nS2\tBob\tNg\t95.0\t95.0\n"},
+        {"--term 1", "S3\tCy\tNg\t83.3\t83.3\nS1\tAnn\tNg\t*\t*\nS2\tBob\tNg\t95.0\t95.0\n"},
+        {"--term 1 --category 1", "S3\tCy\tNg\t83.3\t8.0\t45.0\nS1\tAnn\tNg\t*\t*\t*\n"
+                                  "S2\tBob\tNg\t95.0\t9.5\t*\n"},
+        {"--term 1 --category 1 --letters", "S3\tCy\tNg\tB\t8.0\t45.0\nS1\tAnn\tNg\t*\t*\t*\n"
+                                            "S2\tBob\tNg\tA\t9.5\t*\n"},
+        {"--term 1 --category 1 --percent", "S3\tCy\tNg\t83.3\t80.0\t90.0\nS1\tAnn\tNg\t*\t*\t*\n"
+                                            "S2\tBob\tNg\t95.0\t95.0\t*\n"},
+        {"--letters --scale 50,54,58,61,67,72,77,81,84,90,96,100,999",
+         "S3\tCy\tNg\tB\tB\nS1\tAnn\tNg\t*\t*\nS2\tBob\tNg\tA-\tA-\n"},
+    };
+    for (const Case &c : cases) {
+        CliResult r = run("grades " + path("c.QL2") + " " + c.options);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.output) << c.options;
+    }
+    for (const char *bad : {"--term 2", "--term 1 --category 2", "--category 1", "--scale 1,2,3",
+                            "--scale 1,2,3,4,5,6,7,8,9,10,11,12,x"})
+        expectOneLineError(run("grades " + path("c.QL2") + " " + bad));
+}
+
+TEST_F(Cli, StatsAndOrder)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("c.QL2"), writeGradebook(gradedClass()), false, error));
+    EXPECT_EQ(run("stats " + path("c.QL2") + " --term 1 --level 2 --index 1 --assignment 0").out,
+              "80.0%\t95.0%\t87.5%\n");
+    EXPECT_EQ(run("stats " + path("c.QL2") + " --term 1 --level 0 --index -1 --assignment 0").out,
+              "83.3%\t95.0%\t89.2%\n");
+    EXPECT_EQ(run("stats " + path("c.QL2") + " --term 1 --level 2 --index 1 --assignment 1").out,
+              "90.0%\t90.0%\t90.0%\n");
+    EXPECT_EQ(run("order " + path("c.QL2") + " --mode 1").out, "1\n2\n0\n");
+    EXPECT_EQ(run("order " + path("c.QL2") + " --mode 6").out, "0\n2\n1\n");
+    EXPECT_EQ(run("order " + path("c.QL2") + " --mode 8 --term 1").out, "2\n0\n1\n");
+    EXPECT_EQ(run("order " + path("c.QL2") + " --mode 0").out, "0\n1\n2\n");
+    expectOneLineError(run("order " + path("c.QL2") + " --mode 9"));
 }

@@ -1,0 +1,111 @@
+// quillane-cli's commands over the computed grades: cell texts, statistics, student order.
+
+#include "arguments.h"
+#include "charactercollator.h"
+#include "commands.h"
+#include "displayorder.h"
+#include "gradebookio.h"
+#include "letterscale.h"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+namespace
+{
+
+LetterScale parseScale(const std::string &text)
+{
+    LetterScale scale;
+    std::stringstream in(text);
+    std::string item;
+    int i = 0;
+    while (std::getline(in, item, ',')) {
+        int value = 0;
+        auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
+        if (i >= LetterScale::size || ec != std::errc() || end != item.data() + item.size())
+            throw UsageError("--scale takes 13 whole numbers separated by commas (F,DM,D,DP,CM,"
+                             "C,CP,BM,B,BP,AM,A,AP)");
+        scale[i++] = value;
+    }
+    if (i != LetterScale::size)
+        throw UsageError("--scale takes 13 whole numbers separated by commas (F,DM,D,DP,CM,C,"
+                         "CP,BM,B,BP,AM,A,AP)");
+    return scale;
+}
+
+// Makes `term` the class's current term, refusing one the gradebook does not have.
+void selectTerm(CClass &cls, int term)
+{
+    if (term < 0 || term >= cls.GetTermCount())
+        throw UsageError("--term " + std::to_string(term) + ": the gradebook has terms 0 to " +
+                         std::to_string(cls.GetTermCount() - 1));
+    cls.m_nCurrentTerm = term;
+}
+
+} // namespace
+
+void runGrades(const std::vector<std::string> &words)
+{
+    Arguments args(words, {"term", "category", "scale"}, {"letters", "percent"});
+    args.expectPositional(1, "grades FILE [--term T] [--category G] [--letters] [--percent] "
+                             "[--scale F,DM,...,AP]");
+    Gradebook gradebook = loadGradebook(args.positional()[0]);
+    CClass &cls = gradebook.cls;
+    selectTerm(cls, args.integer("term", 0));
+    const int category = args.integer("category", 0);
+    if (category < 0 || category >= cls.GetGroupCount() || (cls.m_nCurrentTerm == 0 && category))
+        throw UsageError("--category " + std::to_string(category) + ": term " +
+                         std::to_string(cls.m_nCurrentTerm) + " has categories 0 to " +
+                         std::to_string(cls.m_nCurrentTerm == 0 ? 0 : cls.GetGroupCount() - 1));
+    const LetterScale scale = args.has("scale") ? parseScale(*args.text("scale")) : LetterScale();
+    const bool numbersOnly = !args.has("letters");
+    const bool percent = args.has("percent");
+
+    int lastColumn;
+    if (cls.m_nCurrentTerm == 0)
+        lastColumn = 3 + (cls.GetTermCount() - 1);
+    else if (category == 0)
+        lastColumn = 3 + (cls.GetGroupCount() - 1);
+    else
+        lastColumn = 3 + cls.GetGroupDefinition(category)->GetAssignmentCount();
+
+    std::string line;
+    for (const CStudent &student : cls.m_arrStudents) {
+        line.clear();
+        for (int column = 0; column <= lastColumn; ++column) {
+            if (column > 0)
+                line += '\t';
+            line += student.GetCellText(column, cls, static_cast<short>(category), numbersOnly,
+                                        percent, scale);
+        }
+        std::puts(line.c_str());
+    }
+}
+
+void runStats(const std::vector<std::string> &words)
+{
+    Arguments args(words, {"term", "level", "index", "assignment"});
+    args.expectPositional(1, "stats FILE --term T --level L --index I --assignment J");
+    Gradebook gradebook = loadGradebook(args.positional()[0]);
+    CClass &cls = gradebook.cls;
+    selectTerm(cls, args.integer("term", 0));
+    cls.ComputeStatistics(static_cast<short>(args.integer("level", 0)), args.integer("index", -1),
+                          args.integer("assignment", 0));
+    std::printf("%s\t%s\t%s\n", cls.GetStatMinText().c_str(), cls.GetStatMaxText().c_str(),
+                cls.GetStatAverageText().c_str());
+}
+
+void runOrder(const std::vector<std::string> &words)
+{
+    Arguments args(words, {"mode", "term"});
+    args.expectPositional(1, "order FILE --mode M [--term T]");
+    Gradebook gradebook = loadGradebook(args.positional()[0]);
+    selectTerm(gradebook.cls, args.integer("term", 0));
+    const int mode = args.integer("mode", gradebook.sortMode);
+    if (mode < 0 || mode > 8)
+        throw UsageError("--mode takes a sort mode from 0 to 8");
+    const CharacterCollator collator; // the user's own language
+    for (unsigned position : displayOrder(gradebook.cls, mode, collator))
+        std::printf("%u\n", position);
+}
