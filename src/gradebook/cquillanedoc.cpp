@@ -1,6 +1,9 @@
 #include "cquillanedoc.h"
 
+#include "cfilewizard.h"
+#include "cnewgradebookdlg.h"
 #include "cpassworddlg.h"
+#include "ctemplatedlg.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "userinteraction.h"
@@ -39,6 +42,38 @@ QString CQuillaneDoc::olderFormatMessage()
                           "older versions of Quillane.");
 }
 
+CQuillaneDoc::NewResult CQuillaneDoc::OnNewDocument(const QStringList &templateFolders)
+{
+    m_nVersion = Gradebook::currentVersion;
+    UserInteraction &ui = UserInteraction::current();
+    for (;;) {
+        CNewGradebookDlg chooser;
+        if (ui.runDialog(chooser) != QDialog::Accepted)
+            return NewResult::Cancelled;
+        switch (chooser.choice()) {
+        case CNewGradebookDlg::Wizard: {
+            CFileWizard wizard;
+            if (ui.runDialog(wizard) != QDialog::Accepted)
+                return NewResult::Cancelled;
+            newFromWizard(wizard.answers());
+            return NewResult::Created;
+        }
+        case CNewGradebookDlg::BlankGradebook:
+            newBlank();
+            return NewResult::Created;
+        case CNewGradebookDlg::Template: {
+            CTemplateDlg templates(templateFolders);
+            if (ui.runDialog(templates) != QDialog::Accepted)
+                continue; // back to the choice
+            return newFromTemplate(templates.chosenPath()) ? NewResult::Created
+                                                           : NewResult::Cancelled;
+        }
+        case CNewGradebookDlg::OpenGradebook:
+            return NewResult::OpenInstead;
+        }
+    }
+}
+
 void CQuillaneDoc::newBlank()
 {
     adopt(makeBlankGradebook(), QString());
@@ -51,10 +86,12 @@ void CQuillaneDoc::newFromWizard(const WizardAnswers &answers)
 
 bool CQuillaneDoc::newFromTemplate(const QString &path)
 {
+    // A template gives a new, untitled gradebook: its first Save asks for a name.
+    const QString untitled = m_title;
     if (!OnOpenDocument(path))
         return false;
-    // A template gives a new gradebook: its first Save asks for a name.
     m_path.clear();
+    setTitle(untitled);
     return true;
 }
 

@@ -20,6 +20,11 @@ public:
     explicit CQuillaneDoc(QObject *parent = nullptr);
     ~CQuillaneDoc() override;
 
+    enum class NewResult { Created, Cancelled, OpenInstead };
+    // Asks how to make the new gradebook (wizard, blank, template or opening a file instead)
+    // and makes it. Templates come from `templateFolders`.
+    NewResult OnNewDocument(const QStringList &templateFolders);
+
     // New gradebooks. Each starts unmodified, untitled, at the year overview.
     void newBlank();
     void newFromWizard(const WizardAnswers &answers);

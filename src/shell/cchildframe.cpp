@@ -1,34 +1,83 @@
 #include "cchildframe.h"
 
+#include "cchartview.h"
 #include "cquillanedoc.h"
+#include "cquillaneview.h"
 #include "userinteraction.h"
 
 #include <QCloseEvent>
-#include <QLabel>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 CChildFrame::CChildFrame(QWidget *parent)
-    : QWidget(parent), m_doc(new CQuillaneDoc(this)), m_caption(new QLabel(this))
+    : QWidget(parent), m_doc(new CQuillaneDoc(this)), m_tabs(new QTabBar(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
-    m_caption->setAlignment(Qt::AlignCenter);
-    QFont font = m_caption->font();
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    m_caption->setFont(font);
-    layout->addWidget(m_caption);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_paneLayout = new QVBoxLayout;
+    layout->addLayout(m_paneLayout, 1);
 
-    connect(m_doc, &CQuillaneDoc::contentsReplaced, this, &CChildFrame::refresh);
-    connect(m_doc, &CQuillaneDoc::titleChanged, this, &CChildFrame::refresh);
-    connect(m_doc, &CQuillaneDoc::modifiedChanged, this, &CChildFrame::refresh);
+    m_tabs->setShape(QTabBar::RoundedSouth);
+    m_tabs->setDrawBase(true);
+    m_tabs->setExpanding(false);
+    m_tabs->addTab(QStringLiteral("Gradebook"));
+    m_tabs->addTab(QStringLiteral("Graph"));
+    auto *tabRow = new QHBoxLayout;
+    tabRow->setContentsMargins(12, 0, 0, 0);
+    tabRow->addWidget(m_tabs);
+    tabRow->addStretch();
+    layout->addLayout(tabRow);
+    connect(m_tabs, &QTabBar::tabBarClicked, this, &CChildFrame::ShowTab);
+
+    m_editor = new CQuillaneView(m_doc, this);
+    m_paneLayout->addWidget(m_editor);
+
+    connect(m_doc, &CQuillaneDoc::titleChanged, this, &CChildFrame::refreshTitle);
+    connect(m_doc, &CQuillaneDoc::modifiedChanged, this, &CChildFrame::refreshTitle);
 }
 
-void CChildFrame::refresh()
+void CChildFrame::ShowTab(int index)
+{
+    if (index < 0 || index == activeTab())
+        return; // the tab shown already
+    // The pane's view goes; the other one is built anew from the document.
+    delete m_editor;
+    delete m_chart;
+    m_editor = nullptr;
+    m_chart = nullptr;
+    QWidget *view;
+    if (index == GraphTab)
+        view = m_chart = new CChartView(m_doc, this);
+    else
+        view = m_editor = new CQuillaneView(m_doc, this);
+    m_doc->m_bGraphActive = index == GraphTab;
+    m_paneLayout->addWidget(view);
+    view->show();
+    view->setFocus();
+    const QSignalBlocker blocker(m_tabs);
+    m_tabs->setCurrentIndex(index);
+    emit viewChanged();
+}
+
+void CChildFrame::toggleGraphMode()
+{
+    if (!m_graphMode) {
+        if (m_editor)
+            m_editor->CommitPendingEdit();
+        m_graphMode = true;
+    } else {
+        m_graphMode = false;
+    }
+    ShowTab(m_graphMode ? GraphTab : GradebookTab);
+    emit viewChanged();
+}
+
+void CChildFrame::refreshTitle()
 {
     setWindowTitle(m_doc->title() + QStringLiteral("[*]"));
     setWindowModified(m_doc->IsModified());
-    const CClass *cls = m_doc->classRecord();
-    m_caption->setText(cls ? QString::fromStdString(cls->m_strClassName) : QString());
 }
 
 bool CChildFrame::canClose()

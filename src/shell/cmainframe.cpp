@@ -1,57 +1,422 @@
 #include "cmainframe.h"
 
+#include "caboutdlg.h"
 #include "cchildframe.h"
 #include "cquillanedoc.h"
+#include "cquillaneview.h"
+#include "ctemplatedlg.h"
+#include "help.h"
+#include "quillanesettings.h"
 #include "userinteraction.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QWindow>
 
-CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
+CMainFrame::CMainFrame(QuillaneSettings &settings, QWidget *parent)
+    : QMainWindow(parent), m_settings(settings), m_mdi(new QMdiArea(this))
 {
     setWindowTitle(QStringLiteral("Quillane"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/scalable/apps/quillane.svg")));
+    setAcceptDrops(true);
+    m_mdi->setBackground(QColor(1, 128, 128));
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdi);
+    createActions();
     createMenus();
+    createToolBar();
     statusBar()->showMessage(tr("Ready"));
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::updateActions);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] {
+        showMenus();
+        updateActions();
+        updateWindowMenu();
+    });
+    showMenus();
     updateActions();
+    updateRecentFiles();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The gradebook windows go after this frame's own parts: they must not call back.
+    disconnect(m_mdi, nullptr, this, nullptr);
+}
+
+QAction *CMainFrame::addAction(const QString &name, const QString &text, std::function<void()> run,
+                               const QString &icon, const QKeySequence &key)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    if (!icon.isEmpty())
+        action->setIcon(QIcon(QStringLiteral(":/icons/actions/%1.svg").arg(icon)));
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    if (run)
+        connect(action, &QAction::triggered, this, std::move(run));
+    else
+        action->setEnabled(false); // a command that comes with a later part of the program
+    m_actions.insert(name, action);
+    return action;
+}
+
+void CMainFrame::createActions()
+{
+    auto doc = [this]() -> CQuillaneDoc * {
+        CChildFrame *child = activeChild();
+        return child ? child->document() : nullptr;
+    };
+    addAction(
+        QStringLiteral("actionNew"), tr("&New"), [this] { newGradebook(); }, QStringLiteral("new"),
+        QKeySequence(Qt::CTRL | Qt::Key_N))
+        ->setStatusTip(tr("Create a new document"));
+    addAction(
+        QStringLiteral("actionOpen"), tr("&Open..."), [this] { onFileOpen(); },
+        QStringLiteral("open"), QKeySequence(Qt::CTRL | Qt::Key_O))
+        ->setStatusTip(tr("Open an existing document"));
+    addAction(QStringLiteral("actionClose"), tr("&Close"),
+              [this] { m_mdi->closeActiveSubWindow(); });
+    addAction(
+        QStringLiteral("actionSave"), tr("&Save"),
+        [doc, this] {
+            if (CQuillaneDoc *d = doc(); d && d->save())
+                rememberFile(d->path());
+        },
+        QStringLiteral("save"), QKeySequence(Qt::CTRL | Qt::Key_S))
+        ->setStatusTip(tr("Save the active document"));
+    addAction(QStringLiteral("actionSaveAs"), tr("Save &As..."), [doc, this] {
+        if (CQuillaneDoc *d = doc(); d && d->saveAs())
+            rememberFile(d->path());
+    });
+    addAction(QStringLiteral("actionChangePassword"), tr("C&hange Password"), [doc] {
+        if (CQuillaneDoc *d = doc())
+            d->changePassword();
+    });
+    addAction(QStringLiteral("actionImport"), tr("&Import"), nullptr);
+    addAction(QStringLiteral("actionExport"), tr("&Export"), nullptr);
+    addAction(QStringLiteral("actionPrint"), tr("&Print..."), nullptr, QStringLiteral("print"),
+              QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(QStringLiteral("actionPrintPreview"), tr("Print Pre&view"), nullptr);
+    addAction(QStringLiteral("actionPrintSetup"), tr("P&rint Setup..."), [this] {
+        onPrintSetup();
+    })->setStatusTip(tr("Change the printer and printing options"));
+    addAction(QStringLiteral("actionSendGradebook"), tr("Sen&d Current Gradebook..."), nullptr);
+    addAction(QStringLiteral("actionSendReports"), tr("S&end E-Mail Reports..."), nullptr);
+    addAction(QStringLiteral("actionExit"), tr("E&xit"), [this] { close(); });
+
+    addAction(QStringLiteral("actionAppend"), tr("&Append"), nullptr, QStringLiteral("append"),
+              QKeySequence(Qt::Key_Insert));
+    addAction(QStringLiteral("actionDelete"), tr("&Delete"), nullptr, QStringLiteral("delete"));
+    addAction(QStringLiteral("actionClearFields"), tr("C&lear Fields"), nullptr);
+    addAction(QStringLiteral("actionCut"), tr("Cu&t"), nullptr, QString(),
+              QKeySequence(Qt::CTRL | Qt::Key_X));
+    addAction(QStringLiteral("actionCopy"), tr("&Copy"), nullptr, QString(),
+              QKeySequence(Qt::CTRL | Qt::Key_C));
+    addAction(QStringLiteral("actionCopyStudent"), tr("C&opy Student Information"), nullptr);
+    addAction(QStringLiteral("actionPaste"), tr("&Paste"), nullptr, QString(),
+              QKeySequence(Qt::CTRL | Qt::Key_V));
+    addAction(QStringLiteral("actionMoveUp"), tr("Move &Up"), nullptr, QStringLiteral("moveup"));
+    addAction(QStringLiteral("actionMoveDown"), tr("Move &Down"), nullptr,
+              QStringLiteral("movedown"));
+    addAction(QStringLiteral("actionUpdateNow"), tr("&Update Now"), nullptr);
+
+    addAction(QStringLiteral("actionClassInformation"), tr("&Class Information..."), nullptr);
+    addAction(QStringLiteral("actionProperties"), tr("Properties..."), nullptr,
+              QStringLiteral("properties"));
+    addAction(QStringLiteral("actionPercent"), tr("&Percent"), nullptr, QStringLiteral("percent"))
+        ->setCheckable(true);
+    addAction(QStringLiteral("actionScale"), tr("&Edit ABCDF Scale..."), nullptr);
+
+    addAction(QStringLiteral("actionStudentProperties"), tr("&Student Properties..."), nullptr,
+              QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    addAction(QStringLiteral("actionAttendance"), tr("&Attendance..."), nullptr);
+    addAction(QStringLiteral("actionDropLowest"), tr("Drop Student &Lowest"), nullptr);
+    addAction(QStringLiteral("actionDropHighest"), tr("Drop Student &Highest"), nullptr);
+
+    auto *sortGroup = new QActionGroup(this);
+    const char *sortNames[] = {"actionNoSort",
+                               "actionSortFirstAscending",
+                               "actionSortFirstDescending",
+                               "actionSortLastAscending",
+                               "actionSortLastDescending",
+                               "actionSortIdAscending",
+                               "actionSortIdDescending",
+                               "actionSortGradeAscending",
+                               "actionSortGradeDescending"};
+    for (int mode = 0; mode <= 8; ++mode) {
+        QAction *sort = addAction(QString::fromLatin1(sortNames[mode]),
+                                  mode == 0  ? tr("No Sort")
+                                  : mode % 2 ? tr("Ascending")
+                                             : tr("Descending"),
+                                  nullptr);
+        sort->setCheckable(true);
+        sort->setData(mode);
+        sortGroup->addAction(sort);
+    }
+
+    addAction(
+        QStringLiteral("actionGraphMode"), tr("G&raph Mode"),
+        [this] {
+            if (CChildFrame *child = activeChild())
+                child->toggleGraphMode();
+        },
+        QStringLiteral("graph"))
+        ->setCheckable(true);
+    m_actions[QStringLiteral("actionGraphMode")]->setStatusTip(
+        tr("Toggles between graph and gradebook."));
+    addAction(QStringLiteral("actionSetupGraph"), tr("S&etup Graph..."), nullptr);
+    auto *graphGroup = new QActionGroup(this);
+    const QString graphTypes[] = {tr("&Line Graph"),
+                                  tr("&Vertical Bar Graph"),
+                                  tr("&Horizontal Bar Graph"),
+                                  tr("&3D Vertical Bar Graph"),
+                                  tr("3&D Horizontal Bar Graph"),
+                                  tr("Vertical &Gantt Graph"),
+                                  tr("Horizontal G&antt Graph")};
+    for (int type = 0; type < 7; ++type) {
+        QAction *graph =
+            addAction(QStringLiteral("actionGraphType%1").arg(type), graphTypes[type], [doc, type] {
+                if (CQuillaneDoc *d = doc()) {
+                    d->m_nGraphType = type;
+                    emit d->contentsReplaced();
+                }
+            });
+        graph->setCheckable(true);
+        graphGroup->addAction(graph);
+    }
+
+    addAction(QStringLiteral("actionCalculator"), tr("&Calculator..."), nullptr);
+    addAction(QStringLiteral("actionOptions"), tr("&Options"), nullptr);
+    addAction(QStringLiteral("actionLookForUpdate"), tr("Look for &Update"), [this] {
+        emit lookForUpdateRequested();
+    })->setStatusTip(tr("Start the renovane."));
+    addAction(QStringLiteral("actionViewAddresses"), tr("View &Addresses..."), nullptr);
+    addAction(QStringLiteral("actionSendFeedback"), tr("Send &Feedback..."), nullptr);
+
+    addAction(QStringLiteral("actionCascade"), tr("&Cascade"),
+              [this] { m_mdi->cascadeSubWindows(); });
+    addAction(QStringLiteral("actionTile"), tr("&Tile"), [this] { m_mdi->tileSubWindows(); });
+    addAction(
+        QStringLiteral("actionHelpTopics"), tr("&Help Topics..."), [] { openHelp(); }, QString(),
+        QKeySequence(Qt::Key_F1));
+    addAction(
+        QStringLiteral("actionAbout"), tr("&About Quillane..."),
+        [this] {
+            CAboutDlg about(m_settings, this);
+            UserInteraction::current().runDialog(about);
+        },
+        QStringLiteral("about"))
+        ->setStatusTip(tr("Display program information, version number and copyright"));
+    addAction(
+        QStringLiteral("actionTipOfTheDay"), tr("Ti&p of the Day..."),
+        [this] { emit tipOfTheDayRequested(); }, QStringLiteral("tip"))
+        ->setStatusTip(tr("Displays a Tip of the Day."));
+
+    for (int i = 0; i < QuillaneSettings::recentFileCount; ++i) {
+        auto *recent = new QAction(this);
+        connect(recent, &QAction::triggered, this,
+                [this, recent] { openGradebook(recent->data().toString()); });
+        m_recentActions.append(recent);
+    }
 }
 
 void CMainFrame::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    QAction *newAction =
-        file->addAction(tr("&New"), QKeySequence::New, this, [this] { newGradebook(); });
-    newAction->setStatusTip(tr("Create a new document"));
-    file->addAction(tr("&Open..."), QKeySequence::Open, this, &CMainFrame::onFileOpen)
-        ->setStatusTip(tr("Open an existing document"));
-    QAction *close = file->addAction(tr("&Close"), this, [this] { m_mdi->closeActiveSubWindow(); });
-    QAction *save = file->addAction(tr("&Save"), QKeySequence::Save, this, [this] {
-        if (CChildFrame *child = activeChild())
-            child->document()->save();
-    });
-    QAction *saveAs = file->addAction(tr("Save &As..."), this, [this] {
-        if (CChildFrame *child = activeChild())
-            child->document()->saveAs();
-    });
-    QAction *password = file->addAction(tr("C&hange Password"), this, [this] {
-        if (CChildFrame *child = activeChild())
-            child->document()->changePassword();
-    });
-    file->addSeparator();
-    file->addAction(tr("E&xit"), this, &QWidget::close);
-    m_documentActions = {close, save, saveAs, password};
+    auto a = [this](const char *name) { return m_actions.value(QString::fromLatin1(name)); };
+    auto menu = [this](const QString &title, std::initializer_list<QAction *> items) {
+        auto *m = new QMenu(title, this);
+        for (QAction *item : items) {
+            if (item)
+                m->addAction(item);
+            else
+                m->addSeparator();
+        }
+        connect(m, &QMenu::aboutToShow, this, [this] {
+            updateActions();
+            ensureTipInHelpMenu();
+        });
+        return m;
+    };
+
+    // While no gradebook is open.
+    QMenu *emptyFile =
+        menu(tr("&File"), {a("actionNew"), a("actionOpen"), a("actionPrintSetup"), nullptr});
+    QMenu *emptyView = menu(tr("&View"), {});
+    m_emptyHelpMenu =
+        menu(tr("&Help"), {a("actionHelpTopics"), a("actionLookForUpdate"), a("actionAbout")});
+    m_emptyMenus = {emptyFile, emptyView, m_emptyHelpMenu};
+
+    // While a gradebook is open.
+    QMenu *file =
+        menu(tr("&File"), {a("actionNew"), a("actionOpen"), a("actionClose"), nullptr,
+                           a("actionSave"), a("actionSaveAs"), a("actionChangePassword"), nullptr,
+                           a("actionImport"), a("actionExport"), nullptr, a("actionPrint"),
+                           a("actionPrintPreview"), a("actionPrintSetup"), nullptr,
+                           a("actionSendGradebook"), a("actionSendReports"), nullptr});
+    QMenu *edit =
+        menu(tr("&Edit"),
+             {a("actionAppend"), a("actionDelete"), nullptr, a("actionClearFields"), a("actionCut"),
+              a("actionCopy"), a("actionCopyStudent"), a("actionPaste"), nullptr, a("actionMoveUp"),
+              a("actionMoveDown"), nullptr, a("actionUpdateNow")});
+    QMenu *view = menu(tr("&View"), {a("actionClassInformation"), a("actionProperties"), nullptr,
+                                     a("actionPercent"), a("actionScale"), nullptr});
+    QMenu *student = menu(tr("&Student"), {a("actionStudentProperties"), a("actionAttendance"),
+                                           nullptr, a("actionDropLowest"), a("actionDropHighest")});
+    QMenu *sort = menu(tr("S&ort"), {});
+    const std::pair<QString, const char *> sortMenus[] = {{tr("Sort by ID"), "Id"},
+                                                          {tr("Sort by First Name"), "First"},
+                                                          {tr("Sort by Last Name"), "Last"},
+                                                          {tr("Sort by Grade"), "Grade"}};
+    for (const auto &[title, key] : sortMenus) {
+        QMenu *sub = sort->addMenu(title);
+        sub->addAction(
+            m_actions.value(QStringLiteral("actionSort%1Ascending").arg(QLatin1String(key))));
+        sub->addAction(
+            m_actions.value(QStringLiteral("actionSort%1Descending").arg(QLatin1String(key))));
+    }
+    sort->addAction(a("actionNoSort"));
+    QMenu *graph =
+        menu(tr("&Graph"), {a("actionGraphMode"), nullptr, a("actionSetupGraph"), nullptr});
+    for (int type = 0; type < 7; ++type)
+        graph->addAction(m_actions.value(QStringLiteral("actionGraphType%1").arg(type)));
+    QMenu *tools = menu(tr("&Tools"), {a("actionCalculator"), a("actionOptions")});
+    QMenu *internet = menu(tr("&Internet"), {a("actionLookForUpdate"), a("actionViewAddresses"),
+                                             nullptr, a("actionSendFeedback"),
+                                             a("actionSendGradebook"), a("actionSendReports")});
+    m_windowMenu = menu(tr("&Window"), {});
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::updateWindowMenu);
+    m_helpMenu = menu(tr("&Help"), {a("actionHelpTopics"), a("actionAbout")});
+    m_documentMenus = {file,  edit,  view,     student,      sort,
+                       graph, tools, internet, m_windowMenu, m_helpMenu};
+
+    // The recent files and Exit close both File menus.
+    for (QMenu *fileMenu : {emptyFile, file}) {
+        fileMenu->addActions(m_recentActions);
+        fileMenu->addSeparator();
+        fileMenu->addAction(a("actionExit"));
+    }
+}
+
+void CMainFrame::createToolBar()
+{
+    QToolBar *bar = addToolBar(tr("Toolbar"));
+    bar->setObjectName(QStringLiteral("mainToolBar"));
+    bar->setIconSize(QSize(24, 24));
+    const char *order[] = {
+        "actionNew",    "actionOpen",       "actionSave", nullptr,           "actionAppend",
+        "actionDelete", "actionProperties", nullptr,      "actionMoveUp",    "actionMoveDown",
+        nullptr,        "actionPercent",    nullptr,      "actionGraphMode", nullptr,
+        "actionPrint",  "actionAbout"};
+    for (const char *name : order) {
+        if (name)
+            bar->addAction(m_actions.value(QString::fromLatin1(name)));
+        else
+            bar->addSeparator();
+    }
+    QAction *toolbar = bar->toggleViewAction();
+    toolbar->setText(tr("&Toolbar"));
+    QAction *statusBarToggle = new QAction(tr("&Status Bar"), this);
+    statusBarToggle->setCheckable(true);
+    statusBarToggle->setChecked(true);
+    connect(statusBarToggle, &QAction::toggled, statusBar(), &QWidget::setVisible);
+    for (QMenu *viewMenu : {m_emptyMenus[1], m_documentMenus[2]}) {
+        viewMenu->addAction(toolbar);
+        viewMenu->addAction(statusBarToggle);
+    }
+}
+
+void CMainFrame::showMenus()
+{
+    const bool document = !m_mdi->subWindowList().isEmpty();
+    if (document == m_showingDocumentMenus && !menuBar()->actions().isEmpty())
+        return;
+    m_showingDocumentMenus = document;
+    menuBar()->clear();
+    for (QMenu *m : document ? m_documentMenus : m_emptyMenus)
+        menuBar()->addMenu(m);
+}
+
+void CMainFrame::ensureTipInHelpMenu()
+{
+    QAction *tip = m_actions.value(QStringLiteral("actionTipOfTheDay"));
+    for (QMenu *help : {m_helpMenu, m_emptyHelpMenu}) {
+        const QList<QAction *> items = help->actions();
+        if (!items.isEmpty() && items.first() == tip)
+            continue;
+        QAction *first = items.isEmpty() ? nullptr : items.first();
+        help->insertAction(first, tip);
+        help->insertSeparator(first);
+    }
 }
 
 void CMainFrame::updateActions()
 {
-    const bool hasDocument = activeChild() != nullptr;
-    for (QAction *action : std::as_const(m_documentActions))
-        action->setEnabled(hasDocument);
+    CChildFrame *child = activeChild();
+    CQuillaneDoc *doc = child ? child->document() : nullptr;
+    const bool graphActive = child && child->activeTab() == CChildFrame::GraphTab;
+    for (const char *name : {"actionClose", "actionSave", "actionSaveAs", "actionGraphMode"})
+        m_actions.value(QString::fromLatin1(name))->setEnabled(doc != nullptr);
+    // Change Password reaches the document through the editor only.
+    m_actions.value(QStringLiteral("actionChangePassword"))->setEnabled(doc && !graphActive);
+    m_actions.value(QStringLiteral("actionGraphMode"))->setChecked(child && child->graphMode());
+    for (int type = 0; type < 7; ++type) {
+        QAction *graph = m_actions.value(QStringLiteral("actionGraphType%1").arg(type));
+        graph->setEnabled(false); // the graph types come with the graph itself
+        graph->setChecked(doc && doc->m_nGraphType == type);
+    }
+}
+
+void CMainFrame::updateWindowMenu()
+{
+    m_windowMenu->clear();
+    m_windowMenu->addAction(m_actions.value(QStringLiteral("actionCascade")));
+    m_windowMenu->addAction(m_actions.value(QStringLiteral("actionTile")));
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
+    if (!windows.isEmpty())
+        m_windowMenu->addSeparator();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *window = windows[i];
+        auto *child = qobject_cast<CChildFrame *>(window->widget());
+        const QString title = child ? child->document()->title() : window->windowTitle();
+        QAction *item =
+            m_windowMenu->addAction((i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString()) + title,
+                                    this, [this, window] { m_mdi->setActiveSubWindow(window); });
+        item->setCheckable(true);
+        item->setChecked(window == m_mdi->activeSubWindow());
+    }
+}
+
+void CMainFrame::updateRecentFiles()
+{
+    const QStringList files = m_settings.recentFiles();
+    for (int i = 0; i < m_recentActions.size(); ++i) {
+        QAction *recent = m_recentActions[i];
+        recent->setVisible(i < files.size());
+        if (i < files.size()) {
+            recent->setText(
+                QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+            recent->setData(files[i]);
+            recent->setStatusTip(files[i]);
+        }
+    }
+}
+
+void CMainFrame::rememberFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    m_settings.addRecentFile(path);
+    updateRecentFiles();
 }
 
 CChildFrame *CMainFrame::addChild()
@@ -59,15 +424,37 @@ CChildFrame *CMainFrame::addChild()
     auto *child = new CChildFrame;
     QMdiSubWindow *window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(windowIcon());
+    connect(child, &CChildFrame::viewChanged, this, &CMainFrame::updateActions);
+    connect(child->document(), &CQuillaneDoc::titleChanged, this, &CMainFrame::updateWindowMenu);
     return child;
+}
+
+void CMainFrame::discardChild(CChildFrame *child)
+{
+    QWidget *window = child->parentWidget();
+    m_mdi->removeSubWindow(child);
+    delete child;
+    delete window;
+    showMenus();
+    updateActions();
 }
 
 CChildFrame *CMainFrame::newGradebook()
 {
     CChildFrame *child = addChild();
-    child->document()->setTitle(QStringLiteral("Quillane%1").arg(++m_untitledCount));
-    child->document()->newBlank();
+    child->document()->setTitle(QStringLiteral("Quillane%1").arg(m_untitledCount + 1));
+    const auto result = child->document()->OnNewDocument(CTemplateDlg::standardFolders());
+    if (result != CQuillaneDoc::NewResult::Created) {
+        discardChild(child);
+        if (result == CQuillaneDoc::NewResult::OpenInstead)
+            onFileOpen();
+        return nullptr;
+    }
+    ++m_untitledCount;
     child->showMaximized();
+    showMenus();
+    updateActions();
     return child;
 }
 
@@ -75,12 +462,13 @@ CChildFrame *CMainFrame::openGradebook(const QString &path)
 {
     CChildFrame *child = addChild();
     if (!child->document()->OnOpenDocument(path)) {
-        m_mdi->removeSubWindow(child);
-        child->parentWidget()->deleteLater();
-        delete child;
+        discardChild(child);
         return nullptr;
     }
+    rememberFile(path);
     child->showMaximized();
+    showMenus();
+    updateActions();
     return child;
 }
 
@@ -92,9 +480,25 @@ void CMainFrame::onFileOpen()
         openGradebook(path);
 }
 
+QPrinter &CMainFrame::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void CMainFrame::onPrintSetup()
+{
+    // The choice stays with the printer for the printing that follows.
+    QPageSetupDialog dialog(&printer(), this);
+    UserInteraction::current().runDialog(dialog);
+}
+
 CChildFrame *CMainFrame::activeChild() const
 {
     QMdiSubWindow *window = m_mdi->activeSubWindow();
+    if (!window && !m_mdi->subWindowList().isEmpty())
+        window = m_mdi->subWindowList().last();
     return window ? qobject_cast<CChildFrame *>(window->widget()) : nullptr;
 }
 
@@ -107,11 +511,48 @@ QList<CChildFrame *> CMainFrame::children() const
     return result;
 }
 
+void CMainFrame::restorePlacement()
+{
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const auto saved = m_settings.framePlacement();
+    if (!saved || !available.intersects(saved->rect)) {
+        setGeometry(available); // the first start fills the screen
+        return;
+    }
+    setGeometry(saved->rect);
+    if (saved->status & Qt::WindowMaximized)
+        setWindowState(Qt::WindowMaximized);
+}
+
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
+    for (CChildFrame *child : children()) {
+        if (!child->canClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    QuillaneSettings::FramePlacement placement;
+    placement.status = static_cast<int>(windowState() & ~Qt::WindowActive);
+    placement.rect = normalGeometry().isValid() ? normalGeometry() : geometry();
+    m_settings.setFramePlacement(placement);
+    m_settings.sync();
+    for (CChildFrame *child : children())
+        child->document()->SetModifiedFlag(false); // answered above
     m_mdi->closeAllSubWindows();
-    if (m_mdi->currentSubWindow())
-        event->ignore();
-    else
-        event->accept();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent *event)
+{
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            openGradebook(url.toLocalFile());
+    event->acceptProposedAction();
 }

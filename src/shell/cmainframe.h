@@ -1,35 +1,80 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 
-class CChildFrame;
-class QMdiArea;
+#include <functional>
+#include <memory>
 
-// The main window: menus, tool bar, status bar and the gradebook windows.
+class CChildFrame;
+class CQuillaneDoc;
+class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
+class QuillaneSettings;
+
+// The main window: menus, tool bar, status bar and the gradebook windows. Its actions are
+// created once and act on the active gradebook window and its pane.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget *parent = nullptr);
+    explicit CMainFrame(QuillaneSettings &settings, QWidget *parent = nullptr);
+    ~CMainFrame() override;
 
-    // A new, blank gradebook in its own window.
+    // New: a gradebook window whose document asks how to make the gradebook; null when the
+    // teacher cancels or chooses to open a file instead (which then runs Open).
     CChildFrame *newGradebook();
     // Opens a gradebook file in its own window; null when it could not be opened.
     CChildFrame *openGradebook(const QString &path);
+    void onFileOpen();
+    void onPrintSetup();
+
     CChildFrame *activeChild() const;
     QList<CChildFrame *> children() const;
+    QMdiArea *mdiArea() const { return m_mdi; }
+    // An action by its object name ("actionSave", ...).
+    QAction *action(const QString &name) const { return m_actions.value(name); }
+    QPrinter &printer();
 
-    void onFileOpen();
+    // Makes sure the Help menu starts with the tip of the day and a separator, once.
+    void ensureTipInHelpMenu();
+    // Places the window as it was last closed, or over the screen's available area.
+    void restorePlacement();
+
+signals:
+    void tipOfTheDayRequested();
+    void lookForUpdateRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
-    CChildFrame *addChild();
+    QAction *addAction(const QString &name, const QString &text, std::function<void()> run,
+                       const QString &icon = QString(), const QKeySequence &key = {});
+    void createActions();
     void createMenus();
+    void createToolBar();
+    void showMenus();
     void updateActions();
+    void updateRecentFiles();
+    void updateWindowMenu();
+    CChildFrame *addChild();
+    void discardChild(CChildFrame *child);
+    void rememberFile(const QString &path);
 
+    QuillaneSettings &m_settings;
     QMdiArea *m_mdi;
+    QHash<QString, QAction *> m_actions;
+    QList<QAction *> m_recentActions;
+    QList<QMenu *> m_emptyMenus; // the menus while no gradebook is open
+    QList<QMenu *> m_documentMenus;
+    QMenu *m_windowMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *m_emptyHelpMenu = nullptr;
+    std::unique_ptr<QPrinter> m_printer;
     int m_untitledCount = 0;
-    QList<QAction *> m_documentActions;
+    bool m_showingDocumentMenus = false;
 };

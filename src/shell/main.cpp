@@ -1,7 +1,10 @@
-#include "cmainframe.h"
+#include "cquillaneapp.h"
+#include "instancechannel.h"
+#include "quillanesettings.h"
+#include "startupprobe.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QIcon>
 
 #include <clocale>
 #include <cstdio>
@@ -33,19 +36,24 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillane"));
     QApplication::setOrganizationName(QStringLiteral("Quillane"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLANE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("quillane"));
+    QApplication::setWindowIcon(
+        QIcon(QStringLiteral(":/icons/hicolor/scalable/apps/quillane.svg")));
     // Qt adopts the user's locale for the C library too; marks are read and printed with a
     // decimal point whatever it is.
     std::setlocale(LC_NUMERIC, "C");
+    installStartupProbe();
 
-    CMainFrame frame;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        frame.setGeometry(screen->availableGeometry());
-    frame.show();
+    const QStringList files = QApplication::arguments().mid(1);
+    InstanceChannel channel;
+    if (channel.handOver(files))
+        return 0; // the running Quillane has them
+    channel.listen();
 
-    const QStringList arguments = QApplication::arguments().mid(1);
-    for (const QString &path : arguments)
-        if (!frame.openGradebook(path))
-            return 1;
-    frame.newGradebook();
+    QuillaneSettings settings;
+    CQuillaneApp quillane(settings);
+    quillane.channel = &channel;
+    if (!quillane.startUp(files))
+        return 1;
     return app.exec();
 }

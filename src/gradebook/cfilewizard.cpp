@@ -1,0 +1,140 @@
+#include "cfilewizard.h"
+
+#include "help.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWizardPage>
+
+namespace
+{
+
+QLabel *wrappedLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+class CWizIntro : public QWizardPage
+{
+public:
+    CWizIntro()
+    {
+        setTitle(QStringLiteral("Introduction"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(wrappedLabel(QStringLiteral("This wizard will guide you through the "
+                                                      "steps to easily create a new gradebook."),
+                                       this));
+        layout->addWidget(wrappedLabel(
+            QStringLiteral("Please sit back and answer all the questions required."), this));
+        layout->addStretch();
+    }
+};
+
+// A whole number is required: anything else keeps the teacher on the page.
+class CWizGeneral : public QWizardPage
+{
+public:
+    explicit CWizGeneral(CFileWizard *wizard)
+    {
+        setTitle(QStringLiteral("Course Information"));
+        auto *general = new QGroupBox(QStringLiteral("General"), this);
+        auto *generalForm = new QFormLayout(general);
+        wizard->teacherEdit = new QLineEdit(general);
+        wizard->courseEdit = new QLineEdit(general);
+        wizard->creditsEdit = new QLineEdit(QStringLiteral("5"), general);
+        generalForm->addRow(QStringLiteral("Please enter your name:"), wizard->teacherEdit);
+        generalForm->addRow(QStringLiteral("Please enter the course name:"), wizard->courseEdit);
+        generalForm->addRow(QStringLiteral("Please enter the credit value:"), wizard->creditsEdit);
+
+        auto *specifics = new QGroupBox(QStringLiteral("Specifics"), this);
+        auto *specificsForm = new QFormLayout(specifics);
+        wizard->termsEdit = new QLineEdit(QStringLiteral("2"), specifics);
+        wizard->termWordEdit = new QLineEdit(QStringLiteral("Term"), specifics);
+        specificsForm->addRow(QStringLiteral("Amount of terms in this course:"), wizard->termsEdit);
+        specificsForm->addRow(QStringLiteral("What do you wish to call the terms:"),
+                              wizard->termWordEdit);
+
+        m_numbers[0] = wizard->creditsEdit;
+        m_numbers[1] = wizard->termsEdit;
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(general);
+        layout->addWidget(specifics);
+        m_error = new QLabel(this);
+        m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
+        layout->addWidget(m_error);
+    }
+
+    bool validatePage() override
+    {
+        for (QLineEdit *edit : m_numbers) {
+            bool ok = false;
+            const int value = edit->text().trimmed().toInt(&ok);
+            // A gradebook of more than a thousand terms is a typing slip, not a school year.
+            if (!ok || (edit == m_numbers[1] && (value < 0 || value > 1000))) {
+                m_error->setText(
+                    edit == m_numbers[1]
+                        ? QStringLiteral("Please enter a number of terms from 0 to 1000.")
+                        : QStringLiteral("Please enter an integer."));
+                edit->setFocus();
+                edit->selectAll();
+                return false;
+            }
+        }
+        m_error->clear();
+        return true;
+    }
+
+private:
+    QLineEdit *m_numbers[2];
+    QLabel *m_error;
+};
+
+class CWizFinish : public QWizardPage
+{
+public:
+    CWizFinish()
+    {
+        setTitle(QStringLiteral("Finish"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(wrappedLabel(
+            QStringLiteral("I have all the information needed to create your new gradebook!"),
+            this));
+        layout->addWidget(wrappedLabel(
+            QStringLiteral("Please use the Quillane feature to understand this program.  "
+                           "Context-Sensitive help is also available in the help menu.  Please "
+                           "enjoy this program."),
+            this));
+        layout->addStretch();
+    }
+};
+
+} // namespace
+
+CFileWizard::CFileWizard(QWidget *parent) : QWizard(parent)
+{
+    setWindowTitle(QStringLiteral("New Gradebook"));
+    setWizardStyle(QWizard::ClassicStyle);
+    setOption(QWizard::HaveHelpButton);
+    connect(this, &QWizard::helpRequested, this, [] { openHelp(); });
+    addPage(new CWizIntro);
+    addPage(new CWizGeneral(this));
+    addPage(new CWizFinish);
+    setMinimumSize(520, 380);
+}
+
+WizardAnswers CFileWizard::answers() const
+{
+    WizardAnswers answers;
+    answers.teacherName = teacherEdit->text().toStdString();
+    answers.courseName = courseEdit->text().toStdString();
+    answers.credits = creditsEdit->text().trimmed().toInt();
+    answers.terms = termsEdit->text().trimmed().toInt();
+    answers.termWord = termWordEdit->text().toStdString();
+    return answers;
+}

@@ -1,0 +1,50 @@
+#include "choverbitmapbutton.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+CHoverBitmapButton::CHoverBitmapButton(const QIcon &icon, const QString &text, QWidget *parent)
+    : QPushButton(icon, text, parent)
+{
+    setCheckable(true);
+    setIconSize(QSize(32, 32));
+    setMinimumHeight(44);
+    setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
+}
+
+void CHoverBitmapButton::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    update();
+    QPushButton::enterEvent(event);
+}
+
+void CHoverBitmapButton::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    update();
+    QPushButton::leaveEvent(event);
+}
+
+void CHoverBitmapButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The frame and picture as the style draws them; the caption in our own colours.
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    QRect textRect = rect().adjusted(iconSize().width() + 24, 0, -8, 0);
+    QColor colour = palette().color(QPalette::WindowText);
+    if (!isEnabled())
+        colour = palette().color(QPalette::Disabled, QPalette::WindowText);
+    else if (m_hovered)
+        colour = QColor(0xc6, 0x9c, 0x00); // a yellow still readable on a light face
+    painter.setPen(colour);
+    QFont bold = font();
+    bold.setBold(isChecked());
+    painter.setFont(bold);
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic, caption);
+}

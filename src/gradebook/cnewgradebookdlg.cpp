@@ -1,0 +1,59 @@
+#include "cnewgradebookdlg.h"
+
+#include "choverbitmapbutton.h"
+#include "help.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+CNewGradebookDlg::CNewGradebookDlg(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Quillane v3.5"));
+    struct Entry {
+        Choice choice;
+        const char *icon;
+        const char *text;
+    };
+    const Entry entries[] = {{Wizard, ":/icons/actions/wizard.svg", "   Wizard"},
+                             {BlankGradebook, ":/icons/actions/blank.svg", "   Blank Gradebook"},
+                             {Template, ":/icons/actions/template.svg", "   Template"},
+                             {OpenGradebook, ":/icons/actions/open.svg", "   Open a Gradebook"}};
+    for (const Entry &entry : entries) {
+        auto *button = new CHoverBitmapButton(QIcon(QString::fromLatin1(entry.icon)),
+                                              QString::fromLatin1(entry.text), this);
+        connect(button, &QPushButton::clicked, this, [this, entry] { choose(entry.choice); });
+        m_buttons[entry.choice - 1] = button;
+    }
+
+    auto *group = new QGroupBox(QStringLiteral("Create a new gradebook using:"), this);
+    auto *groupLayout = new QVBoxLayout(group);
+    for (int i = 0; i < 3; ++i)
+        groupLayout->addWidget(m_buttons[i]);
+
+    auto *buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { openHelp(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(m_buttons[3]);
+    layout->addWidget(buttons);
+    setMinimumWidth(360);
+    choose(Wizard);
+}
+
+CHoverBitmapButton *CNewGradebookDlg::button(Choice choice) const
+{
+    return m_buttons[choice - 1];
+}
+
+void CNewGradebookDlg::choose(Choice choice)
+{
+    m_choice = choice;
+    // The fourth button stands outside the group box, so exclusivity is kept here.
+    for (int i = 0; i < 4; ++i)
+        m_buttons[i]->setChecked(i == choice - 1);
+}

@@ -1,0 +1,74 @@
+#include "ctemplatedlg.h"
+
+#include "help.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+CTemplateDlg::CTemplateDlg(const QStringList &folders, QWidget *parent)
+    : QDialog(parent), m_folders(folders), m_combo(new QComboBox(this))
+{
+    setWindowTitle(QStringLiteral("New Gradebook using a Template"));
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+
+    QStringList names;
+    for (const QString &folder : folders) {
+        // Name filters ignore case: class.ql2 is listed as well as CLASS.QL2.
+        const QFileInfoList files = QDir(folder).entryInfoList(
+            QStringList{QStringLiteral("*.QLB"), QStringLiteral("*.QL2")}, QDir::Files);
+        for (const QFileInfo &file : files)
+            if (!names.contains(file.fileName().trimmed()))
+                names.append(file.fileName().trimmed());
+    }
+    names.sort(Qt::CaseInsensitive);
+    m_combo->addItems(names);
+
+    auto *buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { openHelp(); });
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_combo);
+    layout->addWidget(buttons);
+    setMinimumWidth(380);
+}
+
+QStringList CTemplateDlg::names() const
+{
+    QStringList names;
+    for (int i = 0; i < m_combo->count(); ++i)
+        names.append(m_combo->itemText(i));
+    return names;
+}
+
+QString CTemplateDlg::chosenPath() const
+{
+    const QString name = m_combo->currentText().trimmed();
+    for (const QString &folder : m_folders) {
+        const QString path = QDir(folder).filePath(name);
+        if (!name.isEmpty() && QFileInfo(path).isFile())
+            return path;
+    }
+    return m_folders.isEmpty() ? name : QDir(m_folders.first()).filePath(name);
+}
+
+QStringList CTemplateDlg::standardFolders()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QStringList folders;
+    folders.append(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                   QStringLiteral("/quillane/templates"));
+    const QString installed = programDir + QStringLiteral("/../share/quillane/templates");
+    if (QFileInfo(installed).isDir())
+        folders.append(QDir::cleanPath(installed));
+    else
+        folders.append(QStringLiteral(QUILLANE_SOURCE_SHARE "/templates"));
+    return folders;
+}

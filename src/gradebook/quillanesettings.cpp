@@ -1,0 +1,193 @@
+#include "quillanesettings.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace
+{
+QString keyOf(const char *section, const char *key)
+{
+    return QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(key);
+}
+} // namespace
+
+QuillaneSettings::QuillaneSettings() : QuillaneSettings(defaultFileName()) {}
+
+QuillaneSettings::QuillaneSettings(const QString &fileName)
+    : m_settings(fileName, QSettings::IniFormat)
+{
+}
+
+QString QuillaneSettings::defaultFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Quillane/Quillane.ini");
+}
+
+QVariant QuillaneSettings::value(const char *section, const char *key,
+                                 const QVariant &fallback) const
+{
+    return m_settings.value(keyOf(section, key), fallback);
+}
+
+void QuillaneSettings::setValue(const char *section, const char *key, const QVariant &value)
+{
+    m_settings.setValue(keyOf(section, key), value);
+}
+
+int QuillaneSettings::lastUpdateCheckMonth() const
+{
+    return value("Check", "LastDate", 0).toInt();
+}
+
+void QuillaneSettings::setLastUpdateCheckMonth(int month)
+{
+    setValue("Check", "LastDate", month);
+}
+
+std::optional<QuillaneSettings::FramePlacement> QuillaneSettings::framePlacement() const
+{
+    const char *keys[] = {"Status", "Left", "Top", "Right", "Bottom"};
+    int values[5];
+    for (int i = 0; i < 5; ++i) {
+        QVariant v = value("Frame", keys[i], QVariant());
+        bool ok = false;
+        values[i] = v.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    FramePlacement placement;
+    placement.status = values[0];
+    placement.rect = QRect(QPoint(values[1], values[2]), QPoint(values[3] - 1, values[4] - 1));
+    if (!placement.rect.isValid())
+        return std::nullopt;
+    return placement;
+}
+
+void QuillaneSettings::setFramePlacement(const FramePlacement &placement)
+{
+    setValue("Frame", "Status", placement.status);
+    setValue("Frame", "Left", placement.rect.left());
+    setValue("Frame", "Top", placement.rect.top());
+    setValue("Frame", "Right", placement.rect.right() + 1);
+    setValue("Frame", "Bottom", placement.rect.bottom() + 1);
+}
+
+bool QuillaneSettings::showTipsAtStartup() const
+{
+    return value("Tip", "StartUp", 0).toInt() == 0;
+}
+
+void QuillaneSettings::setShowTipsAtStartup(bool show)
+{
+    setValue("Tip", "StartUp", show ? 0 : 1);
+}
+
+qint64 QuillaneSettings::tipFilePosition() const
+{
+    return value("Tip", "FilePos", 0).toLongLong();
+}
+
+void QuillaneSettings::setTipFilePosition(qint64 position)
+{
+    setValue("Tip", "FilePos", position);
+}
+
+QString QuillaneSettings::tipTimeStamp() const
+{
+    return value("Tip", "TimeStamp", QString()).toString();
+}
+
+void QuillaneSettings::setTipTimeStamp(const QString &stamp)
+{
+    setValue("Tip", "TimeStamp", stamp);
+}
+
+std::optional<int> QuillaneSettings::autoSaveMinutes() const
+{
+    bool ok = false;
+    const int minutes = value("Save", "Time", QVariant()).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return minutes;
+}
+
+void QuillaneSettings::setAutoSaveMinutes(int minutes)
+{
+    setValue("Save", "Time", minutes);
+}
+
+LetterScale QuillaneSettings::letterScale() const
+{
+    LetterScale scale;
+    for (int i = 0; i < LetterScale::size; ++i)
+        scale[i] = value("Scale", LetterScale::keys[static_cast<size_t>(i)],
+                         LetterScale::defaults[static_cast<size_t>(i)])
+                       .toInt();
+    return scale;
+}
+
+void QuillaneSettings::setLetterScale(const LetterScale &scale)
+{
+    for (int i = 0; i < LetterScale::size; ++i)
+        setValue("Scale", LetterScale::keys[static_cast<size_t>(i)],
+                 scale.thresholds()[static_cast<size_t>(i)]);
+}
+
+QStringList QuillaneSettings::recentFiles() const
+{
+    QStringList files;
+    for (int i = 1; i <= recentFileCount; ++i) {
+        const QString file =
+            value("Recent File List", QStringLiteral("File%1").arg(i).toLatin1().constData(),
+                  QString())
+                .toString();
+        if (!file.isEmpty())
+            files.append(file);
+    }
+    return files;
+}
+
+void QuillaneSettings::setRecentFiles(const QStringList &files)
+{
+    for (int i = 1; i <= recentFileCount; ++i)
+        setValue("Recent File List", QStringLiteral("File%1").arg(i).toLatin1().constData(),
+                 i <= files.size() ? files[i - 1] : QString());
+}
+
+void QuillaneSettings::addRecentFile(const QString &path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeAll(file);
+    files.prepend(file);
+    setRecentFiles(files.mid(0, recentFileCount));
+}
+
+void QuillaneSettings::removeRecentFile(const QString &path)
+{
+    QStringList files = recentFiles();
+    files.removeAll(QFileInfo(path).absoluteFilePath());
+    setRecentFiles(files);
+}
+
+QString QuillaneSettings::authorName() const
+{
+    return value("Links", "Author", QStringLiteral("The Quillane developers")).toString();
+}
+
+QString QuillaneSettings::authorEmail() const
+{
+    return value("Links", "AuthorEmail", QStringLiteral("quillane@example.org")).toString();
+}
+
+QString QuillaneSettings::homePage() const
+{
+    return value("Links", "HomePage", QStringLiteral("https://quillane.example.org/")).toString();
+}
+
+QString QuillaneSettings::updatePage() const
+{
+    return value("Links", "UpdatePage", QStringLiteral("https://quillane.example.org/update/"))
+        .toString();
+}

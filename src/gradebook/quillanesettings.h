@@ -1,0 +1,72 @@
+#pragma once
+
+#include "letterscale.h"
+
+#include <QRect>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Every per-user setting of Quillane, with its section, key and default, in one INI file in
+// the user's configuration folder (~/.config/Quillane/Quillane.ini).
+class QuillaneSettings
+{
+public:
+    // The user's own file, or another one (tests).
+    QuillaneSettings();
+    explicit QuillaneSettings(const QString &fileName);
+
+    static QString defaultFileName();
+    QString fileName() const { return m_settings.fileName(); }
+    void sync() { m_settings.sync(); }
+
+    // "Check": month (1 to 12) of the last start-up that offered the update check; 0 never.
+    int lastUpdateCheckMonth() const;
+    void setLastUpdateCheckMonth(int month);
+
+    // "Frame": the main window's show state and its normal rectangle.
+    struct FramePlacement {
+        int status = 0; // Qt::WindowState flags
+        QRect rect;
+    };
+    std::optional<FramePlacement> framePlacement() const;
+    void setFramePlacement(const FramePlacement &placement);
+
+    // "Tip": whether tips show at start-up, where the next is searched, and the tips file's
+    // time stamp.
+    bool showTipsAtStartup() const;
+    void setShowTipsAtStartup(bool show);
+    qint64 tipFilePosition() const;
+    void setTipFilePosition(qint64 position);
+    QString tipTimeStamp() const;
+    void setTipTimeStamp(const QString &stamp);
+
+    // "Save": auto-save interval in minutes, none when never set.
+    std::optional<int> autoSaveMinutes() const;
+    void setAutoSaveMinutes(int minutes);
+
+    // "Scale": the thirteen letter thresholds.
+    LetterScale letterScale() const;
+    void setLetterScale(const LetterScale &scale);
+
+    // The four most recently used gradebooks, newest first.
+    QStringList recentFiles() const;
+    void addRecentFile(const QString &path);
+    void removeRecentFile(const QString &path);
+    static constexpr int recentFileCount = 4;
+
+    // "Links": the addresses behind the About and Internet dialogs.
+    QString authorName() const;
+    QString authorEmail() const;
+    QString homePage() const;
+    QString updatePage() const;
+
+private:
+    QVariant value(const char *section, const char *key, const QVariant &fallback) const;
+    void setValue(const char *section, const char *key, const QVariant &value);
+    void setRecentFiles(const QStringList &files);
+
+    mutable QSettings m_settings;
+};

@@ -1,0 +1,84 @@
+#include "caboutdlg.h"
+
+#include "ccreditsdlg.h"
+#include "chyperlink.h"
+#include "help.h"
+#include "quillanesettings.h"
+#include "userinteraction.h"
+
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+// A caption centred on a sunken line.
+QWidget *lineLabel(const QString &text, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int side = 0; side < 2; ++side) {
+        auto *line = new QFrame(row);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        layout->addWidget(line, 1);
+        if (side == 0)
+            layout->addWidget(new QLabel(QStringLiteral("  ") + text + QStringLiteral("  "), row));
+    }
+    return row;
+}
+} // namespace
+
+CAboutDlg::CAboutDlg(const QuillaneSettings &settings, QWidget *parent)
+    : QDialog(parent), m_settings(settings)
+{
+    setWindowTitle(QStringLiteral("About Quillane"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addSpacing(56); // the painted title
+    auto *icon = new QLabel(this);
+    icon->setPixmap(
+        QIcon(QStringLiteral(":/icons/hicolor/scalable/apps/quillane.svg")).pixmap(64, 64));
+    icon->setAlignment(Qt::AlignCenter);
+    layout->addWidget(icon);
+    layout->addWidget(lineLabel(QStringLiteral("Quillane Version 3.5"), this));
+    auto *mail = new CHyperLink(QStringLiteral("Email: ") + settings.authorName(),
+                                QStringLiteral("mailto:") + settings.authorEmail(), this);
+    auto *home = new CHyperLink(settings.homePage(), settings.homePage(), this);
+    mail->setObjectName(QStringLiteral("mailLink"));
+    home->setObjectName(QStringLiteral("homeLink"));
+    layout->addWidget(mail, 0, Qt::AlignHCenter);
+    layout->addWidget(home, 0, Qt::AlignHCenter);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, this);
+    QPushButton *credits = buttons->addButton(tr("&Credits"), QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { openHelp(); });
+    connect(credits, &QPushButton::clicked, this, [this] {
+        CCreditsDlg dialog(m_settings, this);
+        UserInteraction::current().runDialog(dialog);
+    });
+    layout->addWidget(buttons);
+    setMinimumWidth(380);
+}
+
+void CAboutDlg::paintEvent(QPaintEvent *)
+{
+    // The product name, embossed, centred 10 pixels below the top.
+    QPainter painter(this);
+    QFont title(QStringLiteral("Verdana"));
+    title.setPixelSize(25);
+    title.setBold(true);
+    title.setItalic(true);
+    painter.setFont(title);
+    const QRect area(0, 10, width(), 40);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawText(area.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop,
+                     QStringLiteral("Quillane"));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Quillane"));
+}

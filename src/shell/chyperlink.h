@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+// A link in a dialog: blue and underlined, purple once visited; a click opens its target with
+// the desktop's program for it.
+class CHyperLink : public QLabel
+{
+    Q_OBJECT
+public:
+    CHyperLink(const QString &text, const QString &target, QWidget *parent = nullptr);
+
+    QString target() const { return m_target; }
+    bool visited() const { return m_visited; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void updateLook();
+
+    QString m_target;
+    bool m_visited = false;
+};

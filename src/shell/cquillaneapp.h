@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class CMainFrame;
+class InstanceChannel;
+class QuillaneSettings;
+
+// The program's start-up and its application-wide commands.
+class CQuillaneApp : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CQuillaneApp(QuillaneSettings &settings, QObject *parent = nullptr);
+    ~CQuillaneApp() override;
+
+    // Start-up, in order: the monthly update question, the main window, files from the
+    // command line (a file that cannot be opened ends the start), the tip of the day, and
+    // New. False: end the program.
+    bool startUp(const QStringList &files);
+
+    // Starts "renovane" from the program's folder, not waiting for it; a missing or failing
+    // update program is not reported.
+    void LaunchUpdateProgram();
+    void showTipOfTheDay(bool atStartup);
+
+    CMainFrame *mainFrame() const { return m_frame.get(); }
+
+    // What start-up takes from its surroundings, replaceable for tests.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+    QString programFolder;
+    QString tipsPath;
+    InstanceChannel *channel = nullptr; // not owned; none: no hand-over between starts
+
+private:
+    void checkForUpdate();
+    void openHandedFiles(const QStringList &files);
+
+    QuillaneSettings &m_settings;
+    std::unique_ptr<CMainFrame> m_frame;
+};

@@ -1,0 +1,134 @@
+#include "ctipdlg.h"
+
+#include "quillanesettings.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <ctime>
+
+namespace
+{
+constexpr int maxTipLength = 999;
+
+// The file's modification time as ctime() writes it, to notice a replaced file.
+QString timeStampOf(const QFileInfo &file)
+{
+    const std::time_t time = file.lastModified().toSecsSinceEpoch();
+    return QString::fromLatin1(std::ctime(&time)).trimmed();
+}
+
+bool isTip(const QByteArray &line)
+{
+    if (line.isEmpty())
+        return false;
+    const char first = line.front();
+    return first != ' ' && first != '\t' && first != '\n' && first != '\r' && first != ';';
+}
+} // namespace
+
+CTipDlg::CTipDlg(QuillaneSettings &settings, const QString &tipsPath, QWidget *parent)
+    : QDialog(parent), m_settings(settings), m_file(tipsPath), m_text(new QLabel(this)),
+      m_startup(new QCheckBox(tr("&Show tips on startup"), this))
+{
+    setWindowTitle(QStringLiteral("Tip of the Day"));
+    m_startup->setChecked(settings.showTipsAtStartup());
+    if (m_file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qint64 position = settings.tipFilePosition();
+        const QString stamp = timeStampOf(QFileInfo(tipsPath));
+        if (stamp != settings.tipTimeStamp()) {
+            position = 0;
+            settings.setTipTimeStamp(stamp);
+        }
+        if (!m_file.seek(position) || position > m_file.size())
+            m_file.seek(0);
+        nextTip();
+    }
+
+    auto *heading = new QLabel(QStringLiteral("Did you know..."), this);
+    QFont headingFont(QStringLiteral("Times"));
+    headingFont.setPixelSize(22);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    auto *bulb = new QLabel(this);
+    bulb->setPixmap(QIcon(QStringLiteral(":/icons/actions/tip.svg")).pixmap(48, 48));
+    m_text->setWordWrap(true);
+    m_text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    QFont tipFont(QStringLiteral("Arial"));
+    tipFont.setPixelSize(16);
+    m_text->setFont(tipFont);
+    m_text->setMinimumSize(320, 120);
+    m_text->setText(m_tip);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton *next = buttons->addButton(tr("&Next Tip"), QDialogButtonBox::ActionRole);
+    connect(next, &QPushButton::clicked, this, &CTipDlg::nextTip);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(bulb, 0, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(heading, 0, 1);
+    layout->addWidget(m_text, 1, 1);
+    layout->addWidget(m_startup, 2, 0, 1, 2);
+    layout->addWidget(buttons, 3, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+}
+
+QString CTipDlg::tipsFilePath()
+{
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillane/Tips.tip");
+    if (QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+    return QStringLiteral(QUILLANE_SOURCE_SHARE "/Tips.tip");
+}
+
+void CTipDlg::nextTip()
+{
+    // Lines that start with white space or ";" are no tips. At the end the file starts over;
+    // a file without any tip is read through once only.
+    bool wrapped = false;
+    for (;;) {
+        if (m_file.atEnd()) {
+            if (wrapped || !m_file.seek(0)) {
+                m_tip.clear();
+                break;
+            }
+            wrapped = true;
+        }
+        QByteArray line = m_file.readLine();
+        if (isTip(line)) {
+            m_tip = QString::fromUtf8(line.left(maxTipLength)).trimmed();
+            break;
+        }
+    }
+    m_text->setText(m_tip);
+}
+
+void CTipDlg::done(int result)
+{
+    if (result == QDialog::Accepted)
+        m_settings.setShowTipsAtStartup(m_startup->isChecked());
+    if (m_file.isOpen()) {
+        m_settings.setTipFilePosition(m_file.pos());
+        m_file.close();
+    }
+    QDialog::done(result);
+}
+
+void CTipDlg::paintEvent(QPaintEvent *)
+{
+    // The tip on the window colour, a shadow strip down the left.
+    QPainter painter(this);
+    const QRect area = m_text->geometry().adjusted(-70, -50, 8, 8);
+    painter.fillRect(area, palette().color(QPalette::Base));
+    painter.fillRect(QRect(area.topLeft(), QSize(60, area.height())),
+                     palette().color(QPalette::Mid));
+}

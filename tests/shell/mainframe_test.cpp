@@ -1,0 +1,242 @@
+#include "cchartview.h"
+#include "cchildframe.h"
+#include "choverbitmapbutton.h"
+#include "cmainframe.h"
+#include "cnewgradebookdlg.h"
+#include "cquillanedoc.h"
+#include "cquillaneview.h"
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "guitestfolder.h"
+#include "newgradebook.h"
+#include "quillanesettings.h"
+#include "scriptedinteraction.h"
+
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class MainFrame : public ::testing::Test
+{
+protected:
+    MainFrame() : settings(folder.settingsFile()) {}
+
+    CChildFrame *blankGradebook(CMainFrame &frame)
+    {
+        ScriptedInteraction ui;
+        ui.dialogs = {[](QDialog &dialog) {
+            auto &chooser = dynamic_cast<CNewGradebookDlg &>(dialog);
+            QTest::mouseClick(chooser.button(CNewGradebookDlg::BlankGradebook), Qt::LeftButton);
+            chooser.accept();
+            return chooser.result();
+        }};
+        return frame.newGradebook();
+    }
+
+    static QStringList menuTitles(CMainFrame &frame)
+    {
+        QStringList titles;
+        for (QAction *menu : frame.menuBar()->actions())
+            titles.append(menu->text());
+        return titles;
+    }
+
+    static QMenu *menuNamed(CMainFrame &frame, const QString &title)
+    {
+        for (QAction *menu : frame.menuBar()->actions())
+            if (menu->text() == title)
+                return menu->menu();
+        return nullptr;
+    }
+
+    GuiTestFolder folder;
+    QuillaneSettings settings;
+};
+
+} // namespace
+
+TEST_F(MainFrame, MenusFollowWhetherAGradebookIsOpen)
+{
+    CMainFrame frame(settings);
+    EXPECT_EQ(menuTitles(frame), (QStringList{"&File", "&View", "&Help"}));
+    CChildFrame *child = blankGradebook(frame);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(menuTitles(frame),
+              (QStringList{"&File", "&Edit", "&View", "&Student", "S&ort", "&Graph", "&Tools",
+                           "&Internet", "&Window", "&Help"}));
+    EXPECT_TRUE(frame.action("actionSave")->isEnabled());
+    EXPECT_EQ(frame.action("actionSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(frame.action("actionStudentProperties")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_A));
+    // Commands of parts still to come are there, and disabled.
+    EXPECT_FALSE(frame.action("actionExport")->isEnabled());
+    delete child->parentWidget();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menuTitles(frame), (QStringList{"&File", "&View", "&Help"}));
+}
+
+TEST_F(MainFrame, TheToolBarHoldsItsButtonsInOrder)
+{
+    CMainFrame frame(settings);
+    auto *bar = frame.findChild<QToolBar *>("mainToolBar");
+    ASSERT_NE(bar, nullptr);
+    QStringList names;
+    for (QAction *action : bar->actions()) {
+        names.append(action->isSeparator() ? "|" : action->objectName());
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(names, (QStringList{"actionNew", "actionOpen", "actionSave", "|", "actionAppend",
+                                  "actionDelete", "actionProperties", "|", "actionMoveUp",
+                                  "actionMoveDown", "|", "actionPercent", "|", "actionGraphMode",
+                                  "|", "actionPrint", "actionAbout"}));
+}
+
+TEST_F(MainFrame, TheHelpMenuStartsWithTheTipOnce)
+{
+    CMainFrame frame(settings);
+    blankGradebook(frame);
+    QMenu *help = menuNamed(frame, "&Help");
+    ASSERT_NE(help, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        frame.ensureTipInHelpMenu();
+        emit help->aboutToShow();
+    }
+    const QList<QAction *> items = help->actions();
+    ASSERT_GE(items.size(), 4);
+    EXPECT_EQ(items[0]->text(), "Ti&p of the Day...");
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->text(), "&Help Topics...");
+    int tips = 0;
+    for (QAction *item : items)
+        tips += item->text() == "Ti&p of the Day...";
+    EXPECT_EQ(tips, 1);
+}
+
+TEST_F(MainFrame, ChangingTabsBuildsTheOtherViewAfresh)
+{
+    CMainFrame frame(settings);
+    frame.show();
+    CChildFrame *child = blankGradebook(frame);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->parentWidget()->isMaximized());
+    QPointer<CQuillaneView> editor = child->editorView();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(child->tabBar()->tabText(0), "Gradebook");
+    EXPECT_EQ(child->tabBar()->tabText(1), "Graph");
+    EXPECT_EQ(child->tabBar()->shape(), QTabBar::RoundedSouth);
+
+    // A click on the Graph tab shows the graph without graph mode.
+    QTest::mouseClick(child->tabBar(), Qt::LeftButton, {}, child->tabBar()->tabRect(1).center());
+    EXPECT_TRUE(editor.isNull());
+    ASSERT_NE(child->chartView(), nullptr);
+    EXPECT_FALSE(child->graphMode());
+    EXPECT_TRUE(child->document()->m_bGraphActive);
+    EXPECT_FALSE(frame.action("actionGraphMode")->isChecked());
+    EXPECT_FALSE(frame.action("actionChangePassword")->isEnabled());
+
+    // Clicking the active tab keeps its view.
+    QPointer<CChartView> chart = child->chartView();
+    QTest::mouseClick(child->tabBar(), Qt::LeftButton, {}, child->tabBar()->tabRect(1).center());
+    EXPECT_EQ(child->chartView(), chart.data());
+
+    // Graph mode while the graph shows: the graph stays; a second time returns.
+    frame.action("actionGraphMode")->trigger();
+    EXPECT_TRUE(child->graphMode());
+    EXPECT_EQ(child->chartView(), chart.data());
+    EXPECT_TRUE(frame.action("actionGraphMode")->isChecked());
+    frame.action("actionGraphMode")->trigger();
+    EXPECT_FALSE(child->graphMode());
+    ASSERT_NE(child->editorView(), nullptr);
+    EXPECT_TRUE(chart.isNull());
+    EXPECT_FALSE(child->document()->m_bGraphActive);
+    EXPECT_EQ(child->tabBar()->currentIndex(), 0);
+}
+
+TEST_F(MainFrame, ThePlacementIsKeptBetweenStarts)
+{
+    {
+        CMainFrame frame(settings);
+        frame.restorePlacement(); // first start: the available area
+        EXPECT_EQ(frame.geometry(), frame.screen()->availableGeometry());
+        frame.setGeometry(40, 50, 700, 500);
+        frame.show();
+        frame.close();
+    }
+    ASSERT_TRUE(settings.framePlacement().has_value());
+    CMainFrame again(settings);
+    again.restorePlacement();
+    EXPECT_EQ(again.geometry(), QRect(40, 50, 700, 500));
+}
+
+TEST_F(MainFrame, ClosingAModifiedGradebookAsksToSaveIt)
+{
+    CMainFrame frame(settings);
+    CChildFrame *child = blankGradebook(frame);
+    child->document()->SetModifiedFlag();
+    ScriptedInteraction ui;
+    ui.saveAnswers = {UserInteraction::SaveAnswer::Cancel};
+    EXPECT_FALSE(frame.close());
+    EXPECT_EQ(ui.messages, QStringList{"Save changes to Quillane1?"});
+    EXPECT_EQ(frame.children().size(), 1);
+
+    ui.saveAnswers = {UserInteraction::SaveAnswer::Save};
+    ui.fileNames = {folder.path("kept.QL2")};
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(QFile::exists(folder.path("kept.QL2")));
+    EXPECT_EQ(settings.recentFiles().size(), 0); // saved while closing, not through the menu
+}
+
+TEST_F(MainFrame, RecentFilesAndDropsOpenGradebooks)
+{
+    std::string error;
+    const QString file = folder.path("drama.QL2");
+    ASSERT_TRUE(
+        saveFileSafely(file.toStdString(), writeGradebook(makeBlankGradebook()), false, error));
+    CMainFrame frame(settings);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    // A drag enters the window, then drops there.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    ASSERT_EQ(frame.children().size(), 1);
+    EXPECT_EQ(settings.recentFiles(), QStringList{file});
+
+    QMenu *fileMenu = menuNamed(frame, "&File");
+    QAction *recent = nullptr;
+    for (QAction *item : fileMenu->actions())
+        if (item->text() == "&1 drama.QL2")
+            recent = item;
+    ASSERT_NE(recent, nullptr);
+    recent->trigger();
+    EXPECT_EQ(frame.children().size(), 2);
+}
+
+TEST_F(MainFrame, PrintSetupRunsThePageDialog)
+{
+    CMainFrame frame(settings);
+    ScriptedInteraction ui;
+    bool shown = false;
+    ui.dialogs = {[&](QDialog &dialog) {
+        shown = dynamic_cast<QPageSetupDialog *>(&dialog) != nullptr;
+        return int(QDialog::Rejected);
+    }};
+    frame.action("actionPrintSetup")->trigger();
+    EXPECT_TRUE(shown);
+}

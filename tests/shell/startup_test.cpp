@@ -1,0 +1,212 @@
+#include "cchildframe.h"
+#include "choverbitmapbutton.h"
+#include "cmainframe.h"
+#include "cnewgradebookdlg.h"
+#include "cquillaneapp.h"
+#include "cquillanedoc.h"
+#include "ctipdlg.h"
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "guitestfolder.h"
+#include "instancechannel.h"
+#include "newgradebook.h"
+#include "quillanesettings.h"
+#include "scriptedinteraction.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+
+// Answers the chooser with one choice and OK.
+ScriptedInteraction::DialogHandler chooseInChooser(CNewGradebookDlg::Choice choice)
+{
+    return [choice](QDialog &dialog) {
+        auto &chooser = dynamic_cast<CNewGradebookDlg &>(dialog);
+        QTest::mouseClick(chooser.button(choice), Qt::LeftButton);
+        chooser.accept();
+        return chooser.result();
+    };
+}
+
+ScriptedInteraction::DialogHandler closeTip()
+{
+    return [](QDialog &dialog) {
+        EXPECT_NE(dynamic_cast<CTipDlg *>(&dialog), nullptr);
+        dialog.reject();
+        return dialog.result();
+    };
+}
+
+class StartUp : public ::testing::Test
+{
+protected:
+    StartUp() : settings(folder.settingsFile()) { settings.setShowTipsAtStartup(false); }
+
+    std::unique_ptr<CQuillaneApp> makeApp(QDate date)
+    {
+        auto app = std::make_unique<CQuillaneApp>(settings);
+        app->today = [date] { return date; };
+        app->programFolder = folder.path("program");
+        QDir().mkpath(app->programFolder);
+        return app;
+    }
+
+    GuiTestFolder folder;
+    QuillaneSettings settings;
+};
+
+const QString updateQuestion = QStringLiteral(
+    "Quillane has determined that there may be an update available.\nWould you like to check now?");
+
+} // namespace
+
+TEST_F(StartUp, AsksAboutUpdatesOnceAMonth)
+{
+    struct Case {
+        int stored; // 0: never asked
+        int month;
+        bool asks;
+    };
+    const Case cases[] = {{0, 5, true}, {5, 5, false}, {4, 5, true}, {12, 1, false}, {1, 2, true}};
+    for (const Case &c : cases) {
+        if (c.stored)
+            settings.setLastUpdateCheckMonth(c.stored);
+        ScriptedInteraction ui;
+        if (c.asks)
+            ui.answers = {false};
+        ui.dialogs = {[](QDialog &d) { return d.result(); }}; // cancel New
+        auto app = makeApp(QDate(2026, c.month, 15));
+        ASSERT_TRUE(app->startUp({}));
+        EXPECT_EQ(ui.messages.contains(updateQuestion), c.asks) << c.stored << " " << c.month;
+        EXPECT_EQ(settings.lastUpdateCheckMonth(), c.month);
+    }
+}
+
+TEST_F(StartUp, YesStartsTheUpdateProgramBesideQuillane)
+{
+    auto app = makeApp(QDate(2026, 3, 1));
+    // A stand-in update program that notes that it ran.
+    const QString marker = folder.path("ran");
+    QFile script(app->programFolder + "/renovane");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    ui.dialogs = {[](QDialog &d) { return d.result(); }};
+    ASSERT_TRUE(app->startUp({}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+
+    // A missing update program is not reported.
+    QFile::remove(app->programFolder + "/renovane");
+    app->LaunchUpdateProgram();
+    EXPECT_EQ(ui.messages, QStringList{updateQuestion});
+}
+
+TEST_F(StartUp, AGradebookOnTheCommandLineOpensBeforeTheNewWindow)
+{
+    std::string error;
+    const QString file = folder.path("biology.QL2");
+    WizardAnswers answers;
+    answers.courseName = "Biology";
+    ASSERT_TRUE(saveFileSafely(file.toStdString(), writeGradebook(makeWizardGradebook(answers)),
+                               false, error));
+    settings.setLastUpdateCheckMonth(12);
+
+    ScriptedInteraction ui;
+    ui.dialogs = {chooseInChooser(CNewGradebookDlg::BlankGradebook)};
+    auto app = makeApp(QDate(2026, 12, 2));
+    ASSERT_TRUE(app->startUp({file}));
+    const QList<CChildFrame *> windows = app->mainFrame()->children();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[0]->document()->title(), "biology.QL2");
+    EXPECT_EQ(windows[0]->document()->m_pClass->m_strClassName, "Biology");
+    EXPECT_EQ(windows[1]->document()->title(), "Quillane1");
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(settings.recentFiles(), QStringList{file});
+}
+
+TEST_F(StartUp, AFileThatCannotBeOpenedEndsTheStart)
+{
+    settings.setLastUpdateCheckMonth(12);
+    ScriptedInteraction ui;
+    auto app = makeApp(QDate(2026, 12, 2));
+    EXPECT_FALSE(app->startUp({folder.path("missing.QL2")}));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Could not open \"missing.QL2\"."));
+}
+
+TEST_F(StartUp, TheTipShowsWhenDueAndBeepsWithoutAFile)
+{
+    settings.setLastUpdateCheckMonth(12);
+    settings.setShowTipsAtStartup(true);
+    {
+        ScriptedInteraction ui;
+        ui.dialogs = {closeTip(), [](QDialog &d) { return d.result(); }};
+        auto app = makeApp(QDate(2026, 12, 2));
+        app->tipsPath = QStringLiteral(QUILLANE_SOURCE_SHARE "/Tips.tip");
+        ASSERT_TRUE(app->startUp({}));
+        EXPECT_EQ(ui.beeps, 0);
+    }
+    {
+        ScriptedInteraction ui;
+        ui.dialogs = {[](QDialog &d) { return d.result(); }};
+        auto app = makeApp(QDate(2026, 12, 2));
+        app->tipsPath = folder.path("no-tips.tip");
+        ASSERT_TRUE(app->startUp({}));
+        EXPECT_EQ(ui.beeps, 1);
+    }
+}
+
+TEST_F(StartUp, ASecondStartHandsItsFilesToTheRunningOne)
+{
+    const QString name = folder.path("instance");
+    InstanceChannel running(name);
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &InstanceChannel::filesReceived);
+
+    // The second start runs elsewhere; here, in a thread of its own.
+    bool handedOver = false;
+    std::thread second([&] {
+        InstanceChannel secondStart(name);
+        handedOver = secondStart.handOver({QStringLiteral("class.QL2")});
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    second.join();
+    EXPECT_TRUE(handedOver);
+    const QStringList files = received.at(0).at(0).toStringList();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].endsWith("/class.QL2"));
+
+    // Nobody answers on another name: the start goes on by itself.
+    EXPECT_FALSE(InstanceChannel(folder.path("nobody")).handOver({}));
+}
+
+TEST_F(StartUp, HandedFilesOpenInTheRunningProgram)
+{
+    settings.setLastUpdateCheckMonth(12);
+    std::string error;
+    const QString file = folder.path("art.QL2");
+    ASSERT_TRUE(
+        saveFileSafely(file.toStdString(), writeGradebook(makeBlankGradebook()), false, error));
+    InstanceChannel channel(folder.path("instance"));
+    ASSERT_TRUE(channel.listen());
+    ScriptedInteraction ui;
+    ui.dialogs = {[](QDialog &d) { return d.result(); }};
+    auto app = makeApp(QDate(2026, 12, 2));
+    app->channel = &channel;
+    ASSERT_TRUE(app->startUp({}));
+    emit channel.filesReceived({file});
+    ASSERT_EQ(app->mainFrame()->children().size(), 1);
+    EXPECT_EQ(app->mainFrame()->children()[0]->document()->path(), file);
+}
