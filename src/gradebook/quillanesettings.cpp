@@ -119,16 +119,20 @@ void QuillaneSettings::setAutoSaveMinutes(int minutes)
 
 LetterScale QuillaneSettings::letterScale() const
 {
+    if (m_scale)
+        return *m_scale;
     LetterScale scale;
     for (int i = 0; i < LetterScale::size; ++i)
         scale[i] = value("Scale", LetterScale::keys[static_cast<size_t>(i)],
                          LetterScale::defaults[static_cast<size_t>(i)])
                        .toInt();
+    m_scale = scale;
     return scale;
 }
 
 void QuillaneSettings::setLetterScale(const LetterScale &scale)
 {
+    m_scale = scale;
     for (int i = 0; i < LetterScale::size; ++i)
         setValue("Scale", LetterScale::keys[static_cast<size_t>(i)],
                  scale.thresholds()[static_cast<size_t>(i)]);

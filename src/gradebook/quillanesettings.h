@@ -69,4 +69,6 @@ private:
     void setRecentFiles(const QStringList &files);
 
     mutable QSettings m_settings;
+    // The scale is asked for with every grid text: kept here, and renewed when it is set.
+    mutable std::optional<LetterScale> m_scale;
 };

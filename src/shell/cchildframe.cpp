@@ -9,8 +9,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-CChildFrame::CChildFrame(QWidget *parent)
-    : QWidget(parent), m_doc(new CQuillaneDoc(this)), m_tabs(new QTabBar(this))
+CChildFrame::CChildFrame(QuillaneSettings &settings, QWidget *parent)
+    : QWidget(parent), m_settings(settings), m_doc(new CQuillaneDoc(this)),
+      m_tabs(new QTabBar(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
@@ -31,7 +32,8 @@ CChildFrame::CChildFrame(QWidget *parent)
     layout->addLayout(tabRow);
     connect(m_tabs, &QTabBar::tabBarClicked, this, &CChildFrame::ShowTab);
 
-    m_editor = new CQuillaneView(m_doc, this);
+    m_editor = new CQuillaneView(m_doc, m_settings, this);
+    connect(m_editor, &CQuillaneView::commandStateChanged, this, &CChildFrame::commandStateChanged);
     m_paneLayout->addWidget(m_editor);
 
     connect(m_doc, &CQuillaneDoc::titleChanged, this, &CChildFrame::refreshTitle);
@@ -50,8 +52,11 @@ void CChildFrame::ShowTab(int index)
     QWidget *view;
     if (index == GraphTab)
         view = m_chart = new CChartView(m_doc, this);
-    else
-        view = m_editor = new CQuillaneView(m_doc, this);
+    else {
+        view = m_editor = new CQuillaneView(m_doc, m_settings, this);
+        connect(m_editor, &CQuillaneView::commandStateChanged, this,
+                &CChildFrame::commandStateChanged);
+    }
     m_doc->m_bGraphActive = index == GraphTab;
     m_paneLayout->addWidget(view);
     view->show();

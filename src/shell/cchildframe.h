@@ -7,6 +7,7 @@ class CQuillaneDoc;
 class CQuillaneView;
 class QTabBar;
 class QVBoxLayout;
+class QuillaneSettings;
 
 // The window of one open gradebook inside the main window. It owns the gradebook's document
 // and shows one of two panes, the editor or the graph, with their tabs along the bottom edge.
@@ -17,7 +18,7 @@ class CChildFrame : public QWidget
 public:
     enum Tab { GradebookTab = 0, GraphTab = 1 };
 
-    explicit CChildFrame(QWidget *parent = nullptr);
+    explicit CChildFrame(QuillaneSettings &settings, QWidget *parent = nullptr);
 
     CQuillaneDoc *document() const { return m_doc; }
     // The pane shown: exactly one of these is not null.
@@ -36,6 +37,8 @@ public:
 
 signals:
     void viewChanged();
+    // The editor's percent or sort mode changed.
+    void commandStateChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -43,6 +46,7 @@ protected:
 private:
     void refreshTitle();
 
+    QuillaneSettings &m_settings;
     CQuillaneDoc *m_doc;
     QVBoxLayout *m_paneLayout;
     QTabBar *m_tabs;

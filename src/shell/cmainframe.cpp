@@ -76,6 +76,13 @@ void CMainFrame::createActions()
         CChildFrame *child = activeChild();
         return child ? child->document() : nullptr;
     };
+    // A command of the editor pane of the active gradebook window.
+    auto editor = [this](void (CQuillaneView::*command)()) {
+        return [this, command] {
+            if (CQuillaneView *view = activeEditor())
+                (view->*command)();
+        };
+    };
     addAction(
         QStringLiteral("actionNew"), tr("&New"), [this] { newGradebook(); }, QStringLiteral("new"),
         QKeySequence(Qt::CTRL | Qt::Key_N))
@@ -114,9 +121,10 @@ void CMainFrame::createActions()
     addAction(QStringLiteral("actionSendReports"), tr("S&end E-Mail Reports..."), nullptr);
     addAction(QStringLiteral("actionExit"), tr("E&xit"), [this] { close(); });
 
-    addAction(QStringLiteral("actionAppend"), tr("&Append"), nullptr, QStringLiteral("append"),
-              QKeySequence(Qt::Key_Insert));
-    addAction(QStringLiteral("actionDelete"), tr("&Delete"), nullptr, QStringLiteral("delete"));
+    addAction(QStringLiteral("actionAppend"), tr("&Append"), editor(&CQuillaneView::onAppend),
+              QStringLiteral("append"), QKeySequence(Qt::Key_Insert));
+    addAction(QStringLiteral("actionDelete"), tr("&Delete"), editor(&CQuillaneView::onDelete),
+              QStringLiteral("delete"));
     addAction(QStringLiteral("actionClearFields"), tr("C&lear Fields"), nullptr);
     addAction(QStringLiteral("actionCut"), tr("Cu&t"), nullptr, QString(),
               QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -125,17 +133,22 @@ void CMainFrame::createActions()
     addAction(QStringLiteral("actionCopyStudent"), tr("C&opy Student Information"), nullptr);
     addAction(QStringLiteral("actionPaste"), tr("&Paste"), nullptr, QString(),
               QKeySequence(Qt::CTRL | Qt::Key_V));
-    addAction(QStringLiteral("actionMoveUp"), tr("Move &Up"), nullptr, QStringLiteral("moveup"));
-    addAction(QStringLiteral("actionMoveDown"), tr("Move &Down"), nullptr,
-              QStringLiteral("movedown"));
-    addAction(QStringLiteral("actionUpdateNow"), tr("&Update Now"), nullptr);
+    addAction(QStringLiteral("actionMoveUp"), tr("Move &Up"), editor(&CQuillaneView::onMoveUp),
+              QStringLiteral("moveup"));
+    addAction(QStringLiteral("actionMoveDown"), tr("Move &Down"),
+              editor(&CQuillaneView::onMoveDown), QStringLiteral("movedown"));
+    addAction(QStringLiteral("actionUpdateNow"), tr("&Update Now"),
+              editor(&CQuillaneView::onUpdateNow));
 
-    addAction(QStringLiteral("actionClassInformation"), tr("&Class Information..."), nullptr);
-    addAction(QStringLiteral("actionProperties"), tr("Properties..."), nullptr,
-              QStringLiteral("properties"));
-    addAction(QStringLiteral("actionPercent"), tr("&Percent"), nullptr, QStringLiteral("percent"))
+    addAction(QStringLiteral("actionClassInformation"), tr("&Class Information..."),
+              editor(&CQuillaneView::onClassInformation));
+    addAction(QStringLiteral("actionProperties"), tr("Properties..."),
+              editor(&CQuillaneView::onProperties), QStringLiteral("properties"));
+    addAction(QStringLiteral("actionPercent"), tr("&Percent"), editor(&CQuillaneView::onPercent),
+              QStringLiteral("percent"))
         ->setCheckable(true);
-    addAction(QStringLiteral("actionScale"), tr("&Edit ABCDF Scale..."), nullptr);
+    addAction(QStringLiteral("actionScale"), tr("&Edit ABCDF Scale..."),
+              editor(&CQuillaneView::onScale));
 
     addAction(QStringLiteral("actionStudentProperties"), tr("&Student Properties..."), nullptr,
               QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -196,7 +209,7 @@ void CMainFrame::createActions()
     }
 
     addAction(QStringLiteral("actionCalculator"), tr("&Calculator..."), nullptr);
-    addAction(QStringLiteral("actionOptions"), tr("&Options"), nullptr);
+    addAction(QStringLiteral("actionOptions"), tr("&Options"), editor(&CQuillaneView::onOptions));
     addAction(QStringLiteral("actionLookForUpdate"), tr("Look for &Update"), [this] {
         emit lookForUpdateRequested();
     })->setStatusTip(tr("Start the renovane."));
@@ -369,6 +382,20 @@ void CMainFrame::updateActions()
     // Change Password reaches the document through the editor only.
     m_actions.value(QStringLiteral("actionChangePassword"))->setEnabled(doc && !graphActive);
     m_actions.value(QStringLiteral("actionGraphMode"))->setChecked(child && child->graphMode());
+    // The editor's commands while the editor pane is shown.
+    const bool editing = doc && !graphActive;
+    for (const char *name :
+         {"actionAppend", "actionDelete", "actionMoveUp", "actionMoveDown", "actionUpdateNow",
+          "actionClassInformation", "actionProperties", "actionPercent", "actionScale",
+          "actionOptions", "actionNoSort", "actionSortFirstAscending", "actionSortFirstDescending",
+          "actionSortLastAscending", "actionSortLastDescending", "actionSortIdAscending",
+          "actionSortIdDescending", "actionSortGradeAscending", "actionSortGradeDescending"})
+        m_actions.value(QString::fromLatin1(name))->setEnabled(editing);
+    m_actions.value(QStringLiteral("actionPercent"))->setChecked(doc && doc->m_bPercent);
+    if (doc)
+        for (QAction *sort :
+             m_actions.value(QStringLiteral("actionNoSort"))->actionGroup()->actions())
+            sort->setChecked(sort->data().toInt() == doc->m_nSortMode);
     for (int type = 0; type < 7; ++type) {
         QAction *graph = m_actions.value(QStringLiteral("actionGraphType%1").arg(type));
         graph->setEnabled(false); // the graph types come with the graph itself
@@ -421,11 +448,12 @@ void CMainFrame::rememberFile(const QString &path)
 
 CChildFrame *CMainFrame::addChild()
 {
-    auto *child = new CChildFrame;
+    auto *child = new CChildFrame(m_settings);
     QMdiSubWindow *window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(windowIcon());
     connect(child, &CChildFrame::viewChanged, this, &CMainFrame::updateActions);
+    connect(child, &CChildFrame::commandStateChanged, this, &CMainFrame::updateActions);
     connect(child->document(), &CQuillaneDoc::titleChanged, this, &CMainFrame::updateWindowMenu);
     return child;
 }
@@ -492,6 +520,12 @@ void CMainFrame::onPrintSetup()
     // The choice stays with the printer for the printing that follows.
     QPageSetupDialog dialog(&printer(), this);
     UserInteraction::current().runDialog(dialog);
+}
+
+CQuillaneView *CMainFrame::activeEditor() const
+{
+    CChildFrame *child = activeChild();
+    return child ? child->editorView() : nullptr;
 }
 
 CChildFrame *CMainFrame::activeChild() const

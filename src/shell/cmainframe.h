@@ -8,6 +8,7 @@
 
 class CChildFrame;
 class CQuillaneDoc;
+class CQuillaneView;
 class QMdiArea;
 class QMdiSubWindow;
 class QPrinter;
@@ -31,6 +32,8 @@ public:
     void onPrintSetup();
 
     CChildFrame *activeChild() const;
+    // The editor pane of the active gradebook window, while it is shown.
+    CQuillaneView *activeEditor() const;
     QList<CChildFrame *> children() const;
     QMdiArea *mdiArea() const { return m_mdi; }
     // An action by its object name ("actionSave", ...).

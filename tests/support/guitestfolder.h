@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -15,6 +16,11 @@ public:
     {
         qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", path("config").toLocal8Bit());
+        // Auto-save is settled, so that opening an editor asks nothing.
+        QDir().mkpath(path(QStringLiteral("config/Quillane")));
+        QFile settings(settingsFile());
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[Save]\nTime=0\n");
     }
     QString path(const QString &name = QString()) const
     {

@@ -63,13 +63,21 @@ Gradebook makeSampleGradebook(const SampleShape &shape)
         student.m_strPhoneHome = "555-01" + std::to_string(10 + s % 90);
         student.m_strPhoneWork = s % 3 ? "" : "555-0199";
         student.m_strNotes = s % 4 ? "" : "Needs extra time on tests.";
-        for (CTerm &term : student.m_arrTerms)
-            for (CGroup &group : term.m_arrGroups)
-                for (CAssignment &mark : group.m_arrAssignments) {
+        // Marks of 40 % to 104 % of the maximum, one in ten missing.
+        for (size_t t = 0; t < student.m_arrTerms.size(); ++t)
+            for (size_t g = 0; g < student.m_arrTerms[t].m_arrGroups.size(); ++g) {
+                auto &marks = student.m_arrTerms[t].m_arrGroups[g].m_arrAssignments;
+                const auto &definitions = cls.m_arrTerms[t].m_arrGroups[g].m_arrAssignments;
+                for (size_t a = 0; a < marks.size(); ++a) {
                     int roll = pick(10);
-                    mark.m_bEntered = roll != 0;
-                    mark.m_fMark = roll == 0 ? -1.0f : static_cast<float>(pick(1010)) / 10.0f;
+                    const float maximum = definitions[a].m_fMaxPoints;
+                    marks[a].m_bEntered = roll != 0;
+                    marks[a].m_fMark = roll == 0 ? -1.0f
+                                                 : static_cast<float>(static_cast<int>(
+                                                       maximum * (40 + pick(65)) / 10.0f)) /
+                                                       10.0f;
                 }
+            }
         for (CAttendance &entry : student.m_arrAttendance) {
             int roll = pick(20);
             entry.m_bExcused = roll == 1;

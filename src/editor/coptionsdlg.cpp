@@ -1,0 +1,48 @@
+#include "coptionsdlg.h"
+
+#include "editortexts.h"
+#include "userinteraction.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+COptionsDlg::COptionsDlg(int minutes, QWidget *parent)
+    : QDialog(parent), m_edit(new QLineEdit(QString::number(minutes), this))
+{
+    setWindowTitle(QStringLiteral("Options"));
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Auto-Save Document"), this));
+    row->addWidget(m_edit);
+    row->addWidget(new QLabel(QStringLiteral("mins"), this));
+    auto *note = new QLabel(QStringLiteral("Note:  Setting auto-save to 0 will disable it."), this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    m_edit->setFocus();
+    m_edit->selectAll();
+}
+
+int COptionsDlg::minutes() const
+{
+    return m_edit->text().trimmed().toInt();
+}
+
+void COptionsDlg::accept()
+{
+    bool ok = false;
+    const int value = m_edit->text().trimmed().toInt(&ok);
+    if (!ok || value < 0 || value > 120) {
+        UserInteraction::current().tell(EditorTexts::enterMinutes());
+        m_edit->setFocus();
+        m_edit->selectAll();
+        return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,530 @@
+// The editor's commands: adding, deleting, editing and moving terms, categories and
+// assignments, the grid's Delete and Update Now, and the property dialogs.
+
+#include "coptionsdlg.h"
+#include "cquillanedoc.h"
+#include "cquillaneview.h"
+#include "cscaledlg.h"
+#include "editortexts.h"
+#include "gradegrid.h"
+#include "gradegridmodel.h"
+#include "propertydialogs.h"
+#include "quillanesettings.h"
+#include "userinteraction.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
+
+namespace
+{
+
+UserInteraction &ui()
+{
+    return UserInteraction::current();
+}
+
+StatisticTexts statisticsOf(const CClass &cls)
+{
+    return {QString::fromStdString(cls.GetStatAverageText()),
+            QString::fromStdString(cls.GetStatMinText()),
+            QString::fromStdString(cls.GetStatMaxText())};
+}
+
+QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+// Routing by the list that had the focus -------------------------------------------------------
+
+void CQuillaneView::onAppend()
+{
+    switch (m_focusList) {
+    case TermsList:
+        addTerm();
+        break;
+    case CategoryList:
+        addCategory();
+        break;
+    case AssignmentsList:
+        addAssignment();
+        break;
+    default:
+        break; // nothing to append in the grid
+    }
+}
+
+void CQuillaneView::onDelete()
+{
+    switch (m_focusList) {
+    case TermsList:
+        deleteTerm();
+        break;
+    case CategoryList:
+        deleteCategory();
+        break;
+    case AssignmentsList:
+        deleteAssignment();
+        break;
+    default:
+        deleteStudentRow();
+    }
+}
+
+void CQuillaneView::onMoveUp()
+{
+    if (m_focusList == TermsList)
+        moveTerm(-1);
+    else if (m_focusList == CategoryList)
+        moveCategory(-1);
+    else if (m_focusList == AssignmentsList)
+        moveAssignment(-1);
+}
+
+void CQuillaneView::onMoveDown()
+{
+    if (m_focusList == TermsList)
+        moveTerm(1);
+    else if (m_focusList == CategoryList)
+        moveCategory(1);
+    else if (m_focusList == AssignmentsList)
+        moveAssignment(1);
+}
+
+// Terms ----------------------------------------------------------------------------------------
+
+void CQuillaneView::addTerm()
+{
+    CClass &cls = *m_doc->m_pClass;
+    CGroupSetupDlg dialog(EditorTexts::newTerm(), 100, QString(), StatisticTexts(), this);
+    if (ui().runDialog(dialog) != QDialog::Accepted)
+        return;
+    cls.InsertTerm(cls.GetTermCount());
+    CTermDefinition &term = cls.m_arrTerms.back();
+    term.m_strName = dialog.name().toStdString();
+    term.m_nWeight = dialog.weight();
+    term.m_strNotes = dialog.notes().toStdString();
+    m_doc->SetModifiedFlag();
+    fillTermsList(0);
+    termSelectionSteps(0);
+}
+
+void CQuillaneView::deleteTerm()
+{
+    const int sel = selectedRow(m_lists[0]);
+    if (sel < 1) {
+        ui().tell(EditorTexts::cannotDeleteYearOverview());
+        return;
+    }
+    if (!ui().ask(EditorTexts::confirmDelete()))
+        return;
+    m_doc->m_pClass->RemoveTerm(sel);
+    m_doc->SetModifiedFlag();
+    m_doc->m_nCurTerm = 0;
+    PostViewMessage(VM_TERMS);
+    selectListRow(m_lists[0], 0);
+    termSelectionSteps(0);
+}
+
+void CQuillaneView::editTerm()
+{
+    const int sel = selectedRow(m_lists[0]);
+    if (sel < 0)
+        return;
+    if (sel == 0) {
+        ui().tell(EditorTexts::yearOverviewNothingToEdit());
+        return;
+    }
+    CClass &cls = *m_doc->m_pClass;
+    const int savedTerm = cls.m_nCurrentTerm;
+    cls.m_nCurrentTerm = 0;
+    cls.ComputeStatistics(0, sel - 1, 0);
+    CTermDefinition &term = cls.m_arrTerms[static_cast<size_t>(sel)];
+    CGroupSetupDlg dialog(qs(term.m_strName), term.m_nWeight, qs(term.m_strNotes),
+                          statisticsOf(cls), this);
+    if (ui().runDialog(dialog) == QDialog::Accepted) {
+        term.m_strName = dialog.name().toStdString();
+        term.m_nWeight = dialog.weight();
+        term.m_strNotes = dialog.notes().toStdString();
+        m_doc->SetModifiedFlag();
+        PostViewMessage(VM_TERMS);
+    }
+    cls.m_nCurrentTerm = savedTerm;
+}
+
+void CQuillaneView::moveTerm(int step)
+{
+    CClass &cls = *m_doc->m_pClass;
+    const int sel = selectedRow(m_lists[0]);
+    if (sel < 0)
+        return;
+    if (step < 0 && sel <= 1) {
+        ui().tell(EditorTexts::cannotMoveUp());
+        return;
+    }
+    if (step > 0 && (sel == 0 || sel >= cls.GetTermCount() - 1)) {
+        ui().tell(EditorTexts::cannotMoveDown());
+        return;
+    }
+    CommitPendingEdit();
+    cls.MoveTerm(sel, sel + step);
+    m_doc->SetModifiedFlag();
+    m_doc->m_nCurTerm = sel + step;
+    cls.m_nCurrentTerm = sel + step;
+    fillTermsList(sel + step);
+    termSelectionSteps(sel + step);
+}
+
+// Categories -----------------------------------------------------------------------------------
+
+void CQuillaneView::addCategory()
+{
+    if (selectedRow(m_lists[0]) < 1) {
+        ui().tell(EditorTexts::selectTermFirst());
+        return;
+    }
+    CGroupSetupDlg dialog(EditorTexts::newItem(), 100, QString(), StatisticTexts(), this);
+    if (ui().runDialog(dialog) != QDialog::Accepted)
+        return;
+    selectListRow(m_lists[1], 0);
+    categorySelectionSteps(0);
+    CClass &cls = *m_doc->m_pClass;
+    cls.AddGroup();
+    CGroupDefinition &group = *cls.GetGroupDefinition(cls.GetGroupCount() - 1);
+    group.m_nWeight = dialog.weight();
+    group.m_strName = dialog.name().toStdString();
+    group.m_strNotes = dialog.notes().toStdString();
+    m_doc->SetModifiedFlag();
+    fillCategoryList(0);
+}
+
+void CQuillaneView::deleteCategory()
+{
+    const int sel = selectedRow(m_lists[1]);
+    if (sel < 1) {
+        ui().tell(EditorTexts::cannotDeleteOverview());
+        return;
+    }
+    if (!ui().ask(EditorTexts::confirmDelete()))
+        return;
+    CClass &cls = *m_doc->m_pClass;
+    cls.RemoveGroup(sel);
+    m_doc->SetModifiedFlag();
+    // The category that followed takes its place; after the last, the new last one (or
+    // the overview when none is left).
+    const int next = std::min(sel, cls.GetGroupCount() - 1);
+    m_doc->m_nCurGroup = next;
+    fillCategoryList(next);
+    categorySelectionSteps(next);
+}
+
+void CQuillaneView::editCategory()
+{
+    const int sel = selectedRow(m_lists[1]);
+    if (sel < 0)
+        return;
+    if (sel == 0) {
+        ui().tell(EditorTexts::categoryOverviewNothingToEdit());
+        return;
+    }
+    CClass &cls = *m_doc->m_pClass;
+    cls.ComputeStatistics(1, sel - 1, 0);
+    CGroupDefinition &group = *cls.GetGroupDefinition(sel);
+    CGroupSetupDlg dialog(qs(group.m_strName), group.m_nWeight, qs(group.m_strNotes),
+                          statisticsOf(cls), this);
+    if (ui().runDialog(dialog) == QDialog::Accepted) {
+        group.m_nWeight = dialog.weight();
+        group.m_strName = dialog.name().toStdString();
+        group.m_strNotes = dialog.notes().toStdString();
+        m_doc->SetModifiedFlag();
+    }
+    fillCategoryList(m_doc->m_nCurGroup);
+    categorySelectionSteps(m_doc->m_nCurGroup);
+}
+
+void CQuillaneView::moveCategory(int step)
+{
+    CClass &cls = *m_doc->m_pClass;
+    const int sel = selectedRow(m_lists[1]);
+    if (sel < 0)
+        return;
+    if (step < 0 && sel <= 1) {
+        ui().tell(EditorTexts::cannotMoveUp());
+        return;
+    }
+    if (step > 0 && (sel == 0 || sel >= cls.GetGroupCount() - 1)) {
+        ui().tell(EditorTexts::cannotMoveDown());
+        return;
+    }
+    CommitPendingEdit();
+    cls.MoveGroup(sel, sel + step);
+    m_doc->SetModifiedFlag();
+    m_doc->m_nCurGroup = sel + step;
+    fillCategoryList(sel + step);
+}
+
+// Assignments ----------------------------------------------------------------------------------
+
+void CQuillaneView::addAssignment()
+{
+    if (selectedRow(m_lists[1]) < 1 || m_doc->m_nCurGroup < 1) {
+        ui().tell(EditorTexts::selectCategoryFirst());
+        return;
+    }
+    CAssignmentPropertiesDlg::Values values;
+    values.name = EditorTexts::newItem();
+    values.date = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    CAssignmentPropertiesDlg dialog(values, StatisticTexts(), this);
+    if (ui().runDialog(dialog) != QDialog::Accepted)
+        return;
+    CommitPendingEdit();
+    values = dialog.values();
+    CAssignDefinition &a =
+        m_doc->m_pClass->AddAssignment("0", values.name.toStdString(), m_doc->m_nCurGroup);
+    a.m_nWeight = values.weight;
+    a.m_strDate = values.date.toStdString();
+    a.m_fMaxPoints = values.maxPoints;
+    a.m_fCapGrade = values.cap;
+    a.m_fMinGrade = values.minimum;
+    a.m_strNotes = values.notes.toStdString();
+    m_doc->SetModifiedFlag();
+    fillAssignmentsList(selectedRow(m_lists[2]));
+    RebuildColumns();
+}
+
+void CQuillaneView::deleteAssignment()
+{
+    const CGroupDefinition *group =
+        m_doc->m_nCurGroup >= 1 ? m_doc->m_pClass->GetGroupDefinition(m_doc->m_nCurGroup) : nullptr;
+    if (selectedRow(m_lists[1]) < 1 || !group || group->m_arrAssignments.empty()) {
+        fillAssignmentsList(-1);
+        return;
+    }
+    const int sel = selectedRow(m_lists[2]);
+    if (sel < 0 || sel >= group->GetAssignmentCount())
+        return;
+    if (!ui().ask(EditorTexts::confirmDelete()))
+        return;
+    CommitPendingEdit();
+    m_doc->m_pClass->RemoveAssignment(sel, m_doc->m_nCurGroup);
+    m_doc->SetModifiedFlag();
+    fillAssignmentsList(-1);
+    PostViewMessage(VM_COLUMNS);
+}
+
+void CQuillaneView::editAssignment()
+{
+    CClass &cls = *m_doc->m_pClass;
+    CGroupDefinition *group =
+        m_doc->m_nCurGroup >= 1 ? cls.GetGroupDefinition(m_doc->m_nCurGroup) : nullptr;
+    const int sel = selectedRow(m_lists[2]);
+    if (!group || group->m_arrAssignments.empty() || sel < 0 ||
+        sel >= group->GetAssignmentCount()) {
+        ui().tell(EditorTexts::selectAssignmentFirst());
+        return;
+    }
+    cls.ComputeStatistics(2, m_doc->m_nCurGroup, sel);
+    CAssignDefinition &a = *group->GetAssignment(sel);
+    CAssignmentPropertiesDlg dialog({qs(a.m_strName), qs(a.m_strDate), qs(a.m_strNotes),
+                                     a.m_nWeight, a.m_fMaxPoints, a.m_fCapGrade, a.m_fMinGrade},
+                                    statisticsOf(cls), this);
+    if (ui().runDialog(dialog) != QDialog::Accepted)
+        return;
+    const auto values = dialog.values();
+    a.m_strName = values.name.toStdString();
+    a.m_strDate = values.date.toStdString();
+    a.m_nWeight = values.weight;
+    a.m_fMaxPoints = values.maxPoints;
+    a.m_fCapGrade = values.cap;
+    a.m_fMinGrade = values.minimum;
+    a.m_strNotes = values.notes.toStdString();
+    m_doc->SetModifiedFlag();
+    PostViewMessage(VM_COLUMNS);
+    fillAssignmentsList(sel);
+    assignmentSelectionSteps(sel);
+}
+
+void CQuillaneView::moveAssignment(int step)
+{
+    CClass &cls = *m_doc->m_pClass;
+    const int sel = selectedRow(m_lists[2]);
+    if (sel < 0)
+        return;
+    const CGroupDefinition *group =
+        m_doc->m_nCurGroup >= 1 ? cls.GetGroupDefinition(m_doc->m_nCurGroup) : nullptr;
+    const int last = m_lists[2]->count() - 1;
+    if (step < 0 && sel == 0) {
+        ui().tell(EditorTexts::cannotMoveUp());
+        return;
+    }
+    if (step > 0 && sel >= last) {
+        ui().tell(EditorTexts::cannotMoveDown());
+        return;
+    }
+    if (!group || sel + step >= group->GetAssignmentCount())
+        return;
+    CommitPendingEdit();
+    cls.MoveAssignment(m_doc->m_nCurGroup, sel, sel + step);
+    m_doc->SetModifiedFlag();
+    fillAssignmentsList(sel + step);
+    PostViewMessage(VM_COLUMNS);
+}
+
+// The grid -------------------------------------------------------------------------------------
+
+void CQuillaneView::onUpdateNow()
+{
+    m_grid->commitOpenEditor();
+    const QModelIndex current = m_grid->currentIndex();
+    int row = current.row();
+    if (m_model->hasPendingEdit())
+        row = m_model->commitRow();
+    const int column = std::max(0, current.column());
+    const int next = std::min(row + 1, m_model->rowCount() - 1);
+    if (next >= 0)
+        m_grid->setCurrentIndex(m_model->index(next, column));
+}
+
+void CQuillaneView::deleteStudentRow()
+{
+    CClass *cls = m_doc->classRecord();
+    if (!cls)
+        return;
+    m_grid->commitOpenEditor();
+    if (m_model->hasPendingEdit())
+        m_model->commitRow();
+    const QModelIndex current = m_grid->currentIndex();
+    const int row = current.row();
+    if (row < 0 || row >= m_model->studentCount())
+        return;
+    if (!ui().ask(EditorTexts::confirmDelete()))
+        return;
+    m_doc->m_bGraphSetUp = 0;
+    m_doc->SetModifiedFlag();
+    cls->RemoveStudent(static_cast<int>(m_doc->m_arrOrder[static_cast<size_t>(row)]));
+    m_doc->m_arrOrder.clear();
+    m_model->rebuildDisplayOrder();
+    if (m_doc->m_arrOrder.size() != cls->m_arrStudents.size()) {
+        // An order that could not be rebuilt still has to name every student.
+        m_doc->m_arrOrder.resize(cls->m_arrStudents.size());
+        for (size_t i = 0; i < m_doc->m_arrOrder.size(); ++i)
+            m_doc->m_arrOrder[i] = static_cast<unsigned>(i);
+    }
+    if (row >= cls->GetStudentCount()) {
+        // The last row went: an empty student takes its place.
+        cls->AddStudent({}, {});
+        m_doc->m_arrOrder.push_back(static_cast<unsigned>(cls->GetStudentCount() - 1));
+        m_model->rebuildDisplayOrder();
+    }
+    m_model->rebuildColumns();
+    const int rows = m_model->rowCount();
+    if (rows > 0)
+        m_grid->setCurrentIndex(
+            m_model->index(std::min(row, rows - 1), std::max(0, current.column())));
+}
+
+// Properties -----------------------------------------------------------------------------------
+
+void CQuillaneView::onClassInformation()
+{
+    CClass &cls = *m_doc->m_pClass;
+    cls.ComputeStatistics(1, -1, 0);
+    CClassPropertiesDlg dialog({qs(cls.m_strClassName), qs(cls.m_strCourseID), qs(cls.m_strTeacher),
+                                qs(cls.m_strNotes), cls.m_nCredits},
+                               statisticsOf(cls), this);
+    if (ui().runDialog(dialog) != QDialog::Accepted)
+        return;
+    const auto values = dialog.values();
+    m_doc->SetModifiedFlag();
+    cls.m_strClassName = values.name.toStdString();
+    cls.m_strTeacher = values.teacher.toStdString();
+    cls.m_nCredits = values.credits;
+    cls.m_strCourseID = values.courseId.toStdString();
+    cls.m_strNotes = values.notes.toStdString();
+    refreshGridCaption();
+}
+
+void CQuillaneView::onProperties()
+{
+    CClass &cls = *m_doc->m_pClass;
+    const int c = m_grid->currentIndex().column();
+    const int level = m_model->level();
+    if (c < 4) {
+        if (level < 2)
+            onClassInformation();
+        return;
+    }
+    if (level == 0) {
+        cls.ComputeStatistics(0, c - 4, 0);
+        CTermDefinition *term = cls.GetTermDefinition(c - 3);
+        if (!term)
+            return;
+        CGroupSetupDlg dialog(qs(term->m_strName), term->m_nWeight, qs(term->m_strNotes),
+                              statisticsOf(cls), this);
+        if (ui().runDialog(dialog) != QDialog::Accepted)
+            return;
+        term->m_strName = dialog.name().toStdString();
+        term->m_nWeight = dialog.weight();
+        term->m_strNotes = dialog.notes().toStdString();
+        m_doc->SetModifiedFlag();
+        m_model->headerDataChanged(Qt::Horizontal, c, c);
+        PostViewMessage(VM_REBIND);
+        PostViewMessage(VM_TERMS);
+    } else if (level == 1) {
+        cls.ComputeStatistics(1, c - 4, 0);
+        CGroupDefinition *group = cls.GetGroupDefinition(c - 3);
+        if (!group)
+            return;
+        CGroupSetupDlg dialog(qs(group->m_strName), group->m_nWeight, qs(group->m_strNotes),
+                              statisticsOf(cls), this);
+        if (ui().runDialog(dialog) == QDialog::Accepted) {
+            group->m_nWeight = dialog.weight();
+            group->m_strName = dialog.name().toStdString();
+            group->m_strNotes = dialog.notes().toStdString();
+            m_doc->SetModifiedFlag();
+        }
+        fillCategoryList(m_doc->m_nCurGroup);
+        categorySelectionSteps(m_doc->m_nCurGroup);
+    } else {
+        selectListRow(m_lists[2], c - 4);
+        editAssignment();
+    }
+}
+
+void CQuillaneView::onPercent()
+{
+    m_doc->m_bPercent = m_doc->m_bPercent ? 0 : 1;
+    m_model->reread();
+    emit commandStateChanged();
+}
+
+void CQuillaneView::onScale()
+{
+    CScaleDlg dialog(m_settings.letterScale(), this);
+    if (ui().runDialog(dialog) != QDialog::Accepted)
+        return;
+    m_settings.setLetterScale(dialog.scale());
+    m_settings.sync();
+    m_model->reread();
+}
+
+void CQuillaneView::onSort(int mode)
+{
+    m_doc->m_nSortMode = mode;
+    RebuildDisplayOrder(true);
+    emit commandStateChanged();
+}
+
+void CQuillaneView::onOptions()
+{
+    COptionsDlg dialog(m_settings.autoSaveMinutes().value_or(0), this);
+    if (ui().runDialog(dialog) != QDialog::Accepted)
+        return;
+    m_settings.setAutoSaveMinutes(dialog.minutes());
+    m_settings.sync();
+    startAutoSave(false);
+}

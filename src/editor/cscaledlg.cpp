@@ -1,0 +1,63 @@
+#include "cscaledlg.h"
+
+#include "editortexts.h"
+#include "userinteraction.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+CScaleDlg::CScaleDlg(const LetterScale &scale, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Change ABCDF Scale"));
+    auto *box = new QGroupBox(QStringLiteral("Please edit the scale in the boxes provided."), this);
+    auto *grid = new QGridLayout(box);
+    for (int i = 0; i < LetterScale::size; ++i) {
+        m_edits[i] =
+            new QLineEdit(QString::number(scale.thresholds()[static_cast<size_t>(i)]), box);
+        m_edits[i]->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("-?\\d*")), m_edits[i]));
+        m_edits[i]->setMaximumWidth(70);
+        // Lowest letters on the left, two columns of letters.
+        const int row = i % 7, column = (i / 7) * 2;
+        grid->addWidget(
+            new QLabel(QString::fromLatin1(LetterScale::letters[static_cast<size_t>(i)]) +
+                           QStringLiteral(" <"),
+                       box),
+            row, column);
+        grid->addWidget(m_edits[i], row, column + 1);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CScaleDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(box);
+    layout->addWidget(buttons);
+}
+
+LetterScale CScaleDlg::scale() const
+{
+    LetterScale scale;
+    for (int i = 0; i < LetterScale::size; ++i)
+        scale[i] = m_edits[i]->text().trimmed().toInt();
+    return scale;
+}
+
+void CScaleDlg::accept()
+{
+    for (QLineEdit *edit : m_edits) {
+        bool ok = false;
+        edit->text().trimmed().toInt(&ok);
+        if (!ok) {
+            UserInteraction::current().tell(EditorTexts::enterInteger());
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTableView>
+
+class GradeGridModel;
+
+// The grade grid: a table of students in which Tab runs along a row and wraps to its first
+// column, Enter stores the row and moves down, and the headers hold three lines.
+class GradeGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit GradeGrid(QWidget *parent = nullptr);
+
+    GradeGridModel *gridModel() const;
+    // Hands the text of a cell being typed into to the model.
+    void commitOpenEditor();
+    // Selects one column and makes it current in the current row.
+    void selectColumn(int column);
+    // The widths of the fixed columns and of the others.
+    void applyColumnWidths();
+
+signals:
+    void updateNowRequested();
+    void gridActivated(); // a click or a key in the grid
+    void keyHandled();
+    void cellChanged(const QModelIndex &current, const QModelIndex &previous);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+};

@@ -1,0 +1,264 @@
+#include "gradegridmodel.h"
+
+#include "charactercollator.h"
+#include "cquillanedoc.h"
+#include "displayorder.h"
+#include "quillanesettings.h"
+
+#include <QBrush>
+#include <QFont>
+
+GradeGridModel::GradeGridModel(CQuillaneDoc *doc, QuillaneSettings &settings, QObject *parent)
+    : QAbstractTableModel(parent), m_doc(doc), m_settings(settings),
+      m_collator(std::make_unique<CharacterCollator>())
+{
+}
+
+GradeGridModel::~GradeGridModel() = default;
+
+int GradeGridModel::studentCount() const
+{
+    const CClass *cls = m_doc->classRecord();
+    return cls ? static_cast<int>(m_doc->m_arrOrder.size()) : 0;
+}
+
+int GradeGridModel::level() const
+{
+    if (m_doc->m_nCurTerm == 0)
+        return 0;
+    return m_doc->m_nCurGroup == 0 ? 1 : 2;
+}
+
+int GradeGridModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_doc->classRecord())
+        return 0;
+    return studentCount() + (m_allowAddNew ? 1 : 0);
+}
+
+int GradeGridModel::columnCount(const QModelIndex &parent) const
+{
+    const CClass *cls = m_doc->classRecord();
+    if (parent.isValid() || !cls)
+        return 0;
+    switch (level()) {
+    case 0:
+        return 4 + std::max(0, cls->GetTermCount() - 1);
+    case 1:
+        return 4 + std::max(0, cls->GetGroupCount() - 1);
+    default: {
+        const CGroupDefinition *group = cls->GetGroupDefinition(m_doc->m_nCurGroup);
+        return 4 + (group ? group->GetAssignmentCount() : 0);
+    }
+    }
+}
+
+QString GradeGridModel::cellText(int row, int column) const
+{
+    const CClass &cls = *m_doc->classRecord();
+    const unsigned student = m_doc->m_arrOrder[static_cast<size_t>(row)];
+    const LetterScale scale = m_settings.letterScale();
+    return QString::fromStdString(cls.m_arrStudents[student].GetCellText(
+        column, cls, static_cast<short>(m_doc->m_nCurGroup), m_doc->m_bPercent != 0, false, scale));
+}
+
+QVariant GradeGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !m_doc->classRecord())
+        return {};
+    const int row = index.row(), column = index.column();
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (row == m_editRow) {
+            auto typed = m_edits.find(column);
+            if (typed != m_edits.end())
+                return typed->second;
+        }
+        if (row >= studentCount())
+            return QString();
+        return cellText(row, column);
+    }
+    if (role == Qt::TextAlignmentRole)
+        return column >= 3 ? int(Qt::AlignCenter) : int(Qt::AlignVCenter | Qt::AlignLeft);
+    if (role == Qt::BackgroundRole && column == 3)
+        return QBrush(QColor(0xf1, 0xf6, 0xfb)); // the averages stand apart from the marks
+    return {};
+}
+
+QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const CClass *cls = m_doc->classRecord();
+    if (role != Qt::DisplayRole || !cls)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical) {
+        // Record selectors: the row being edited, and the line for a new student.
+        if (section == m_editRow)
+            return QStringLiteral("✎");
+        return isNewStudentRow(section) ? QStringLiteral("*") : QString();
+    }
+    static const char *fixed[] = {"Student ID", "First Name", "Last Name", "Average"};
+    if (section < 4)
+        return QString::fromLatin1(fixed[section]);
+    switch (level()) {
+    case 0: {
+        const CTermDefinition *term = cls->GetTermDefinition(section - 3);
+        return term ? QStringLiteral("%1\n%2%")
+                          .arg(QString::fromStdString(term->m_strName))
+                          .arg(term->m_nWeight)
+                    : QVariant();
+    }
+    case 1: {
+        const CGroupDefinition *group = cls->GetGroupDefinition(section - 3);
+        return group ? QStringLiteral("%1\n%2%")
+                           .arg(QString::fromStdString(group->m_strName))
+                           .arg(group->m_nWeight)
+                     : QVariant();
+    }
+    default: {
+        const CGroupDefinition *group = cls->GetGroupDefinition(m_doc->m_nCurGroup);
+        const CAssignDefinition *a = group ? group->GetAssignment(section - 4) : nullptr;
+        if (!a)
+            return {};
+        return QStringLiteral("%1(%2%)\n%3\nMax:%4")
+            .arg(QString::fromStdString(a->m_strName))
+            .arg(a->m_nWeight)
+            .arg(QString::fromStdString(a->m_strDate))
+            .arg(QString::number(static_cast<double>(a->m_fMaxPoints), 'f', 1));
+    }
+    }
+}
+
+Qt::ItemFlags GradeGridModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    // The averages are computed, and term and category columns of the overviews are locked.
+    const bool locked = index.column() == 3 || (index.column() >= 4 && level() < 2);
+    if (!locked)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool GradeGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    if (m_editRow >= 0 && m_editRow != index.row())
+        commitRow();
+    const bool started = m_editRow < 0;
+    m_editRow = index.row();
+    m_edits[index.column()] = value.toString();
+    emit dataChanged(index, index);
+    emit headerDataChanged(Qt::Vertical, m_editRow, m_editRow);
+    if (started)
+        emit editStarted(m_editRow);
+    return true;
+}
+
+void GradeGridModel::storeField(int column, const QString &text, int student)
+{
+    CStudent &s = m_doc->m_pClass->m_arrStudents[static_cast<size_t>(student)];
+    switch (column) {
+    case 0:
+        s.m_strID = text.toStdString();
+        break;
+    case 1:
+        s.m_strFirstName = text.toStdString();
+        break;
+    case 2:
+        s.m_strLastName = text.toStdString();
+        break;
+    case 3:
+        break; // the average is computed
+    default:
+        if (m_doc->m_nCurGroup >= 1)
+            if (CAssignment *mark =
+                    s.GetAssignment(column - 4, m_doc->m_nCurGroup, m_doc->m_nCurTerm))
+                mark->SetText(text.toStdString());
+    }
+}
+
+int GradeGridModel::commitRow()
+{
+    if (m_editRow < 0 || !m_doc->m_pClass)
+        return -1;
+    const int row = m_editRow;
+    std::map<int, QString> edits;
+    edits.swap(m_edits);
+    m_editRow = -1;
+    CClass &cls = *m_doc->m_pClass;
+
+    if (row >= studentCount()) {
+        // The new-student line: a student with records for every term, category,
+        // assignment and date, and what was typed.
+        m_doc->m_bGraphSetUp = 0;
+        m_doc->SetModifiedFlag();
+        beginResetModel();
+        cls.AddStudent({}, {});
+        const int student = cls.GetStudentCount() - 1;
+        for (int column = 0; column < 3; ++column) {
+            auto typed = edits.find(column);
+            if (typed != edits.end())
+                storeField(column, typed->second, student);
+        }
+        for (const auto &[column, text] : edits)
+            if (column >= 3 && !text.isEmpty())
+                storeField(column, text, student);
+        rebuildDisplayOrder();
+        endResetModel();
+        return cls.m_arrStudents[static_cast<size_t>(student)].m_nIndex;
+    }
+
+    const int student = static_cast<int>(m_doc->m_arrOrder[static_cast<size_t>(row)]);
+    for (const auto &[column, text] : edits) {
+        if (text.isEmpty())
+            continue; // an emptied cell leaves its field as it was
+        m_doc->SetModifiedFlag();
+        storeField(column, text, student);
+    }
+    emit headerDataChanged(Qt::Vertical, row, row);
+    reread();
+    return row;
+}
+
+void GradeGridModel::discardPendingEdit()
+{
+    if (m_editRow < 0)
+        return;
+    const int row = m_editRow;
+    m_editRow = -1;
+    m_edits.clear();
+    emit headerDataChanged(Qt::Vertical, row, row);
+    reread();
+}
+
+void GradeGridModel::setAllowAddNew(bool allow)
+{
+    if (allow == m_allowAddNew)
+        return;
+    beginResetModel();
+    m_allowAddNew = allow;
+    endResetModel();
+}
+
+void GradeGridModel::rebuildDisplayOrder()
+{
+    CClass *cls = m_doc->classRecord();
+    if (!cls)
+        return;
+    // A term's first category asked for before the term has any: nothing to order by.
+    if (m_doc->m_nCurTerm > 0 && m_doc->m_nCurGroup == 1 && cls->GetGroupCount() <= 1)
+        return;
+    m_doc->m_arrOrder = displayOrder(*cls, m_doc->m_nSortMode, *m_collator);
+    applyDisplayOrder(*cls, m_doc->m_arrOrder);
+}
+
+void GradeGridModel::rebuildColumns()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void GradeGridModel::reread()
+{
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}

@@ -1,0 +1,288 @@
+#include "propertydialogs.h"
+
+#include "editortexts.h"
+#include "help.h"
+#include "userinteraction.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace
+{
+
+QLineEdit *digitsEdit(int value, QWidget *parent)
+{
+    auto *edit = new QLineEdit(QString::number(value), parent);
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edit));
+    return edit;
+}
+
+QLineEdit *numberEdit(float value, QWidget *parent)
+{
+    return new QLineEdit(QString::number(static_cast<double>(value), 'f', 1), parent);
+}
+
+QWidget *weightRow(QLineEdit *edit, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit);
+    layout->addWidget(new QLabel(QStringLiteral("%"), row));
+    return row;
+}
+
+} // namespace
+
+// Notes --------------------------------------------------------------------------------------
+
+CNotesDlg::CNotesDlg(const QString &title, const QString &notes, QWidget *parent)
+    : QDialog(parent), m_edit(new QPlainTextEdit(notes, this))
+{
+    setWindowTitle(QStringLiteral("Notes"));
+    auto *heading = new QLabel(title, this);
+    QPalette p = heading->palette();
+    p.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    heading->setPalette(p);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(line);
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+    resize(420, 300);
+}
+
+QString CNotesDlg::notes() const
+{
+    return m_edit->toPlainText();
+}
+
+// What the setup dialogs share ------------------------------------------------------------------
+
+CSetupDlgBase::CSetupDlgBase(const QString &caption, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(caption);
+}
+
+void CSetupDlgBase::finishLayout(QWidget *fields, const StatisticTexts &statistics,
+                                 const QString &tip)
+{
+    auto *stats = new QGroupBox(tr("Statistics"), this);
+    auto *statsForm = new QFormLayout(stats);
+    const std::pair<QString, QString> rows[] = {{QStringLiteral("Class Avg:"), statistics.average},
+                                                {QStringLiteral("Minimum:"), statistics.minimum},
+                                                {QStringLiteral("Maximum:"), statistics.maximum}};
+    for (const auto &[label, value] : rows) {
+        auto *text = new QLabel(value, stats);
+        text->setObjectName(label);
+        statsForm->addRow(label, text);
+    }
+
+    auto *buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    QPushButton *notes = buttons->addButton(QStringLiteral("Notes"), QDialogButtonBox::ActionRole);
+    notes->setObjectName(QStringLiteral("notesButton"));
+    connect(notes, &QPushButton::clicked, this, &CSetupDlgBase::openNotes);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSetupDlgBase::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { openHelp(); });
+
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(fields, 1);
+    top->addWidget(stats);
+    layout->addLayout(top);
+    if (!tip.isEmpty()) {
+        auto *tipBox = new QGroupBox(QStringLiteral("Tip"), this);
+        auto *tipText = new QLabel(tip, tipBox);
+        tipText->setWordWrap(true);
+        (new QVBoxLayout(tipBox))->addWidget(tipText);
+        layout->addWidget(tipBox);
+    }
+    layout->addWidget(buttons);
+}
+
+void CSetupDlgBase::openNotes()
+{
+    CNotesDlg dialog(notesTitle(), m_notes, this);
+    if (UserInteraction::current().runDialog(dialog) == QDialog::Accepted)
+        m_notes = dialog.notes(); // reaches the record only when this dialog ends with OK
+}
+
+void CSetupDlgBase::accept()
+{
+    if (fieldsValid())
+        QDialog::accept();
+}
+
+bool CSetupDlgBase::isInteger(QLineEdit *edit)
+{
+    bool ok = false;
+    edit->text().trimmed().toInt(&ok);
+    if (!ok) {
+        UserInteraction::current().tell(EditorTexts::enterInteger());
+        edit->setFocus();
+        edit->selectAll();
+    }
+    return ok;
+}
+
+bool CSetupDlgBase::isNumber(QLineEdit *edit)
+{
+    bool ok = false;
+    const double value = edit->text().trimmed().toDouble(&ok);
+    ok = ok && std::isfinite(value);
+    if (!ok) {
+        UserInteraction::current().tell(EditorTexts::enterNumber());
+        edit->setFocus();
+        edit->selectAll();
+    }
+    return ok;
+}
+
+// Group Setup --------------------------------------------------------------------------------
+
+CGroupSetupDlg::CGroupSetupDlg(const QString &name, int weight, const QString &notes,
+                               const StatisticTexts &statistics, QWidget *parent)
+    : CSetupDlgBase(QStringLiteral("Group Setup"), parent)
+{
+    auto *fields = new QWidget(this);
+    auto *form = new QFormLayout(fields);
+    nameEdit = new QLineEdit(name.left(9), fields);
+    nameEdit->setMaxLength(9);
+    weightEdit = digitsEdit(weight, fields);
+    form->addRow(QStringLiteral("Name"), nameEdit);
+    form->addRow(QStringLiteral("Weight"), weightRow(weightEdit, fields));
+    setNotes(notes);
+    finishLayout(fields, statistics);
+    nameEdit->setFocus();
+    nameEdit->selectAll();
+}
+
+QString CGroupSetupDlg::name() const
+{
+    return nameEdit->text();
+}
+
+int CGroupSetupDlg::weight() const
+{
+    return weightEdit->text().trimmed().toInt();
+}
+
+bool CGroupSetupDlg::fieldsValid()
+{
+    return isInteger(weightEdit);
+}
+
+// Class Properties ---------------------------------------------------------------------------
+
+CClassPropertiesDlg::CClassPropertiesDlg(const Values &values, const StatisticTexts &statistics,
+                                         QWidget *parent)
+    : CSetupDlgBase(QStringLiteral("Class Properties"), parent)
+{
+    auto *fields = new QWidget(this);
+    auto *form = new QFormLayout(fields);
+    nameEdit = new QLineEdit(values.name, fields);
+    courseEdit = new QLineEdit(values.courseId, fields);
+    teacherEdit = new QLineEdit(values.teacher, fields);
+    creditsEdit = digitsEdit(values.credits, fields);
+    form->addRow(QStringLiteral("Class Name"), nameEdit);
+    form->addRow(QStringLiteral("Course ID"), courseEdit);
+    form->addRow(QStringLiteral("Teacher"), teacherEdit);
+    form->addRow(QStringLiteral("Credits"), creditsEdit);
+    setNotes(values.notes);
+    finishLayout(fields, statistics);
+    nameEdit->setFocus();
+    nameEdit->selectAll();
+}
+
+CClassPropertiesDlg::Values CClassPropertiesDlg::values() const
+{
+    return {nameEdit->text(), courseEdit->text(), teacherEdit->text(), notes(),
+            creditsEdit->text().trimmed().toInt()};
+}
+
+QString CClassPropertiesDlg::notesTitle() const
+{
+    return nameEdit->text();
+}
+
+bool CClassPropertiesDlg::fieldsValid()
+{
+    return isInteger(creditsEdit);
+}
+
+// Assignment Properties ----------------------------------------------------------------------
+
+CAssignmentPropertiesDlg::CAssignmentPropertiesDlg(const Values &values,
+                                                   const StatisticTexts &statistics,
+                                                   QWidget *parent)
+    : CSetupDlgBase(QStringLiteral("Assignment Properties"), parent)
+{
+    auto *fields = new QWidget(this);
+    auto *form = new QFormLayout(fields);
+    nameEdit = new QLineEdit(values.name.left(9), fields);
+    nameEdit->setMaxLength(9);
+    dateEdit = new QLineEdit(values.date.left(11), fields);
+    dateEdit->setMaxLength(11);
+    maxPointsEdit = numberEdit(values.maxPoints, fields);
+    capEdit = numberEdit(values.cap, fields);
+    minimumEdit = numberEdit(values.minimum, fields);
+    weightEdit = digitsEdit(values.weight, fields);
+    form->addRow(QStringLiteral("Name"), nameEdit);
+    form->addRow(QStringLiteral("Date"), dateEdit);
+    form->addRow(QStringLiteral("Max. Points"), maxPointsEdit);
+    form->addRow(QStringLiteral("Cap Grade"), capEdit);
+    form->addRow(QStringLiteral("Min Grade"), minimumEdit);
+    form->addRow(QStringLiteral("Weight"), weightRow(weightEdit, fields));
+    setNotes(values.notes);
+    finishLayout(fields, statistics,
+                 QStringLiteral("Cap Grade will ensure no grade will go over x points (not "
+                                "percent, points).\nMin Grade will ensure that no grade will be "
+                                "under x points."));
+    nameEdit->setFocus();
+    nameEdit->selectAll();
+}
+
+CAssignmentPropertiesDlg::Values CAssignmentPropertiesDlg::values() const
+{
+    Values v;
+    v.name = nameEdit->text();
+    v.date = dateEdit->text();
+    v.notes = notes();
+    v.weight = weightEdit->text().trimmed().toInt();
+    v.maxPoints = maxPointsEdit->text().trimmed().toFloat();
+    v.cap = capEdit->text().trimmed().toFloat();
+    v.minimum = minimumEdit->text().trimmed().toFloat();
+    return v;
+}
+
+QString CAssignmentPropertiesDlg::notesTitle() const
+{
+    return nameEdit->text();
+}
+
+bool CAssignmentPropertiesDlg::fieldsValid()
+{
+    return isNumber(maxPointsEdit) && isNumber(capEdit) && isNumber(minimumEdit) &&
+           isInteger(weightEdit);
+}

@@ -1,0 +1,225 @@
+#include "editorclass.h"
+#include "editorfixture.h"
+
+#include <QHeaderView>
+#include <QTimer>
+
+namespace
+{
+class Editor : public EditorFixture
+{
+};
+} // namespace
+
+TEST_F(Editor, OpensAtTheYearOverview)
+{
+    open(editorClass());
+    EXPECT_EQ(view->termsList()->count(), 3);
+    EXPECT_EQ(view->termsList()->item(0)->text(), "Year Overview");
+    EXPECT_EQ(view->categoryList()->item(0)->text(), "Overview");
+    EXPECT_EQ(view->assignmentsList()->item(0)->text(), "No Selection");
+    EXPECT_EQ(view->gridCaption(), "Algebra which is taught by Mr. Li (3 credits).");
+    EXPECT_TRUE(view->guideText().startsWith("Welcome to Quillane!"));
+    ASSERT_EQ(model()->columnCount(), 6);
+    EXPECT_EQ(model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), "Term 1\n100%");
+    EXPECT_EQ(model()->rowCount(), 4); // three students and the new-student line
+    EXPECT_EQ(cell(0, 1), "Ann");
+}
+
+TEST_F(Editor, TypingAMarkShowsItAndTheAverage)
+{
+    open(editorClass());
+    selectTerm(1);
+    selectCategory(1);
+    EXPECT_EQ(model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Quiz(100%)\n\nMax:50.0");
+    selectCell(0, 4);
+    type("45");
+    press(Qt::Key_Return); // stores the row and moves down
+    EXPECT_EQ(cell(0, 4), "45.0");
+    EXPECT_EQ(cell(0, 3), "90.0");
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 1, 1)->m_fMark, 45.0f);
+}
+
+TEST_F(Editor, TheTypingRulesOfMarks)
+{
+    struct Case {
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = {{"*", "*"},      // clears the mark
+                          {"123456", "*"}, // six characters clear it too
+                          {"", "40.0"},    // an emptied cell leaves it
+                          {"7", "7.0"}};
+    for (const Case &c : cases) {
+        open(editorClass());
+        cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("40");
+        selectTerm(1);
+        selectCategory(1);
+        doc->SetModifiedFlag(false);
+        selectCell(0, 4);
+        press(Qt::Key_F2);
+        QApplication::focusWidget()->setProperty("text", QString()); // an empty editor
+        type(c.typed);
+        press(Qt::Key_Return);
+        EXPECT_EQ(cell(0, 4), c.shown) << c.typed.toStdString();
+    }
+}
+
+TEST_F(Editor, LettersReplaceAveragesButNotPoints)
+{
+    open(editorClass());
+    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("40"); // 80 %
+    cls().GetStudent(0).GetAssignment(1, 1, 1)->SetText("8");  // 80 %
+    selectTerm(1);
+    selectCategory(1);
+    view->onPercent();
+    EXPECT_EQ(doc->m_bPercent, 0);
+    EXPECT_EQ(cell(0, 3), "B-"); // 80 is below the B- bound of 81
+    EXPECT_EQ(cell(0, 4), "40.0");
+    EXPECT_EQ(cell(0, 5), "8.0");
+    selectCategory(0);
+    EXPECT_EQ(cell(0, 4), "B-");
+    view->onPercent();
+    EXPECT_EQ(cell(0, 4), "80.0");
+}
+
+TEST_F(Editor, SortingPutsAnnBeforeAnnaAndEqualNamesInReverse)
+{
+    Gradebook g = editorClass();
+    g.cls.m_arrStudents[0].m_strFirstName = "Anna";
+    g.cls.m_arrStudents[1].m_strFirstName = "Ann";
+    g.cls.m_arrStudents[2].m_strFirstName = "Ann";
+    g.cls.m_arrStudents[2].m_strID = "S3";
+    open(g);
+    view->onSort(1);
+    settle();
+    EXPECT_EQ(doc->m_nSortMode, 1);
+    EXPECT_EQ(cell(0, 0), "S3");
+    EXPECT_EQ(cell(1, 0), "S2");
+    EXPECT_EQ(cell(2, 0), "S1");
+    EXPECT_EQ(cls().GetStudent(0).m_nIndex, 2);
+}
+
+TEST_F(Editor, DeletingTheOnlyStudentLeavesAnEmptyOne)
+{
+    Gradebook g = editorClass();
+    g.cls.m_arrStudents.resize(1);
+    open(g);
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    selectCell(0, 1);
+    view->onDelete();
+    settle();
+    ASSERT_EQ(cls().GetStudentCount(), 1);
+    EXPECT_EQ(cell(0, 1), "");
+    EXPECT_EQ(cls().GetStudent(0).m_strID, "");
+    EXPECT_EQ(ui.messages, QStringList{"Are you sure you wish to delete?"});
+
+    // Answering No deletes nothing.
+    ui.answers = {false};
+    view->onDelete();
+    EXPECT_EQ(cls().GetStudentCount(), 1);
+}
+
+TEST_F(Editor, DeletingAStudentInTheMiddle)
+{
+    open(editorClass());
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    selectCell(1, 1);
+    view->onDelete();
+    settle();
+    ASSERT_EQ(cls().GetStudentCount(), 2);
+    EXPECT_EQ(cell(0, 1), "Ann");
+    EXPECT_EQ(cell(1, 1), "Cy");
+}
+
+TEST_F(Editor, TabFromTheLastColumnGoesBackToTheStudentId)
+{
+    open(editorClass());
+    selectCell(0, 5); // the year overview's last column: term 2
+    press(Qt::Key_Tab);
+    EXPECT_EQ(grid()->currentIndex().column(), 0);
+    EXPECT_EQ(grid()->currentIndex().row(), 0);
+    EXPECT_EQ(view->guideText(), "Please enter the student ID here.");
+}
+
+TEST_F(Editor, TheNewStudentLineAddsAStudent)
+{
+    open(editorClass());
+    selectCell(3, 0);
+    EXPECT_EQ(view->editingLine(), "New Student");
+    type("S9");
+    press(Qt::Key_Tab);
+    type("Dee");
+    press(Qt::Key_Return);
+    ASSERT_EQ(cls().GetStudentCount(), 4);
+    EXPECT_EQ(cls().GetStudent(3).m_strID, "S9");
+    EXPECT_EQ(cls().GetStudent(3).m_strFirstName, "Dee");
+    EXPECT_EQ(model()->rowCount(), 5);
+    // Its marks exist, not entered.
+    EXPECT_EQ(cls().GetStudent(3).GetAssignment(0, 1, 1)->m_bEntered, 0);
+}
+
+TEST_F(Editor, ChoosingAnotherLevelAsksAboutAnEditInProgress)
+{
+    open(editorClass());
+    selectCell(0, 2);
+    type("Ngu");
+    ScriptedInteraction ui;
+    ui.answers = {false};
+    selectTerm(1);
+    EXPECT_EQ(ui.messages,
+              QStringList{"Would you like to save changes to the selected student first?"});
+    EXPECT_EQ(cls().GetStudent(0).m_strLastName, "Ng");
+
+    selectTerm(0);
+    selectCell(0, 2);
+    type("Ngu");
+    ui.answers = {true};
+    selectTerm(1);
+    EXPECT_EQ(cls().GetStudent(0).m_strLastName, "Ngu");
+}
+
+TEST_F(Editor, TheEditingLineAndDetailsFollowTheCell)
+{
+    open(editorClass());
+    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("40");
+    cls().GetStudent(1).GetAssignment(0, 1, 1)->SetText("25");
+    selectTerm(1);
+    selectCategory(1);
+    selectCell(1, 4);
+    EXPECT_EQ(view->editingLine(), "Bob Li (S2)");
+    EXPECT_EQ(view->detailsText(), "50.0% 80.0% 65.0%");
+    EXPECT_EQ(view->assignmentsList()->currentRow(), 0);
+    EXPECT_TRUE(view->guideText().isEmpty() || view->guideText().contains("Quiz") ||
+                view->guideText().startsWith("Instructions"));
+}
+
+TEST_F(Editor, TheAutoSaveTimerSaves)
+{
+    settings.setAutoSaveMinutes(5);
+    open(editorClass());
+    EXPECT_TRUE(view->autoSaveTimer()->isActive());
+    EXPECT_EQ(view->autoSaveTimer()->interval(), 5 * 60000);
+    cls().m_strNotes = "changed";
+    doc->SetModifiedFlag();
+    view->autoSaveTimer()->setInterval(1); // a tick now rather than in five minutes
+    QTRY_VERIFY_WITH_TIMEOUT(!doc->IsModified(), 5000);
+    std::string bytes, error;
+    ASSERT_TRUE(readWholeFile(folder.path("class.QL2").toStdString(), bytes, error));
+    EXPECT_NE(bytes.find("changed"), std::string::npos);
+}
+
+TEST_F(Editor, LargeClassesHaveNoNewStudentLine)
+{
+    Gradebook g = editorClass();
+    for (int i = 0; i < 1000; ++i)
+        g.cls.AddStudent("X", "Y");
+    open(g);
+    EXPECT_FALSE(model()->allowAddNew());
+    EXPECT_EQ(model()->rowCount(), 1003);
+}

@@ -1,0 +1,220 @@
+#include "editorclass.h"
+#include "editorfixture.h"
+#include "propertydialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+
+class Structure : public EditorFixture
+{
+};
+
+// Answers a setup dialog with a name (and a weight) and OK.
+ScriptedInteraction::DialogHandler nameIt(const QString &name, const QString &weight = "100")
+{
+    return [=](QDialog &dialog) {
+        if (auto *group = dynamic_cast<CGroupSetupDlg *>(&dialog)) {
+            group->nameEdit->setText(name);
+            group->weightEdit->setText(weight);
+        } else if (auto *assignment = dynamic_cast<CAssignmentPropertiesDlg *>(&dialog)) {
+            assignment->nameEdit->setText(name);
+        }
+        dialog.accept();
+        return dialog.result();
+    };
+}
+
+} // namespace
+
+TEST_F(Structure, RefusalsAtTheOverviews)
+{
+    open(editorClass());
+    struct Case {
+        void (CQuillaneView::*command)();
+        const char *message;
+    };
+    const Case cases[] = {
+        {&CQuillaneView::addCategory, "Please select a term before adding a category."},
+        {&CQuillaneView::deleteTerm, "You cannot delete the year overview."},
+        {&CQuillaneView::editTerm, "Year overview does not have anything to edit."},
+        {&CQuillaneView::deleteCategory, "You cannot delete the overview."},
+        {&CQuillaneView::editCategory, "Category Overview does not have anything to edit."},
+        {&CQuillaneView::addAssignment, "Please select a category before adding assignments."},
+        {&CQuillaneView::editAssignment, "You must select an assignment to view it's properties."},
+    };
+    for (const Case &c : cases) {
+        ScriptedInteraction ui;
+        (view.get()->*c.command)();
+        EXPECT_EQ(ui.messages, QStringList{c.message});
+    }
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(Structure, MovesRefusedAtTheEnds)
+{
+    open(editorClass());
+    selectTerm(1);
+    ScriptedInteraction ui;
+    view->setFocusList(CQuillaneView::TermsList);
+    view->onMoveUp();
+    EXPECT_EQ(ui.messages, QStringList{"You cannot move this item any further up."});
+    selectTerm(2);
+    view->onMoveDown();
+    EXPECT_EQ(ui.messages.last(), "You cannot move this item any further down.");
+    EXPECT_EQ(cls().m_arrTerms[1].m_strName, "Term 1");
+}
+
+TEST_F(Structure, MovesKeepEveryMarkWithItsDefinition)
+{
+    open(editorClass());
+    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("40"); // Quiz
+    cls().GetStudent(0).GetAssignment(1, 1, 1)->SetText("9");  // Essay
+    cls().GetStudent(1).GetAssignment(0, 2, 1)->SetText("77"); // Midterm
+
+    selectTerm(1);
+    view->moveTerm(1);
+    EXPECT_EQ(cls().m_arrTerms[2].m_strName, "Term 1");
+    EXPECT_EQ(view->termsList()->currentRow(), 2);
+    EXPECT_EQ(doc->m_nCurTerm, 2);
+    EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 1, 2)->m_fMark, 40.0f);
+
+    selectCategory(2); // Tests
+    view->moveCategory(-1);
+    EXPECT_EQ(cls().m_arrTerms[2].m_arrGroups[1].m_strName, "Tests");
+    EXPECT_EQ(doc->m_nCurGroup, 1);
+    EXPECT_EQ(cls().GetStudent(1).GetAssignment(0, 1, 2)->m_fMark, 77.0f);
+    EXPECT_EQ(cls().GetStudent(0).GetAssignment(1, 2, 2)->m_fMark, 9.0f);
+
+    selectCategory(2); // Homework
+    view->assignmentsList()->setCurrentRow(0);
+    settle();
+    view->moveAssignment(1);
+    settle();
+    EXPECT_EQ(cls().m_arrTerms[2].m_arrGroups[2].m_arrAssignments[1].m_strName, "Quiz");
+    EXPECT_EQ(cls().GetStudent(0).GetAssignment(1, 2, 2)->m_fMark, 40.0f);
+    EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 2, 2)->m_fMark, 9.0f);
+    EXPECT_EQ(model()->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Quiz(100%)\n\nMax:50.0");
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(Structure, DeletingAMiddleCategorySelectsTheNextOne)
+{
+    Gradebook g = editorClass();
+    g.cls.m_nCurrentTerm = 1;
+    g.cls.AddGroup();
+    g.cls.GetGroupDefinition(3)->m_strName = "Projects";
+    g.cls.m_nCurrentTerm = 0;
+    open(g);
+    selectTerm(1);
+    selectCategory(2); // Tests, between Homework and Projects
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    view->deleteCategory();
+    settle();
+    EXPECT_EQ(ui.messages, QStringList{"Are you sure you wish to delete?"});
+    ASSERT_EQ(cls().GetGroupCount(), 3);
+    EXPECT_EQ(view->categoryList()->currentRow(), 2);
+    EXPECT_EQ(view->categoryList()->currentItem()->text(), "Projects");
+    EXPECT_EQ(doc->m_nCurGroup, 2);
+
+    // Deleting the last category selects the new last one.
+    ui.answers = {true};
+    view->deleteCategory();
+    settle();
+    EXPECT_EQ(view->categoryList()->currentRow(), 1);
+    EXPECT_EQ(doc->m_nCurGroup, 1);
+    EXPECT_EQ(view->categoryList()->currentItem()->text(), "Homework");
+}
+
+TEST_F(Structure, AddingATermACategoryAndAnAssignment)
+{
+    open(editorClass());
+    ScriptedInteraction ui;
+    ui.dialogs = {nameIt("Summer", "50")};
+    view->addTerm();
+    settle();
+    ASSERT_EQ(cls().GetTermCount(), 4);
+    EXPECT_EQ(cls().m_arrTerms[3].m_strName, "Summer");
+    EXPECT_EQ(cls().m_arrTerms[3].m_nWeight, 50);
+    EXPECT_EQ(cls().GetStudent(2).m_arrTerms[3].m_arrGroups.size(), 1u);
+    EXPECT_EQ(view->termsList()->item(3)->text(), "Summer");
+
+    selectTerm(3);
+    ui.dialogs = {nameIt("Reading")};
+    view->addCategory();
+    settle();
+    EXPECT_EQ(view->categoryList()->item(1)->text(), "Reading");
+    EXPECT_EQ(model()->columnCount(), 5);
+
+    selectCategory(1);
+    bool defaultsSeen = false;
+    ui.dialogs = {[&](QDialog &dialog) {
+        auto &a = dynamic_cast<CAssignmentPropertiesDlg &>(dialog);
+        const auto v = a.values();
+        defaultsSeen = v.name == "New" && v.weight == 100 && v.maxPoints == 100.0f &&
+                       v.cap == 0.0f && v.minimum == 0.0f &&
+                       v.date == QDate::currentDate().toString("MM/dd/yyyy");
+        a.nameEdit->setText("Chapter 1");
+        a.maxPointsEdit->setText("25");
+        dialog.accept();
+        return dialog.result();
+    }};
+    view->addAssignment();
+    settle();
+    EXPECT_TRUE(defaultsSeen);
+    const CAssignDefinition &added = cls().m_arrTerms[3].m_arrGroups[1].m_arrAssignments[0];
+    EXPECT_EQ(added.m_strName, "Chapter 1");
+    EXPECT_EQ(added.m_fMaxPoints, 25.0f);
+    EXPECT_EQ(added.m_strAux, "0");
+    EXPECT_EQ(model()->columnCount(), 5);
+    EXPECT_EQ(view->assignmentsList()->item(0)->text(), "Chapter 1");
+    EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 1, 3)->m_fMark, -1.0f);
+}
+
+TEST_F(Structure, CancellingAddCategoryChangesNothing)
+{
+    open(editorClass());
+    selectTerm(1);
+    ScriptedInteraction ui;
+    ui.dialogs = {[](QDialog &d) {
+        d.reject();
+        return d.result();
+    }};
+    view->addCategory();
+    EXPECT_EQ(cls().GetGroupCount(), 3);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(Structure, EditingATermRenamesItInTheList)
+{
+    open(editorClass());
+    selectTerm(1);
+    ScriptedInteraction ui;
+    ui.dialogs = {nameIt("Fall", "60")};
+    view->editTerm();
+    settle();
+    EXPECT_EQ(cls().m_arrTerms[1].m_strName, "Fall");
+    EXPECT_EQ(view->termsList()->item(1)->text(), "Fall");
+    EXPECT_EQ(cls().m_nCurrentTerm, 1);
+}
+
+TEST_F(Structure, DeletingAnAssignmentTakesItsMarks)
+{
+    open(editorClass());
+    cls().GetStudent(0).GetAssignment(1, 1, 1)->SetText("9");
+    selectTerm(1);
+    selectCategory(1);
+    view->assignmentsList()->setCurrentRow(0);
+    settle();
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    view->deleteAssignment();
+    settle();
+    ASSERT_EQ(cls().m_arrTerms[1].m_arrGroups[1].m_arrAssignments.size(), 1u);
+    EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 1, 1)->m_fMark, 9.0f);
+    EXPECT_EQ(model()->columnCount(), 5);
+}
