@@ -171,7 +171,10 @@ void CMainFrame::createActions()
                                   mode == 0  ? tr("No Sort")
                                   : mode % 2 ? tr("Ascending")
                                              : tr("Descending"),
-                                  nullptr);
+                                  [this, mode] {
+                                      if (CQuillaneView *view = activeEditor())
+                                          view->onSort(mode);
+                                  });
         sort->setCheckable(true);
         sort->setData(mode);
         sortGroup->addAction(sort);

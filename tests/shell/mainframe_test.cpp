@@ -240,3 +240,27 @@ TEST_F(MainFrame, PrintSetupRunsThePageDialog)
     frame.action("actionPrintSetup")->trigger();
     EXPECT_TRUE(shown);
 }
+
+TEST_F(MainFrame, EditorCommandsReachTheActiveEditor)
+{
+    CMainFrame frame(settings);
+    CChildFrame *child = blankGradebook(frame);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(frame.action("actionPercent")->isChecked());
+    frame.action("actionPercent")->trigger();
+    EXPECT_EQ(child->document()->m_bPercent, 0);
+    EXPECT_FALSE(frame.action("actionPercent")->isChecked());
+
+    EXPECT_TRUE(frame.action("actionNoSort")->isChecked());
+    frame.action("actionSortLastDescending")->trigger();
+    EXPECT_EQ(child->document()->m_nSortMode, 4);
+    EXPECT_TRUE(frame.action("actionSortLastDescending")->isChecked());
+
+    // With the graph shown, the editor's commands are off.
+    child->ShowTab(CChildFrame::GraphTab);
+    EXPECT_FALSE(frame.action("actionPercent")->isEnabled());
+    EXPECT_FALSE(frame.action("actionAppend")->isEnabled());
+    child->ShowTab(CChildFrame::GradebookTab);
+    EXPECT_TRUE(frame.action("actionAppend")->isEnabled());
+    EXPECT_EQ(frame.action("actionAppend")->shortcut(), QKeySequence(Qt::Key_Insert));
+}
