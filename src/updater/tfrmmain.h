@@ -1,0 +1,96 @@
+#pragma once
+
+#include "inifile.h"
+#include "version.h"
+
+#include <QWidget>
+
+class HttpFetcher;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+// Renovane's window: a wizard of four pages ("Welcome", "Error", "UpdateStatus",
+// "DownloadUpdate") that checks the server for a newer version, verifies what it downloads and
+// offers to start the installer.
+class TfrmMain : public QWidget
+{
+    Q_OBJECT
+public:
+    // `programFolder`: where renovane.ini is installed. The files Renovane writes go there too,
+    // or, when that folder cannot be written, to `userFolder`.
+    TfrmMain(const QString &programFolder, const QString &userFolder, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // Reads the settings and checks them; false (after the warnings) ends the program.
+    bool FormCreate();
+
+    QString page() const; // the shown page's name
+    QString workFolder() const { return m_workFolder; }
+    QString serverFilePath() const; // renovane.ciu
+    QString installerPath() const;  // download/setup
+    QString settingsPath() const;   // where settings are written
+
+    // The controls, named as on the window.
+    QPushButton *NextBtn;
+    QPushButton *ExitBtn;
+    QPushButton *OptionsBtn;
+    QPushButton *OptionsOkBtn;
+    QFrame *OptionsPanel;
+    QLineEdit *ProxyHostEdit;
+    QLineEdit *ProxyPortEdit;
+    QLabel *WelcomeNameLabel;
+    QLabel *UpdateStatusLabel;
+    QLabel *ErrorMessage;
+    QLabel *Appname;
+    QLabel *Size;
+    QLabel *InfoLabel;
+    QProgressBar *ProgressBar;
+    QLabel *SidePicture;
+    QToolButton *AboutPicture;
+
+    void NextBtnClick();
+    void ExitBtnClick();
+    void OptionsBtnClick();
+    void OptionsOkBtnClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *buildWelcome();
+    QWidget *buildError();
+    QWidget *buildUpdateStatus();
+    QWidget *buildDownloadUpdate();
+    void showPage(const QString &name);
+
+    bool DlIniFile();
+    bool CompareThem();
+    void TheresAnUpdate();
+    void TheresNoUpdate();
+    bool DownloadUpdate();
+    void UpdateSuccess();
+    void Error();
+    void DisableEnableAllControls();
+    void slidePanel(int direction);
+    void setTransferState(bool transferring);
+    IniFile serverFile() const;
+    IniFile writableSettings() const;
+
+    QString m_programFolder;
+    QString m_workFolder;
+    QString m_programName;
+    QString m_versionText;
+    Version m_version;
+    QString m_serverFileUrl;
+    QString m_publicKey;
+    QString m_lastFailure;
+    bool m_endWithoutSaving = false;
+    QStackedWidget *m_pages;
+    QWidget *m_busy;
+    HttpFetcher *HttpCli;
+};

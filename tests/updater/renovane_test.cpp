@@ -1,0 +1,509 @@
+#include "inifile.h"
+#include "prompts.h"
+#include "tfrmmain.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <deque>
+
+namespace
+{
+
+// Answers Renovane's questions and notes its messages and the programs it starts.
+class ScriptedPrompts : public Prompts
+{
+public:
+    ScriptedPrompts() { install(this); }
+    ~ScriptedPrompts() override { install(nullptr); }
+    void warn(QWidget *, const QString &text) override { warnings.append(text); }
+    void tell(QWidget *, const QString &text) override { messages.append(text); }
+    bool ask(QWidget *, const QString &text) override
+    {
+        messages.append(text);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question " << text.toStdString();
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void launch(const QString &program) override { launched.append(program); }
+
+    QStringList warnings, messages, launched;
+    std::deque<bool> answers;
+};
+
+// A key pair of the product's makers.
+struct Keys {
+    Keys()
+    {
+        EXPECT_GE(sodium_init(), 0);
+        crypto_sign_keypair(publicKey, secretKey);
+    }
+    QString publicBase64() const
+    {
+        return QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char *>(publicKey), sizeof publicKey).toBase64());
+    }
+    QByteArray sign(const QByteArray &message) const
+    {
+        unsigned char signature[crypto_sign_BYTES];
+        crypto_sign_detached(signature, nullptr,
+                             reinterpret_cast<const unsigned char *>(message.constData()),
+                             static_cast<unsigned long long>(message.size()), secretKey);
+        return QByteArray(reinterpret_cast<const char *>(signature), sizeof signature).toBase64();
+    }
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+};
+
+int freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+class Renovane : public ::testing::Test
+{
+public: // the cases of one test reach into the fixture
+    void SetUp() override
+    {
+        QDir().mkpath(serverRoot());
+        QDir().mkpath(programFolder());
+        server.setProgram(QStringLiteral("/usr/bin/python3"));
+        server.setArguments({QStringLiteral(RENOVANE_TEST_SERVER), serverRoot()});
+        server.start();
+        ASSERT_TRUE(server.waitForReadyRead(10000)) << "the test web server did not start";
+        port = server.readLine().trimmed().toInt();
+        ASSERT_GT(port, 0);
+        installer = QByteArray(300000, '\0');
+        for (int i = 0; i < installer.size(); ++i)
+            installer[i] = static_cast<char>((i * 7919) % 251);
+        writeServerFile(installer);
+        writeSettings("1.9");
+    }
+    void TearDown() override
+    {
+        server.kill();
+        server.waitForFinished();
+        if (proxy.state() != QProcess::NotRunning) {
+            proxy.kill();
+            proxy.waitForFinished();
+        }
+    }
+
+    QString serverRoot() const { return folder.filePath("server"); }
+    QString programFolder() const { return folder.filePath("program"); }
+    QString userFolder() const { return folder.filePath("user"); }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(path);
+    }
+
+    void writeFile(const QString &path, const QByteArray &data)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+
+    void writeSettings(const QString &version, const QString &serverFile = {})
+    {
+        writeFile(programFolder() + "/renovane.ini",
+                  ("[Options]\nProgram_Name=Quillane\nCurrent_Version=" + version +
+                   "\nServer_File=" + (serverFile.isEmpty() ? url("quillane.ciu") : serverFile) +
+                   "\nPublic_Key=" + keys.publicBase64() + "\n")
+                      .toUtf8());
+    }
+
+    // The server file, signed, announcing `announced` as the installer (its size and hash).
+    void writeServerFile(const QByteArray &announced, const QString &version = "1.10",
+                         const QString &extra = "Whats_New=Faster averages and a new graph.\n",
+                         const QString &updatePath = "setup.bin")
+    {
+        writeFile(serverRoot() + "/setup.bin", installer);
+        const QByteArray text =
+            ("[Options]\nCurrent_Version=" + version + "\n" + extra +
+             (updatePath.isEmpty() ? QString() : "Server_Update=" + url(updatePath) + "\n") +
+             "Server_File=" + url("quillane.ciu") + "\nProgram_Name=Quillane\nUpdate_Size=" +
+             QString::number(announced.size()) + "\nUpdate_SHA256=" +
+             QCryptographicHash::hash(announced, QCryptographicHash::Sha256).toHex() + "\n")
+                .toUtf8();
+        serverText = text;
+        writeFile(serverRoot() + "/quillane.ciu", text);
+        writeFile(serverRoot() + "/quillane.ciu.sig", keys.sign(text));
+    }
+
+    std::unique_ptr<TfrmMain> startWindow()
+    {
+        auto window = std::make_unique<TfrmMain>(programFolder(), userFolder());
+        EXPECT_TRUE(window->FormCreate());
+        window->show();
+        return window;
+    }
+
+    QString requestsLog()
+    {
+        QFile log(serverRoot() + "/requests.log");
+        log.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(log.readAll());
+    }
+
+    QTemporaryDir folder;
+    QProcess server;
+    QProcess proxy;
+    int port = 0;
+    Keys keys;
+    QByteArray installer;
+    QByteArray serverText;
+    ScriptedPrompts prompts;
+};
+
+} // namespace
+
+TEST_F(Renovane, ANewerVersionIsOffered)
+{
+    auto window = startWindow();
+    EXPECT_EQ(window->windowTitle(), "Quillane Renovane");
+    EXPECT_EQ(window->WelcomeNameLabel->text(), "Welcome to the Quillane renovane.");
+    EXPECT_EQ(window->page(), "Welcome");
+    window->NextBtnClick();
+    EXPECT_EQ(window->page(), "UpdateStatus");
+    EXPECT_EQ(window->UpdateStatusLabel->text(),
+              "You have version 1.9. The current version is 1.10. There is an update available."
+              "\n\r\n\rWhats New?\n\rFaster averages and a new graph.\n\r\n\rTo begin the download "
+              "press the next button.");
+    EXPECT_TRUE(window->NextBtn->isEnabled());
+    EXPECT_EQ(window->Appname->text(), "Quillane");
+    EXPECT_TRUE(QFile::exists(window->serverFilePath()));
+}
+
+TEST_F(Renovane, NoUpdateWhenTheServerIsNotNewer)
+{
+    for (const auto &[installed, offered] :
+         {std::pair{"2.0", "1.9"}, std::pair{"1.5", "1.5"}, std::pair{"1.5", "1.05"},
+          std::pair{"1.5", "one.six"}}) {
+        writeSettings(installed);
+        writeServerFile(installer, offered);
+        auto window = startWindow();
+        window->NextBtnClick();
+        EXPECT_EQ(window->page(), "UpdateStatus");
+        EXPECT_TRUE(window->UpdateStatusLabel->text().contains("There is no update available."))
+            << installed << " " << offered;
+        EXPECT_FALSE(window->NextBtn->isEnabled());
+        EXPECT_FALSE(window->OptionsBtn->isEnabled());
+        EXPECT_FALSE(QFile::exists(window->serverFilePath()));
+    }
+}
+
+TEST_F(Renovane, WhatsNewDefaultsToNothing)
+{
+    writeServerFile(installer, "1.10", "");
+    auto window = startWindow();
+    window->NextBtnClick();
+    EXPECT_TRUE(window->UpdateStatusLabel->text().contains("Whats New?\n\rNothing\n\r"));
+}
+
+TEST_F(Renovane, AMissingServerFileShowsTheHttpFailure)
+{
+    writeSettings("1.9", url("nowhere.ciu"));
+    auto window = startWindow();
+    window->NextBtnClick();
+    EXPECT_EQ(window->page(), "Error");
+    EXPECT_EQ(window->ErrorMessage->text(), "Failed : 404 Not Found");
+    EXPECT_FALSE(window->NextBtn->isEnabled());
+}
+
+TEST_F(Renovane, AnUnreachableServerShowsTheReason)
+{
+    writeSettings("1.9", QStringLiteral("http://127.0.0.1:%1/quillane.ciu").arg(freePort()));
+    auto window = startWindow();
+    window->NextBtnClick();
+    EXPECT_EQ(window->page(), "Error");
+    EXPECT_TRUE(window->ErrorMessage->text().startsWith("Failed : "))
+        << window->ErrorMessage->text().toStdString();
+    EXPECT_TRUE(window->ErrorMessage->text().contains("refused", Qt::CaseInsensitive));
+}
+
+TEST_F(Renovane, ADownloadIsVerifiedRecordedAndOffered)
+{
+    auto window = startWindow();
+    window->NextBtnClick();
+    prompts.answers = {true};
+    window->NextBtnClick();
+    ASSERT_EQ(prompts.launched, QStringList{window->installerPath()});
+    EXPECT_TRUE(QFileInfo(window->installerPath()).isExecutable());
+    QFile setup(window->installerPath());
+    ASSERT_TRUE(setup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(setup.readAll(), installer);
+    EXPECT_TRUE(prompts.messages[0].startsWith("The program has finished downloading."));
+    EXPECT_EQ(prompts.messages[1],
+              "If you ever need to reinstall Quillane you may run the following "
+              "file:\n\r\n\r" +
+                  window->installerPath());
+    EXPECT_EQ(window->Size->text(), "300000 bytes");
+
+    const IniFile settings = IniFile::load(programFolder() + "/renovane.ini");
+    EXPECT_EQ(settings.value("Options", "Server_Update"), url("setup.bin"));
+    EXPECT_EQ(settings.value("Options", "Server_File"), url("quillane.ciu"));
+    EXPECT_EQ(settings.value("Options", "Program_Name"), "Quillane");
+    EXPECT_EQ(settings.value("Options", "Current_Version"), "1.9");
+    EXPECT_FALSE(QFile::exists(window->serverFilePath()));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Renovane, AnsweringNoKeepsTheInstallerForLater)
+{
+    auto window = startWindow();
+    window->NextBtnClick();
+    prompts.answers = {false};
+    window->NextBtnClick();
+    EXPECT_TRUE(prompts.launched.isEmpty());
+    EXPECT_EQ(prompts.messages.last(),
+              "To install later please run the following file:\n\r\n\r" + window->installerPath());
+    EXPECT_TRUE(QFile::exists(window->installerPath()));
+}
+
+TEST_F(Renovane, AMissingInstallerAddressFails)
+{
+    writeServerFile(installer, "1.10", "Whats_New=x\n", "");
+    auto window = startWindow();
+    window->NextBtnClick();
+    window->NextBtnClick();
+    EXPECT_EQ(window->page(), "Error");
+    EXPECT_TRUE(window->ErrorMessage->text().startsWith("Failed : "));
+    EXPECT_TRUE(prompts.launched.isEmpty());
+    EXPECT_FALSE(QFile::exists(window->installerPath()));
+}
+
+TEST_F(Renovane, NothingUnverifiedIsEverOffered)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Renovane &)> tamper;
+        const char *reason;
+        bool atFirstStep;
+    };
+    const Case cases[] = {
+        {"server file changed after signing",
+         [](Renovane &t) {
+             t.writeFile(t.serverRoot() + "/quillane.ciu",
+                         t.serverText.replace("Update_Size", "update_size"));
+         },
+         "could not be verified", true},
+        {"signed by another key",
+         [](Renovane &t) {
+             Keys other;
+             t.writeFile(t.serverRoot() + "/quillane.ciu.sig", other.sign(t.serverText));
+         },
+         "does not match the installed public key", true},
+        {"no signature", [](Renovane &t) { QFile::remove(t.serverRoot() + "/quillane.ciu.sig"); },
+         "404 Not Found", true},
+        {"another installer", [](Renovane &t) { t.writeServerFile(QByteArray(300000, 'x')); },
+         "SHA-256 does not match", false},
+        {"a larger installer than announced",
+         [](Renovane &t) { t.writeServerFile(t.installer.left(1000)); },
+         "larger than the 1000 bytes announced", false},
+        {"no hash named",
+         [](Renovane &t) {
+             t.serverText.replace("Update_SHA256", "Other");
+             t.writeFile(t.serverRoot() + "/quillane.ciu", t.serverText);
+             t.writeFile(t.serverRoot() + "/quillane.ciu.sig", t.keys.sign(t.serverText));
+         },
+         "does not name the installer's size and SHA-256", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeServerFile(installer);
+        c.tamper(*this);
+        auto window = startWindow();
+        window->NextBtnClick();
+        if (!c.atFirstStep) {
+            ASSERT_EQ(window->page(), "UpdateStatus");
+            window->NextBtnClick();
+        }
+        EXPECT_EQ(window->page(), "Error");
+        EXPECT_TRUE(window->ErrorMessage->text().contains(c.reason))
+            << window->ErrorMessage->text().toStdString();
+        EXPECT_TRUE(prompts.launched.isEmpty());
+        EXPECT_FALSE(QFile::exists(window->installerPath()));
+        EXPECT_FALSE(QFile::exists(window->serverFilePath()));
+    }
+}
+
+TEST_F(Renovane, AMissingOrBrokenPublicKeyIsAnError)
+{
+    for (const char *key : {"", "bm90IGEga2V5"}) {
+        writeFile(programFolder() + "/renovane.ini",
+                  ("[Options]\nProgram_Name=Quillane\nCurrent_Version=1.9\nServer_File=" +
+                   url("quillane.ciu") + "\nPublic_Key=" + key + "\n")
+                      .toUtf8());
+        auto window = startWindow();
+        window->NextBtnClick();
+        EXPECT_EQ(window->page(), "Error");
+        EXPECT_TRUE(window->ErrorMessage->text().contains("public key")) << key;
+    }
+}
+
+TEST_F(Renovane, ExitDuringTheDownloadAbortsAndCleansUp)
+{
+    installer = QByteArray(2 * 1024 * 1024, 'q');
+    writeServerFile(installer, "1.10", "", "slow/setup.bin");
+    auto window = startWindow();
+    window->ProxyHostEdit->setText(""); // direct
+    window->NextBtnClick();
+    ASSERT_EQ(window->page(), "UpdateStatus");
+    bool sawPartialFile = false;
+    QTimer::singleShot(400, window.get(), [&] {
+        EXPECT_EQ(window->ExitBtn->text(), "&Abort && Exit");
+        sawPartialFile = QFile::exists(window->installerPath());
+        window->ExitBtnClick();
+    });
+    window->NextBtnClick();
+    EXPECT_TRUE(sawPartialFile);
+    EXPECT_FALSE(QFile::exists(window->installerPath()));
+    EXPECT_FALSE(QFile::exists(window->serverFilePath()));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    // This way out does not write the proxy settings.
+    EXPECT_FALSE(IniFile::load(programFolder() + "/renovane.ini").contains("Proxy", "Host"));
+}
+
+TEST_F(Renovane, TheOptionsPanelDisablesTheWindowWhileOpen)
+{
+    auto window = startWindow();
+    QWidget *controls[] = {window->NextBtn, window->OptionsBtn, window->ExitBtn,
+                           window->SidePicture};
+    window->OptionsBtnClick();
+    EXPECT_TRUE(window->OptionsPanel->isVisible());
+    EXPECT_EQ(window->OptionsPanel->y(), 0);
+    for (QWidget *control : controls)
+        EXPECT_FALSE(control->isEnabled());
+    window->OptionsOkBtnClick();
+    EXPECT_FALSE(window->OptionsPanel->isVisible());
+    for (QWidget *control : controls)
+        EXPECT_TRUE(control->isEnabled());
+}
+
+TEST_F(Renovane, ProxyFieldsAreSavedOnCloseAlsoAfterAnError)
+{
+    writeSettings("1.9", url("nowhere.ciu"));
+    auto window = startWindow();
+    window->NextBtnClick();
+    ASSERT_EQ(window->page(), "Error");
+    window->ProxyHostEdit->setText("proxy.school.example");
+    window->ProxyPortEdit->setText("3128");
+    window->ExitBtnClick();
+    const IniFile settings = IniFile::load(programFolder() + "/renovane.ini");
+    EXPECT_EQ(settings.value("Proxy", "Host"), "proxy.school.example");
+    EXPECT_EQ(settings.value("Proxy", "Port"), "3128");
+    EXPECT_EQ(settings.value("Options", "Program_Name"), "Quillane"); // the rest stays
+
+    auto again = startWindow();
+    EXPECT_EQ(again->ProxyHostEdit->text(), "proxy.school.example");
+}
+
+TEST_F(Renovane, DownloadsGoThroughTheProxy)
+{
+    const int proxyPort = freePort();
+    const QString config = folder.filePath("tinyproxy.conf");
+    writeFile(config, QStringLiteral("Port %1\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout 30\n"
+                                     "MaxClients 10\nViaProxyName \"renovane-test-proxy\"\n")
+                          .arg(proxyPort)
+                          .toUtf8());
+    proxy.start(QStringLiteral("tinyproxy"), {QStringLiteral("-d"), QStringLiteral("-c"), config});
+    ASSERT_TRUE(proxy.waitForStarted(5000)) << "tinyproxy is not installed";
+    // Ready once it accepts connections.
+    bool ready = false;
+    for (int i = 0; i < 100 && !ready; ++i) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(proxyPort));
+        ready = probe.waitForConnected(100);
+        if (!ready)
+            QTest::qWait(50);
+    }
+    ASSERT_TRUE(ready);
+
+    auto window = startWindow();
+    window->ProxyHostEdit->setText("127.0.0.1");
+    window->ProxyPortEdit->setText(QString::number(proxyPort));
+    window->NextBtnClick();
+    EXPECT_EQ(window->page(), "UpdateStatus");
+    EXPECT_TRUE(requestsLog().contains("/quillane.ciu via=1.1 renovane-test-proxy"))
+        << requestsLog().toStdString();
+
+    // A proxy that is not there: the request fails with the reason.
+    auto refused = startWindow();
+    refused->ProxyHostEdit->setText("127.0.0.1");
+    refused->ProxyPortEdit->setText(QString::number(freePort()));
+    refused->NextBtnClick();
+    EXPECT_EQ(refused->page(), "Error");
+}
+
+TEST_F(Renovane, BadSettingsEndTheProgramWithTheirWarnings)
+{
+    writeFile(programFolder() + "/renovane.ini", "[Options]\nCurrent_Version=0.0\n");
+    TfrmMain window(programFolder(), userFolder());
+    EXPECT_FALSE(window.FormCreate());
+    EXPECT_EQ(prompts.warnings,
+              (QStringList{"Invalid Program Name. Pleaase contact the software vender.",
+                           "Invalid Program Version. Pleaase contact the software vender.",
+                           "Invalid Server File. Pleaase contact the software vender."}));
+
+    prompts.warnings.clear();
+    writeFile(programFolder() + "/renovane.ini",
+              "[Options]\nProgram_Name=Quillane\nCurrent_Version=3\nServer_File=http://x/\n");
+    TfrmMain unreadable(programFolder(), userFolder());
+    EXPECT_FALSE(unreadable.FormCreate());
+    EXPECT_EQ(prompts.warnings,
+              QStringList{"Invalid Program Version \"3\". Pleaase contact the software vender."});
+}
+
+TEST_F(Renovane, AReadOnlyProgramFolderKeepsTheFilesInTheUsersFolder)
+{
+    if (geteuid() == 0) {
+        if (::mount("tmpfs", programFolder().toLocal8Bit().constData(), "tmpfs", 0, "size=1m") != 0)
+            GTEST_SKIP() << "cannot mount a file system here";
+        writeSettings("1.9");
+        ASSERT_EQ(::mount(nullptr, programFolder().toLocal8Bit().constData(), nullptr,
+                          MS_REMOUNT | MS_RDONLY, nullptr),
+                  0);
+    } else {
+        QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    {
+        auto window = startWindow();
+        EXPECT_EQ(window->workFolder(), QDir(userFolder()).absolutePath());
+        window->NextBtnClick();
+        prompts.answers = {false};
+        window->NextBtnClick();
+        EXPECT_TRUE(prompts.messages.last().endsWith(userFolder() + "/download/setup"));
+        EXPECT_TRUE(QFile::exists(userFolder() + "/download/setup"));
+        EXPECT_EQ(IniFile::load(userFolder() + "/renovane.ini").value("Options", "Server_Update"),
+                  url("setup.bin"));
+    }
+    if (geteuid() == 0)
+        ::umount2(programFolder().toLocal8Bit().constData(), MNT_DETACH);
+    else
+        QFile::setPermissions(programFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
