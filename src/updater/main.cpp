@@ -4,6 +4,7 @@
 #include "tfrmmain.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
                     QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     if (!window.FormCreate())
         return 1;
+    if (const QScreen *screen = window.screen()) // centred on the screen
+        window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
     return app.exec();
 }

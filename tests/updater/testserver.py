@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A web server for Renovane's tests, on 127.0.0.1 only.
 
-Serves the files of ROOT. Paths under /slow/ serve the same files in small pieces with pauses,
+Usage: testserver.py ROOT [PORT]. Serves the files of ROOT. Paths under /slow/ serve the same files in small pieces with pauses,
 so that a test can act during a download. Every request is noted in ROOT/requests.log with the
 proxy that forwarded it, if any. Prints the port it listens on, then serves until killed.
 """
@@ -50,6 +50,6 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             pass
 
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+server = http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[2]) if len(sys.argv) > 2 else 0), Handler)
 print(server.server_address[1], flush=True)
 server.serve_forever()
