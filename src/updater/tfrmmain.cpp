@@ -96,7 +96,10 @@ TfrmMain::TfrmMain(const QString &programFolder, const QString &userFolder, QWid
     AboutPicture->setToolTip(QStringLiteral("About Renovane..."));
     AboutPicture->setGeometry(449 - 34, 6, 28, 28);
     connect(AboutPicture, &QToolButton::clicked, this, [this] {
-        TfrmAbout about(QStringLiteral("https://quillane.example.org/"), this);
+        const IniFile installed = IniFile::load(m_programFolder + QLatin1Char('/') + settingsName);
+        TfrmAbout about(installed.value(QStringLiteral("About"), QStringLiteral("Maker_Address"),
+                                        QStringLiteral("https://quillane.example.org/")),
+                        this);
         about.exec();
     });
 
