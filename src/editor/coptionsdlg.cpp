@@ -1,7 +1,7 @@
 #include "coptionsdlg.h"
 
 #include "editortexts.h"
-#include "userinteraction.h"
+#include "fieldcheck.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -36,13 +36,6 @@ int COptionsDlg::minutes() const
 
 void COptionsDlg::accept()
 {
-    bool ok = false;
-    const int value = m_edit->text().trimmed().toInt(&ok);
-    if (!ok || value < 0 || value > 120) {
-        UserInteraction::current().tell(EditorTexts::enterMinutes());
-        m_edit->setFocus();
-        m_edit->selectAll();
-        return;
-    }
-    QDialog::accept();
+    if (requireInteger(m_edit, EditorTexts::enterMinutes(), 0, 120))
+        QDialog::accept();
 }

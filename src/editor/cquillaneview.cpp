@@ -169,6 +169,9 @@ void CQuillaneView::buildForm()
     lower->setColumnStretch(0, 1);
 
     setFocusProxy(m_grid); // the grid takes the focus when the view gets it
+    setMouseTracking(true);
+    m_grid->viewport()->setMouseTracking(true);
+    m_grid->viewport()->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(band);
     layout->addLayout(lower, 1);
@@ -202,8 +205,18 @@ void CQuillaneView::buildForm()
     });
 }
 
+void CQuillaneView::mouseMoveEvent(QMouseEvent *event)
+{
+    ShowGuide(EditorTexts::welcome());
+    QWidget::mouseMoveEvent(event);
+}
+
 bool CQuillaneView::eventFilter(QObject *watched, QEvent *event)
 {
+    // Moving over the grid while the guide welcomes: the guide follows the current cell.
+    if (m_grid && watched == m_grid->viewport() && event->type() == QEvent::MouseMove &&
+        m_lastGuide == EditorTexts::welcome())
+        onCellChanged();
     if (event->type() == QEvent::FocusIn)
         for (int list = 0; list < 3; ++list)
             if (watched == m_lists[list]) {

@@ -37,6 +37,21 @@ QString qs(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// Whether the entry `sel` of a list may move by `step`: entries before `firstMovable` (the
+// overviews) stay where they are, and nothing moves past either end. Tells the teacher why not.
+bool moveAllowed(int sel, int step, int firstMovable, int last)
+{
+    if (step < 0 && sel <= firstMovable) {
+        ui().tell(EditorTexts::cannotMoveUp());
+        return false;
+    }
+    if (step > 0 && (sel < firstMovable || sel >= last)) {
+        ui().tell(EditorTexts::cannotMoveDown());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // Routing by the list that had the focus -------------------------------------------------------
@@ -160,16 +175,8 @@ void CQuillaneView::moveTerm(int step)
 {
     CClass &cls = *m_doc->m_pClass;
     const int sel = selectedRow(m_lists[0]);
-    if (sel < 0)
+    if (sel < 0 || !moveAllowed(sel, step, 1, cls.GetTermCount() - 1))
         return;
-    if (step < 0 && sel <= 1) {
-        ui().tell(EditorTexts::cannotMoveUp());
-        return;
-    }
-    if (step > 0 && (sel == 0 || sel >= cls.GetTermCount() - 1)) {
-        ui().tell(EditorTexts::cannotMoveDown());
-        return;
-    }
     CommitPendingEdit();
     cls.MoveTerm(sel, sel + step);
     m_doc->SetModifiedFlag();
@@ -250,16 +257,8 @@ void CQuillaneView::moveCategory(int step)
 {
     CClass &cls = *m_doc->m_pClass;
     const int sel = selectedRow(m_lists[1]);
-    if (sel < 0)
+    if (sel < 0 || !moveAllowed(sel, step, 1, cls.GetGroupCount() - 1))
         return;
-    if (step < 0 && sel <= 1) {
-        ui().tell(EditorTexts::cannotMoveUp());
-        return;
-    }
-    if (step > 0 && (sel == 0 || sel >= cls.GetGroupCount() - 1)) {
-        ui().tell(EditorTexts::cannotMoveDown());
-        return;
-    }
     CommitPendingEdit();
     cls.MoveGroup(sel, sel + step);
     m_doc->SetModifiedFlag();
@@ -352,21 +351,12 @@ void CQuillaneView::moveAssignment(int step)
 {
     CClass &cls = *m_doc->m_pClass;
     const int sel = selectedRow(m_lists[2]);
-    if (sel < 0)
+    if (sel < 0 || !moveAllowed(sel, step, 0, m_lists[2]->count() - 1))
         return;
     const CGroupDefinition *group =
         m_doc->m_nCurGroup >= 1 ? cls.GetGroupDefinition(m_doc->m_nCurGroup) : nullptr;
-    const int last = m_lists[2]->count() - 1;
-    if (step < 0 && sel == 0) {
-        ui().tell(EditorTexts::cannotMoveUp());
-        return;
-    }
-    if (step > 0 && sel >= last) {
-        ui().tell(EditorTexts::cannotMoveDown());
-        return;
-    }
     if (!group || sel + step >= group->GetAssignmentCount())
-        return;
+        return; // "No Selection" stands alone
     CommitPendingEdit();
     cls.MoveAssignment(m_doc->m_nCurGroup, sel, sel + step);
     m_doc->SetModifiedFlag();

@@ -1,7 +1,7 @@
 #include "cscaledlg.h"
 
 #include "editortexts.h"
-#include "userinteraction.h"
+#include "fieldcheck.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -49,15 +49,8 @@ LetterScale CScaleDlg::scale() const
 
 void CScaleDlg::accept()
 {
-    for (QLineEdit *edit : m_edits) {
-        bool ok = false;
-        edit->text().trimmed().toInt(&ok);
-        if (!ok) {
-            UserInteraction::current().tell(EditorTexts::enterInteger());
-            edit->setFocus();
-            edit->selectAll();
+    for (QLineEdit *edit : m_edits)
+        if (!requireInteger(edit, EditorTexts::enterInteger()))
             return;
-        }
-    }
     QDialog::accept();
 }

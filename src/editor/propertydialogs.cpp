@@ -1,6 +1,7 @@
 #include "propertydialogs.h"
 
 #include "editortexts.h"
+#include "fieldcheck.h"
 #include "help.h"
 #include "userinteraction.h"
 
@@ -13,8 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace
 {
@@ -136,27 +135,12 @@ void CSetupDlgBase::accept()
 
 bool CSetupDlgBase::isInteger(QLineEdit *edit)
 {
-    bool ok = false;
-    edit->text().trimmed().toInt(&ok);
-    if (!ok) {
-        UserInteraction::current().tell(EditorTexts::enterInteger());
-        edit->setFocus();
-        edit->selectAll();
-    }
-    return ok;
+    return requireInteger(edit, EditorTexts::enterInteger());
 }
 
 bool CSetupDlgBase::isNumber(QLineEdit *edit)
 {
-    bool ok = false;
-    const double value = edit->text().trimmed().toDouble(&ok);
-    ok = ok && std::isfinite(value);
-    if (!ok) {
-        UserInteraction::current().tell(EditorTexts::enterNumber());
-        edit->setFocus();
-        edit->selectAll();
-    }
-    return ok;
+    return requireNumber(edit, EditorTexts::enterNumber());
 }
 
 // Group Setup --------------------------------------------------------------------------------
