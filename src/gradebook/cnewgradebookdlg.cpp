@@ -1,7 +1,7 @@
 #include "cnewgradebookdlg.h"
 
 #include "choverbitmapbutton.h"
-#include "help.h"
+#include "dialogbuttons.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -31,11 +31,7 @@ CNewGradebookDlg::CNewGradebookDlg(QWidget *parent) : QDialog(parent)
     for (int i = 0; i < 3; ++i)
         groupLayout->addWidget(m_buttons[i]);
 
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { openHelp(); });
+    QDialogButtonBox *buttons = okCancelHelpButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);

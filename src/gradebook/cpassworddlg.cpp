@@ -1,6 +1,6 @@
 #include "cpassworddlg.h"
 
-#include "help.h"
+#include "dialogbuttons.h"
 #include "passwordhash.h"
 #include "userinteraction.h"
 
@@ -19,11 +19,7 @@ CPasswordDlg::CPasswordDlg(Mode mode, const QString &stored, QWidget *parent)
     m_edit->setEchoMode(QLineEdit::Password);
     m_edit->setMaxLength(250);
 
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPasswordDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CPasswordDlg::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { openHelp(); });
+    QDialogButtonBox *buttons = okCancelHelpButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);

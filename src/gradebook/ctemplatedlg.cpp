@@ -1,6 +1,6 @@
 #include "ctemplatedlg.h"
 
-#include "help.h"
+#include "dialogbuttons.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,11 +29,7 @@ CTemplateDlg::CTemplateDlg(const QStringList &folders, QWidget *parent)
     names.sort(Qt::CaseInsensitive);
     m_combo->addItems(names);
 
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { openHelp(); });
+    QDialogButtonBox *buttons = okCancelHelpButtons(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_combo);
     layout->addWidget(buttons);

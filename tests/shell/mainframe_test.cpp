@@ -5,6 +5,7 @@
 #include "cnewgradebookdlg.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
+#include "dialogscripts.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "guitestfolder.h"
@@ -35,12 +36,7 @@ protected:
     CChildFrame *blankGradebook(CMainFrame &frame)
     {
         ScriptedInteraction ui;
-        ui.dialogs = {[](QDialog &dialog) {
-            auto &chooser = dynamic_cast<CNewGradebookDlg &>(dialog);
-            QTest::mouseClick(chooser.button(CNewGradebookDlg::BlankGradebook), Qt::LeftButton);
-            chooser.accept();
-            return chooser.result();
-        }};
+        ui.dialogs = {DialogScripts::choose(CNewGradebookDlg::BlankGradebook)};
         return frame.newGradebook();
     }
 

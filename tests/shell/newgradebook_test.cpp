@@ -5,6 +5,7 @@
 #include "cnewgradebookdlg.h"
 #include "cquillanedoc.h"
 #include "ctemplatedlg.h"
+#include "dialogscripts.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "guitestfolder.h"
@@ -21,15 +22,8 @@
 namespace
 {
 
-ScriptedInteraction::DialogHandler choose(CNewGradebookDlg::Choice choice)
-{
-    return [choice](QDialog &dialog) {
-        auto &chooser = dynamic_cast<CNewGradebookDlg &>(dialog);
-        QTest::mouseClick(chooser.button(choice), Qt::LeftButton);
-        chooser.accept();
-        return chooser.result();
-    };
-}
+using DialogScripts::cancel;
+using DialogScripts::choose;
 
 // Fills in the wizard's course page and goes on to Finish.
 ScriptedInteraction::DialogHandler runWizard(const QString &terms, const QString &termWord)
@@ -47,14 +41,6 @@ ScriptedInteraction::DialogHandler runWizard(const QString &terms, const QString
         EXPECT_EQ(wizard.currentId(), 2);
         wizard.accept();
         return wizard.result();
-    };
-}
-
-ScriptedInteraction::DialogHandler cancel()
-{
-    return [](QDialog &dialog) {
-        dialog.reject();
-        return dialog.result();
     };
 }
 

@@ -5,6 +5,7 @@
 #include "cquillaneapp.h"
 #include "cquillanedoc.h"
 #include "ctipdlg.h"
+#include "dialogscripts.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "guitestfolder.h"
@@ -24,17 +25,6 @@
 
 namespace
 {
-
-// Answers the chooser with one choice and OK.
-ScriptedInteraction::DialogHandler chooseInChooser(CNewGradebookDlg::Choice choice)
-{
-    return [choice](QDialog &dialog) {
-        auto &chooser = dynamic_cast<CNewGradebookDlg &>(dialog);
-        QTest::mouseClick(chooser.button(choice), Qt::LeftButton);
-        chooser.accept();
-        return chooser.result();
-    };
-}
 
 ScriptedInteraction::DialogHandler closeTip()
 {
@@ -124,7 +114,7 @@ TEST_F(StartUp, AGradebookOnTheCommandLineOpensBeforeTheNewWindow)
     settings.setLastUpdateCheckMonth(12);
 
     ScriptedInteraction ui;
-    ui.dialogs = {chooseInChooser(CNewGradebookDlg::BlankGradebook)};
+    ui.dialogs = {DialogScripts::choose(CNewGradebookDlg::BlankGradebook)};
     auto app = makeApp(QDate(2026, 12, 2));
     ASSERT_TRUE(app->startUp({file}));
     const QList<CChildFrame *> windows = app->mainFrame()->children();

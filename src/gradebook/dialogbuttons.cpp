@@ -1,0 +1,16 @@
+#include "dialogbuttons.h"
+
+#include "help.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+
+QDialogButtonBox *okCancelHelpButtons(QDialog *dialog)
+{
+    auto *buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::helpRequested, dialog, [] { openHelp(); });
+    return buttons;
+}
