@@ -44,6 +44,9 @@ void CChildFrame::ShowTab(int index)
 {
     if (index < 0 || index == activeTab())
         return; // the tab shown already
+    // A student's row still being typed is settled before the editor goes.
+    if (m_editor)
+        m_editor->CommitPendingEdit();
     // The pane's view goes; the other one is built anew from the document.
     delete m_editor;
     delete m_chart;
@@ -87,6 +90,9 @@ void CChildFrame::refreshTitle()
 
 bool CChildFrame::canClose()
 {
+    // Marks typed into a row that was not stored yet must not vanish with the window.
+    if (m_editor)
+        m_editor->CommitPendingEdit();
     if (!m_doc->IsModified())
         return true;
     switch (UserInteraction::current().askToSave(tr("Save changes to %1?").arg(m_doc->title()))) {

@@ -8,6 +8,7 @@
 #include "dialogscripts.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
+#include "gradegridmodel.h"
 #include "guitestfolder.h"
 #include "newgradebook.h"
 #include "quillanesettings.h"
@@ -259,4 +260,27 @@ TEST_F(MainFrame, EditorCommandsReachTheActiveEditor)
     child->ShowTab(CChildFrame::GradebookTab);
     EXPECT_TRUE(frame.action("actionAppend")->isEnabled());
     EXPECT_EQ(frame.action("actionAppend")->shortcut(), QKeySequence(Qt::Key_Insert));
+}
+
+TEST_F(MainFrame, ClosingAWindowSettlesARowStillBeingTyped)
+{
+    CMainFrame frame(settings);
+    frame.show();
+    CChildFrame *child = blankGradebook(frame);
+    ASSERT_NE(child, nullptr);
+    CQuillaneView *editor = child->editorView();
+    GradeGridModel *model = editor->gridModel();
+    // A new student's first name typed, the row not left yet.
+    ASSERT_TRUE(model->setData(model->index(0, 1), "Ann", Qt::EditRole));
+    EXPECT_FALSE(child->document()->IsModified());
+
+    ScriptedInteraction ui;
+    ui.answers = {true};                                    // keep the typed row
+    ui.saveAnswers = {UserInteraction::SaveAnswer::Cancel}; // then: not closing after all
+    EXPECT_FALSE(child->canClose());
+    EXPECT_EQ(ui.messages,
+              (QStringList{"Would you like to save changes to the selected student first?",
+                           "Save changes to Quillane1?"}));
+    ASSERT_EQ(child->document()->m_pClass->GetStudentCount(), 1);
+    EXPECT_EQ(child->document()->m_pClass->GetStudent(0).m_strFirstName, "Ann");
 }
