@@ -64,9 +64,13 @@ void GradeGrid::selectColumn(int column)
 void GradeGrid::keyPressEvent(QKeyEvent *event)
 {
     emit gridActivated();
-    // Enter, also while typing into a cell (the cell editor passes it on): Update Now.
+    // Enter, also while typing into a cell: Update Now. The cell editor has already queued
+    // handing over its text; Update Now follows it.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit updateNowRequested();
+        if (state() == QAbstractItemView::EditingState)
+            QMetaObject::invokeMethod(this, &GradeGrid::updateNowRequested, Qt::QueuedConnection);
+        else
+            emit updateNowRequested();
         emit keyHandled();
         return;
     }
