@@ -37,6 +37,14 @@ QString qs(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// Name, weight and notes of a term or category from its Group Setup dialog.
+template <typename Definition> void storeSetup(const CGroupSetupDlg &dialog, Definition &definition)
+{
+    definition.m_strName = dialog.name().toStdString();
+    definition.m_nWeight = dialog.weight();
+    definition.m_strNotes = dialog.notes().toStdString();
+}
+
 // Whether the entry `sel` of a list may move by `step`: entries before `firstMovable` (the
 // overviews) stay where they are, and nothing moves past either end. Tells the teacher why not.
 bool moveAllowed(int sel, int step, int firstMovable, int last)
@@ -120,9 +128,7 @@ void CQuillaneView::addTerm()
         return;
     cls.InsertTerm(cls.GetTermCount());
     CTermDefinition &term = cls.m_arrTerms.back();
-    term.m_strName = dialog.name().toStdString();
-    term.m_nWeight = dialog.weight();
-    term.m_strNotes = dialog.notes().toStdString();
+    storeSetup(dialog, term);
     m_doc->SetModifiedFlag();
     fillTermsList(0);
     termSelectionSteps(0);
@@ -162,9 +168,7 @@ void CQuillaneView::editTerm()
     CGroupSetupDlg dialog(qs(term.m_strName), term.m_nWeight, qs(term.m_strNotes),
                           statisticsOf(cls), this);
     if (ui().runDialog(dialog) == QDialog::Accepted) {
-        term.m_strName = dialog.name().toStdString();
-        term.m_nWeight = dialog.weight();
-        term.m_strNotes = dialog.notes().toStdString();
+        storeSetup(dialog, term);
         m_doc->SetModifiedFlag();
         PostViewMessage(VM_TERMS);
     }
@@ -202,9 +206,7 @@ void CQuillaneView::addCategory()
     CClass &cls = *m_doc->m_pClass;
     cls.AddGroup();
     CGroupDefinition &group = *cls.GetGroupDefinition(cls.GetGroupCount() - 1);
-    group.m_nWeight = dialog.weight();
-    group.m_strName = dialog.name().toStdString();
-    group.m_strNotes = dialog.notes().toStdString();
+    storeSetup(dialog, group);
     m_doc->SetModifiedFlag();
     fillCategoryList(0);
 }
@@ -244,9 +246,7 @@ void CQuillaneView::editCategory()
     CGroupSetupDlg dialog(qs(group.m_strName), group.m_nWeight, qs(group.m_strNotes),
                           statisticsOf(cls), this);
     if (ui().runDialog(dialog) == QDialog::Accepted) {
-        group.m_nWeight = dialog.weight();
-        group.m_strName = dialog.name().toStdString();
-        group.m_strNotes = dialog.notes().toStdString();
+        storeSetup(dialog, group);
         m_doc->SetModifiedFlag();
     }
     fillCategoryList(m_doc->m_nCurGroup);
@@ -457,9 +457,7 @@ void CQuillaneView::onProperties()
                               statisticsOf(cls), this);
         if (ui().runDialog(dialog) != QDialog::Accepted)
             return;
-        term->m_strName = dialog.name().toStdString();
-        term->m_nWeight = dialog.weight();
-        term->m_strNotes = dialog.notes().toStdString();
+        storeSetup(dialog, *term);
         m_doc->SetModifiedFlag();
         m_model->headerDataChanged(Qt::Horizontal, c, c);
         PostViewMessage(VM_REBIND);
@@ -472,9 +470,7 @@ void CQuillaneView::onProperties()
         CGroupSetupDlg dialog(qs(group->m_strName), group->m_nWeight, qs(group->m_strNotes),
                               statisticsOf(cls), this);
         if (ui().runDialog(dialog) == QDialog::Accepted) {
-            group->m_nWeight = dialog.weight();
-            group->m_strName = dialog.name().toStdString();
-            group->m_strNotes = dialog.notes().toStdString();
+            storeSetup(dialog, *group);
             m_doc->SetModifiedFlag();
         }
         fillCategoryList(m_doc->m_nCurGroup);
