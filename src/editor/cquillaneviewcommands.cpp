@@ -161,9 +161,12 @@ void CQuillaneView::editTerm()
         return;
     }
     CClass &cls = *m_doc->m_pClass;
+    // The term's statistics are those of its column in the year overview. The current term
+    // goes back at once: the grid paints from it while the dialog is open.
     const int savedTerm = cls.m_nCurrentTerm;
     cls.m_nCurrentTerm = 0;
     cls.ComputeStatistics(0, sel - 1, 0);
+    cls.m_nCurrentTerm = savedTerm;
     CTermDefinition &term = cls.m_arrTerms[static_cast<size_t>(sel)];
     CGroupSetupDlg dialog(qs(term.m_strName), term.m_nWeight, qs(term.m_strNotes),
                           statisticsOf(cls), this);
@@ -172,7 +175,6 @@ void CQuillaneView::editTerm()
         m_doc->SetModifiedFlag();
         PostViewMessage(VM_TERMS);
     }
-    cls.m_nCurrentTerm = savedTerm;
 }
 
 void CQuillaneView::moveTerm(int step)

@@ -194,7 +194,12 @@ TEST_F(Structure, EditingATermRenamesItInTheList)
     open(editorClass());
     selectTerm(1);
     ScriptedInteraction ui;
-    ui.dialogs = {nameIt("Fall", "60")};
+    ui.dialogs = {[&](QDialog &dialog) {
+        // While the dialog is open the grid still shows the term's categories.
+        EXPECT_EQ(model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  "Homework\n100%");
+        return nameIt("Fall", "60")(dialog);
+    }};
     view->editTerm();
     settle();
     EXPECT_EQ(cls().m_arrTerms[1].m_strName, "Fall");
