@@ -36,6 +36,8 @@ int COptionsDlg::minutes() const
 
 void COptionsDlg::accept()
 {
-    if (requireInteger(m_edit, EditorTexts::enterMinutes(), 0, 120))
+    // Not a whole number, then out of range: each has its own message.
+    if (requireInteger(m_edit, EditorTexts::enterInteger()) &&
+        requireInteger(m_edit, EditorTexts::enterMinutes(), 0, 120))
         QDialog::accept();
 }

@@ -3,6 +3,7 @@
 #include "coptionsdlg.h"
 #include "cquillanedoc.h"
 #include "editortexts.h"
+#include "elidedlabel.h"
 #include "gradegrid.h"
 #include "gradegridmodel.h"
 #include "quillanesettings.h"
@@ -49,7 +50,14 @@ CQuillaneView::CQuillaneView(CQuillaneDoc *doc, QuillaneSettings &settings, QWid
       m_model(new GradeGridModel(doc, settings, this)), m_autoSave(new QTimer(this))
 {
     buildForm();
-    connect(m_autoSave, &QTimer::timeout, this, [this] { m_doc->save(); });
+    connect(m_autoSave, &QTimer::timeout, this, [this] {
+        // A tick while the last one's question or Save As is still open waits for it.
+        if (m_autoSaving)
+            return;
+        m_autoSaving = true;
+        m_doc->save();
+        m_autoSaving = false;
+    });
     connect(doc, &CQuillaneDoc::contentsReplaced, this, &CQuillaneView::OnInitialUpdate);
     connect(doc, &CQuillaneDoc::commitPendingEditRequested, this,
             &CQuillaneView::CommitPendingEdit);
@@ -133,7 +141,7 @@ void CQuillaneView::buildForm()
     right->addWidget(details);
     auto *editingRow = new QHBoxLayout;
     editingRow->addWidget(new QLabel(tr("You are editing:"), this));
-    m_editing = new QLabel(EditorTexts::newStudent(), this);
+    m_editing = new ElidedLabel(EditorTexts::newStudent(), this);
     QFont bold = m_editing->font();
     bold.setBold(true);
     m_editing->setFont(bold);
@@ -186,6 +194,13 @@ void CQuillaneView::buildForm()
                 onCellChanged();
             });
     connect(m_grid, &GradeGrid::updateNowRequested, this, &CQuillaneView::onUpdateNow);
+    connect(m_grid, &GradeGrid::deleteRowRequested, this, &CQuillaneView::deleteStudentRow);
+    connect(m_model, &GradeGridModel::markRefused, this, [this](const QString &text) {
+        // Told once the cell editor has closed, not from inside its hand-over.
+        QMetaObject::invokeMethod(
+            this, [text] { UserInteraction::current().tell(EditorTexts::notAMark(text)); },
+            Qt::QueuedConnection);
+    });
     connect(m_grid, &GradeGrid::gridActivated, this, [this] {
         m_focusList = Grid;
         m_guideActive = true;
@@ -274,10 +289,9 @@ void CQuillaneView::refreshGridCaption()
 {
     const CClass *cls = m_doc->classRecord();
     if (cls)
-        m_caption->setText(EditorTexts::gridCaption()
-                               .arg(QString::fromStdString(cls->m_strClassName),
-                                    QString::fromStdString(cls->m_strTeacher))
-                               .arg(cls->m_nCredits));
+        m_caption->setText(EditorTexts::gridCaption().arg(
+            QString::fromStdString(cls->m_strClassName), QString::fromStdString(cls->m_strTeacher),
+            QString::number(cls->m_nCredits)));
 }
 
 void CQuillaneView::startAutoSave(bool askWhenUnset)
@@ -458,7 +472,7 @@ QString CQuillaneView::guideText() const
 
 QString CQuillaneView::editingLine() const
 {
-    return m_editing->text();
+    return m_editing->fullText();
 }
 
 QString CQuillaneView::detailsText() const
@@ -547,12 +561,12 @@ void CQuillaneView::onCellChanged()
     const int row = current.row(), column = current.column();
     if (row < m_model->studentCount()) {
         const CStudent &s = cls->m_arrStudents[m_doc->m_arrOrder[static_cast<size_t>(row)]];
-        m_editing->setText(QStringLiteral("%1 %2 (%3)")
-                               .arg(QString::fromStdString(s.m_strFirstName),
-                                    QString::fromStdString(s.m_strLastName),
-                                    QString::fromStdString(s.m_strID)));
+        m_editing->setFullText(QStringLiteral("%1 %2 (%3)")
+                                   .arg(QString::fromStdString(s.m_strFirstName),
+                                        QString::fromStdString(s.m_strLastName),
+                                        QString::fromStdString(s.m_strID)));
     } else {
-        m_editing->setText(EditorTexts::newStudent());
+        m_editing->setFullText(EditorTexts::newStudent());
     }
     const bool category = m_model->level() == 2;
     if (column == 3 && !category) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class CQuillaneDoc;
+class ElidedLabel;
 class GradeGrid;
 class GradeGridModel;
 class QLabel;
@@ -125,13 +126,14 @@ private:
     QPushButton *m_buttons[3][3] = {}; // Add, Delete, Edit of each list
     QPushButton *m_moveButtons[3][2] = {};
     QLabel *m_details[3] = {};
-    QLabel *m_editing = nullptr;
+    ElidedLabel *m_editing = nullptr;
     QLabel *m_guide = nullptr;
     QLabel *m_caption = nullptr;
     QTimer *m_autoSave;
 
     bool m_initialised = false;
     bool m_guideActive = false;
+    bool m_autoSaving = false;
     QString m_lastGuide;
     int m_focusList = Grid;
     static constexpr int maxStudents = 999;

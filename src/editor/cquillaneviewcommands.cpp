@@ -126,6 +126,7 @@ void CQuillaneView::addTerm()
     CGroupSetupDlg dialog(EditorTexts::newTerm(), 100, QString(), StatisticTexts(), this);
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return;
+    CommitPendingEdit();
     cls.InsertTerm(cls.GetTermCount());
     CTermDefinition &term = cls.m_arrTerms.back();
     storeSetup(dialog, term);
@@ -143,6 +144,7 @@ void CQuillaneView::deleteTerm()
     }
     if (!ui().ask(EditorTexts::confirmDelete()))
         return;
+    CommitPendingEdit(); // typed marks belong to the columns shown now
     m_doc->m_pClass->RemoveTerm(sel);
     m_doc->SetModifiedFlag();
     m_doc->m_nCurTerm = 0;
@@ -160,6 +162,7 @@ void CQuillaneView::editTerm()
         ui().tell(EditorTexts::yearOverviewNothingToEdit());
         return;
     }
+    CommitPendingEdit();
     CClass &cls = *m_doc->m_pClass;
     // The term's statistics are those of its column in the year overview. The current term
     // goes back at once: the grid paints from it while the dialog is open.
@@ -203,6 +206,7 @@ void CQuillaneView::addCategory()
     CGroupSetupDlg dialog(EditorTexts::newItem(), 100, QString(), StatisticTexts(), this);
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return;
+    CommitPendingEdit();
     selectListRow(m_lists[1], 0);
     categorySelectionSteps(0);
     CClass &cls = *m_doc->m_pClass;
@@ -222,6 +226,7 @@ void CQuillaneView::deleteCategory()
     }
     if (!ui().ask(EditorTexts::confirmDelete()))
         return;
+    CommitPendingEdit(); // typed marks belong to the category shown now
     CClass &cls = *m_doc->m_pClass;
     cls.RemoveGroup(sel);
     m_doc->SetModifiedFlag();
@@ -242,6 +247,7 @@ void CQuillaneView::editCategory()
         ui().tell(EditorTexts::categoryOverviewNothingToEdit());
         return;
     }
+    CommitPendingEdit();
     CClass &cls = *m_doc->m_pClass;
     cls.ComputeStatistics(1, sel - 1, 0);
     CGroupDefinition &group = *cls.GetGroupDefinition(sel);
@@ -328,6 +334,7 @@ void CQuillaneView::editAssignment()
         ui().tell(EditorTexts::selectAssignmentFirst());
         return;
     }
+    CommitPendingEdit();
     cls.ComputeStatistics(2, m_doc->m_nCurGroup, sel);
     CAssignDefinition &a = *group->GetAssignment(sel);
     CAssignmentPropertiesDlg dialog({qs(a.m_strName), qs(a.m_strDate), qs(a.m_strNotes),
@@ -397,26 +404,14 @@ void CQuillaneView::deleteStudentRow()
         return;
     m_doc->m_bGraphSetUp = 0;
     m_doc->SetModifiedFlag();
-    cls->RemoveStudent(static_cast<int>(m_doc->m_arrOrder[static_cast<size_t>(row)]));
-    m_doc->m_arrOrder.clear();
-    m_model->rebuildDisplayOrder();
-    if (m_doc->m_arrOrder.size() != cls->m_arrStudents.size()) {
-        // An order that could not be rebuilt still has to name every student.
-        m_doc->m_arrOrder.resize(cls->m_arrStudents.size());
-        for (size_t i = 0; i < m_doc->m_arrOrder.size(); ++i)
-            m_doc->m_arrOrder[i] = static_cast<unsigned>(i);
-    }
-    if (row >= cls->GetStudentCount()) {
-        // The last row went: an empty student takes its place.
-        cls->AddStudent({}, {});
-        m_doc->m_arrOrder.push_back(static_cast<unsigned>(cls->GetStudentCount() - 1));
-        m_model->rebuildDisplayOrder();
-    }
-    m_model->rebuildColumns();
+    // A class may have no students at all; the new-student line stays.
+    m_model->removeStudentRow(row);
+    m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
     const int rows = m_model->rowCount();
     if (rows > 0)
         m_grid->setCurrentIndex(
             m_model->index(std::min(row, rows - 1), std::max(0, current.column())));
+    onCellChanged();
 }
 
 // Properties -----------------------------------------------------------------------------------
@@ -442,6 +437,7 @@ void CQuillaneView::onClassInformation()
 
 void CQuillaneView::onProperties()
 {
+    CommitPendingEdit();
     CClass &cls = *m_doc->m_pClass;
     const int c = m_grid->currentIndex().column();
     const int level = m_model->level();
@@ -485,6 +481,7 @@ void CQuillaneView::onProperties()
 
 void CQuillaneView::onPercent()
 {
+    CommitPendingEdit();
     m_doc->m_bPercent = m_doc->m_bPercent ? 0 : 1;
     m_model->reread();
     emit commandStateChanged();
@@ -502,6 +499,8 @@ void CQuillaneView::onScale()
 
 void CQuillaneView::onSort(int mode)
 {
+    // The typed row belongs to the student it shows now, before the order changes.
+    CommitPendingEdit();
     m_doc->m_nSortMode = mode;
     RebuildDisplayOrder(true);
     emit commandStateChanged();

@@ -2,6 +2,7 @@
 
 #include "editortexts.h"
 #include "fieldcheck.h"
+#include "userinteraction.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -20,7 +21,7 @@ CScaleDlg::CScaleDlg(const LetterScale &scale, QWidget *parent) : QDialog(parent
         m_edits[i] =
             new QLineEdit(QString::number(scale.thresholds()[static_cast<size_t>(i)]), box);
         m_edits[i]->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("-?\\d*")), m_edits[i]));
+            QRegularExpression(QStringLiteral("\\d*")), m_edits[i]));
         m_edits[i]->setMaximumWidth(70);
         // Lowest letters on the left, two columns of letters.
         const int row = i % 7, column = (i / 7) * 2;
@@ -50,7 +51,18 @@ LetterScale CScaleDlg::scale() const
 void CScaleDlg::accept()
 {
     for (QLineEdit *edit : m_edits)
-        if (!requireInteger(edit, EditorTexts::enterInteger()))
+        if (!requireInteger(edit, EditorTexts::enterInteger(), 0))
             return;
+    // A threshold below the one of the letter beneath it would hand out wrong letters.
+    const LetterScale typed = scale();
+    for (int i = 1; i < LetterScale::size; ++i)
+        if (typed.thresholds()[size_t(i)] < typed.thresholds()[size_t(i - 1)]) {
+            UserInteraction::current().tell(EditorTexts::scaleOutOfOrder().arg(
+                QString::fromLatin1(LetterScale::letters[size_t(i)]),
+                QString::fromLatin1(LetterScale::letters[size_t(i - 1)])));
+            m_edits[i]->setFocus();
+            m_edits[i]->selectAll();
+            return;
+        }
     QDialog::accept();
 }

@@ -38,6 +38,14 @@ inline QString confirmDelete()
 {
     return QStringLiteral("Are you sure you wish to delete?");
 }
+// A typed mark that is no number; `typed` is shown as it was typed.
+inline QString notAMark(const QString &typed)
+{
+    return QStringLiteral("\"%1\" is not a mark. Please type the points as a number, such as 7.5 "
+                          "or 7,5, or * for no mark.")
+        .arg(typed);
+}
+
 inline QString savePendingEdit()
 {
     return QStringLiteral("Would you like to save changes to the selected student first?");
@@ -85,6 +93,11 @@ inline QString enterInteger()
 inline QString enterNumber()
 {
     return QStringLiteral("Please enter a number.");
+}
+inline QString scaleOutOfOrder()
+{
+    return QStringLiteral("The threshold of %1 is below the threshold of %2. Each letter needs "
+                          "a threshold at least as high as the letter below it.");
 }
 inline QString enterMinutes()
 {

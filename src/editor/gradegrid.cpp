@@ -19,6 +19,56 @@ GradeGrid::GradeGrid(QWidget *parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")));
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // A record selector selects its whole row (the table's own row selection does nothing in
+    // a grid of single cells), so that Delete can take the student.
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
+        if (!model() || row < 0 || row >= model()->rowCount())
+            return;
+        setCurrentIndex(model()->index(row, std::max(0, currentIndex().column())));
+        selectionModel()->select(model()->index(row, 0),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
+    // What the teacher makes of the fixed columns outlives the rebuilds of the others.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) {
+                if (!m_applyingWidths && column < 4 && width > 0)
+                    m_fixedWidths[column] = width;
+            });
+}
+
+void GradeGrid::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &GradeGrid::rememberCurrentCell);
+    // After QTableView's own handling of the reset, which clears the current cell.
+    connect(model, &QAbstractItemModel::modelReset, this, &GradeGrid::restoreCurrentCell);
+}
+
+void GradeGrid::rememberCurrentCell()
+{
+    m_applyingWidths = true; // the header forgets its widths in a reset: not the teacher's doing
+    const QModelIndex current = currentIndex();
+    m_kept = {};
+    if (!current.isValid())
+        return;
+    m_kept.row = current.row();
+    m_kept.column = current.column();
+    if (GradeGridModel *grid = gridModel())
+        m_kept.student = grid->studentAt(current.row());
+}
+
+void GradeGrid::restoreCurrentCell()
+{
+    m_applyingWidths = false;
+    GradeGridModel *grid = gridModel();
+    if (!grid || m_kept.row < 0 || grid->rowCount() == 0 || grid->columnCount() == 0)
+        return;
+    int row = m_kept.student >= 0 ? grid->rowOfStudent(m_kept.student) : -1;
+    if (row < 0)
+        row = std::min(m_kept.row, grid->rowCount() - 1);
+    const int column = std::min(m_kept.column, grid->columnCount() - 1);
+    setCurrentIndex(grid->index(row, column));
+    m_kept = {};
 }
 
 GradeGridModel *GradeGrid::gridModel() const
@@ -33,8 +83,13 @@ void GradeGrid::applyColumnWidths()
     const int unit = fontMetrics().averageCharWidth();
     const int fixed[] = {93, 80, 84, 64};
     // The widths were made for an 8-pixel-wide font; scale them with the font in use.
-    for (int column = 0; column < model()->columnCount(); ++column)
-        setColumnWidth(column, (column < 4 ? fixed[column] : 130) * std::max(unit, 6) / 6);
+    m_applyingWidths = true;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        if (column < 4 && m_fixedWidths[column] <= 0)
+            m_fixedWidths[column] = fixed[column] * std::max(unit, 6) / 6;
+        setColumnWidth(column, column < 4 ? m_fixedWidths[column] : 130 * std::max(unit, 6) / 6);
+    }
+    m_applyingWidths = false;
 }
 
 void GradeGrid::commitOpenEditor()
@@ -71,6 +126,12 @@ void GradeGrid::keyPressEvent(QKeyEvent *event)
             QMetaObject::invokeMethod(this, &GradeGrid::updateNowRequested, Qt::QueuedConnection);
         else
             emit updateNowRequested();
+        emit keyHandled();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState &&
+        selectionModel() && !selectionModel()->selectedRows().isEmpty()) {
+        emit deleteRowRequested();
         emit keyHandled();
         return;
     }

@@ -1,5 +1,6 @@
 #include "gradegridmodel.h"
 
+#include "cassignment.h"
 #include "charactercollator.h"
 #include "cquillanedoc.h"
 #include "displayorder.h"
@@ -7,6 +8,8 @@
 
 #include <QBrush>
 #include <QFont>
+
+#include <algorithm>
 
 GradeGridModel::GradeGridModel(CQuillaneDoc *doc, QuillaneSettings &settings, QObject *parent)
     : QAbstractTableModel(parent), m_doc(doc), m_settings(settings),
@@ -101,16 +104,15 @@ QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, in
     switch (level()) {
     case 0: {
         const CTermDefinition *term = cls->GetTermDefinition(section - 3);
-        return term ? QStringLiteral("%1\n%2%")
-                          .arg(QString::fromStdString(term->m_strName))
-                          .arg(term->m_nWeight)
+        // One pass: a "%2" in a name is text, not a place for the weight.
+        return term ? QStringLiteral("%1\n%2%").arg(QString::fromStdString(term->m_strName),
+                                                    QString::number(term->m_nWeight))
                     : QVariant();
     }
     case 1: {
         const CGroupDefinition *group = cls->GetGroupDefinition(section - 3);
-        return group ? QStringLiteral("%1\n%2%")
-                           .arg(QString::fromStdString(group->m_strName))
-                           .arg(group->m_nWeight)
+        return group ? QStringLiteral("%1\n%2%").arg(QString::fromStdString(group->m_strName),
+                                                     QString::number(group->m_nWeight))
                      : QVariant();
     }
     default: {
@@ -119,10 +121,9 @@ QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, in
         if (!a)
             return {};
         return QStringLiteral("%1(%2%)\n%3\nMax:%4")
-            .arg(QString::fromStdString(a->m_strName))
-            .arg(a->m_nWeight)
-            .arg(QString::fromStdString(a->m_strDate))
-            .arg(QString::number(static_cast<double>(a->m_fMaxPoints), 'f', 1));
+            .arg(QString::fromStdString(a->m_strName), QString::number(a->m_nWeight),
+                 QString::fromStdString(a->m_strDate),
+                 QString::number(static_cast<double>(a->m_fMaxPoints), 'f', 1));
     }
     }
 }
@@ -141,11 +142,17 @@ bool GradeGridModel::setData(const QModelIndex &index, const QVariant &value, in
 {
     if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
         return false;
+    const QString text = value.toString();
+    if (level() == 2 && index.column() >= 4 && !text.isEmpty() &&
+        !CAssignment::IsMarkText(text.toStdString())) {
+        emit markRefused(text);
+        return false;
+    }
     if (m_editRow >= 0 && m_editRow != index.row())
         commitRow();
     const bool started = m_editRow < 0;
     m_editRow = index.row();
-    m_edits[index.column()] = value.toString();
+    m_edits[index.column()] = text;
     emit dataChanged(index, index);
     emit headerDataChanged(Qt::Vertical, m_editRow, m_editRow);
     if (started)
@@ -191,9 +198,11 @@ int GradeGridModel::commitRow()
         // assignment and date, and what was typed.
         m_doc->m_bGraphSetUp = 0;
         m_doc->SetModifiedFlag();
-        beginResetModel();
+        const int newRow = studentCount();
+        beginInsertRows(QModelIndex(), newRow, newRow);
         cls.AddStudent({}, {});
         const int student = cls.GetStudentCount() - 1;
+        m_doc->m_arrOrder.push_back(static_cast<unsigned>(student));
         for (int column = 0; column < 3; ++column) {
             auto typed = edits.find(column);
             if (typed != edits.end())
@@ -202,9 +211,11 @@ int GradeGridModel::commitRow()
         for (const auto &[column, text] : edits)
             if (column >= 3 && !text.isEmpty())
                 storeField(column, text, student);
+        endInsertRows();
+        emit headerDataChanged(Qt::Vertical, newRow, newRow + 1);
         rebuildDisplayOrder();
-        endResetModel();
-        return cls.m_arrStudents[static_cast<size_t>(student)].m_nIndex;
+        reread();
+        return rowOfStudent(student);
     }
 
     const int student = static_cast<int>(m_doc->m_arrOrder[static_cast<size_t>(row)]);
@@ -239,6 +250,18 @@ void GradeGridModel::setAllowAddNew(bool allow)
     endResetModel();
 }
 
+int GradeGridModel::studentAt(int row) const
+{
+    return row >= 0 && row < studentCount() ? static_cast<int>(m_doc->m_arrOrder[size_t(row)]) : -1;
+}
+
+int GradeGridModel::rowOfStudent(int student) const
+{
+    const auto &order = m_doc->m_arrOrder;
+    const auto found = std::find(order.begin(), order.end(), static_cast<unsigned>(student));
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+}
+
 void GradeGridModel::rebuildDisplayOrder()
 {
     CClass *cls = m_doc->classRecord();
@@ -247,8 +270,48 @@ void GradeGridModel::rebuildDisplayOrder()
     // A term's first category asked for before the term has any: nothing to order by.
     if (m_doc->m_nCurTerm > 0 && m_doc->m_nCurGroup == 1 && cls->GetGroupCount() <= 1)
         return;
-    m_doc->m_arrOrder = displayOrder(*cls, m_doc->m_nSortMode, *m_collator);
+    std::vector<unsigned> order = displayOrder(*cls, m_doc->m_nSortMode, *m_collator);
+    if (order.size() != m_doc->m_arrOrder.size()) {
+        // The rows themselves changed: nothing to carry over.
+        beginResetModel();
+        m_doc->m_arrOrder = std::move(order);
+        applyDisplayOrder(*cls, m_doc->m_arrOrder);
+        endResetModel();
+        return;
+    }
+    emit layoutAboutToBeChanged();
+    std::vector<int> newRow(order.size());
+    for (size_t row = 0; row < order.size(); ++row)
+        newRow[order[row]] = static_cast<int>(row);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex &index : before) {
+        const int student = studentAt(index.row());
+        after.append(student < 0 ? index : this->index(newRow[size_t(student)], index.column()));
+    }
+    m_doc->m_arrOrder = std::move(order);
     applyDisplayOrder(*cls, m_doc->m_arrOrder);
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+void GradeGridModel::removeStudentRow(int row)
+{
+    CClass *cls = m_doc->classRecord();
+    const int student = studentAt(row);
+    if (!cls || student < 0)
+        return;
+    discardPendingEdit();
+    beginRemoveRows(QModelIndex(), row, row);
+    cls->RemoveStudent(student);
+    // The students after the removed one moved up by one place in the class.
+    auto &order = m_doc->m_arrOrder;
+    order.erase(order.begin() + row);
+    for (unsigned &s : order)
+        if (s > static_cast<unsigned>(student))
+            --s;
+    applyDisplayOrder(*cls, order);
+    endRemoveRows();
 }
 
 void GradeGridModel::rebuildColumns()

@@ -45,8 +45,16 @@ public:
     int commitRow();
     void discardPendingEdit();
 
-    // The display order of the document's sort mode; every student's m_nIndex follows.
+    // The student shown in `row`, or -1 for the new-student line and rows past the end.
+    int studentAt(int row) const;
+    // The row that shows `student`, or -1.
+    int rowOfStudent(int student) const;
+
+    // The display order of the document's sort mode; every student's m_nIndex follows. Cells
+    // the grid holds on to (the current one) move with their students.
     void rebuildDisplayOrder();
+    // Deletes the student of `row` from the class; the other rows keep their students.
+    void removeStudentRow(int row);
     // The columns of the current level, then all rows read again.
     void rebuildColumns();
     // All rows read again.
@@ -54,6 +62,8 @@ public:
 
 signals:
     void editStarted(int row);
+    // A text typed into a mark that is no number was refused; the mark is as it was.
+    void markRefused(const QString &text);
 
 private:
     QString cellText(int row, int column) const;

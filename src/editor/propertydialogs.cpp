@@ -26,6 +26,15 @@ QLineEdit *digitsEdit(int value, QWidget *parent)
     return edit;
 }
 
+// A text field that takes at most `limit` typed characters, but shows and keeps a longer
+// stored text whole.
+QLineEdit *limitedEdit(const QString &text, int limit, QWidget *parent)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+    return edit;
+}
+
 QLineEdit *numberEdit(float value, QWidget *parent)
 {
     return new QLineEdit(QString::number(static_cast<double>(value), 'f', 1), parent);
@@ -151,8 +160,7 @@ CGroupSetupDlg::CGroupSetupDlg(const QString &name, int weight, const QString &n
 {
     auto *fields = new QWidget(this);
     auto *form = new QFormLayout(fields);
-    nameEdit = new QLineEdit(name.left(9), fields);
-    nameEdit->setMaxLength(9);
+    nameEdit = limitedEdit(name, 9, fields);
     weightEdit = digitsEdit(weight, fields);
     form->addRow(QStringLiteral("Name"), nameEdit);
     form->addRow(QStringLiteral("Weight"), weightRow(weightEdit, fields));
@@ -224,10 +232,8 @@ CAssignmentPropertiesDlg::CAssignmentPropertiesDlg(const Values &values,
 {
     auto *fields = new QWidget(this);
     auto *form = new QFormLayout(fields);
-    nameEdit = new QLineEdit(values.name.left(9), fields);
-    nameEdit->setMaxLength(9);
-    dateEdit = new QLineEdit(values.date.left(11), fields);
-    dateEdit->setMaxLength(11);
+    nameEdit = limitedEdit(values.name, 9, fields);
+    dateEdit = limitedEdit(values.date, 11, fields);
     maxPointsEdit = numberEdit(values.maxPoints, fields);
     capEdit = numberEdit(values.cap, fields);
     minimumEdit = numberEdit(values.minimum, fields);
@@ -254,9 +260,9 @@ CAssignmentPropertiesDlg::Values CAssignmentPropertiesDlg::values() const
     v.date = dateEdit->text();
     v.notes = notes();
     v.weight = weightEdit->text().trimmed().toInt();
-    v.maxPoints = maxPointsEdit->text().trimmed().toFloat();
-    v.cap = capEdit->text().trimmed().toFloat();
-    v.minimum = minimumEdit->text().trimmed().toFloat();
+    v.maxPoints = floatFromText(maxPointsEdit->text()).value_or(0.0f);
+    v.cap = floatFromText(capEdit->text()).value_or(0.0f);
+    v.minimum = floatFromText(minimumEdit->text()).value_or(0.0f);
     return v;
 }
 

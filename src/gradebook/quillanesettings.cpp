@@ -1,5 +1,7 @@
 #include "quillanesettings.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -109,7 +111,8 @@ std::optional<int> QuillaneSettings::autoSaveMinutes() const
     const int minutes = value("Save", "Time", QVariant()).toInt(&ok);
     if (!ok)
         return std::nullopt;
-    return minutes;
+    // A hand-edited value out of the dialog's range must not overflow the timer.
+    return std::clamp(minutes, 0, 120);
 }
 
 void QuillaneSettings::setAutoSaveMinutes(int minutes)

@@ -3,7 +3,28 @@
 #include "cassigndefinition.h"
 #include "numbertext.h"
 
+#include <cctype>
 #include <cstdlib>
+
+namespace
+{
+// The number of characters of a UTF-8 text: bytes that do not continue a character.
+size_t characterCount(const std::string &text)
+{
+    size_t count = 0;
+    for (unsigned char byte : text)
+        count += (byte & 0xC0) != 0x80;
+    return count;
+}
+
+std::string trimmed(const std::string &text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+} // namespace
 
 float CAssignment::GetMark(const CAssignDefinition &definition) const
 {
@@ -29,10 +50,35 @@ void CAssignment::SetText(const std::string &text)
 {
     if (text == "*") {
         m_bEntered = 0;
-    } else if (text.size() <= 5) {
-        m_fMark = static_cast<float>(leadingNumber(text));
+    } else if (characterCount(text) <= 5) {
+        std::string number = text;
+        if (const auto comma = number.find(','); comma != std::string::npos)
+            number[comma] = '.';
+        m_fMark = static_cast<float>(leadingNumber(number));
         m_bEntered = 1;
     } else {
         m_bEntered = 0;
     }
+}
+
+bool CAssignment::IsMarkText(const std::string &text)
+{
+    if (text == "*" || characterCount(text) > 5)
+        return true;
+    // [+-] digits [(.|,) digits], at least one digit, blanks around it.
+    const std::string number = trimmed(text);
+    size_t i = 0, digits = 0;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+        ++i;
+    bool separator = false;
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else if ((c == '.' || c == ',') && !separator)
+            separator = true;
+        else
+            return false;
+    }
+    return digits > 0;
 }

@@ -433,8 +433,8 @@ void CMainFrame::updateRecentFiles()
         QAction *recent = m_recentActions[i];
         recent->setVisible(i < files.size());
         if (i < files.size()) {
-            recent->setText(
-                QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+            recent->setText(QStringLiteral("&%1 %2").arg(QString::number(i + 1),
+                                                         QFileInfo(files[i]).fileName()));
             recent->setData(files[i]);
             recent->setStatusTip(files[i]);
         }

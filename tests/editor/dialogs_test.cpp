@@ -25,7 +25,10 @@ TEST_F(Dialogs, OptionsAcceptsZeroTo120Minutes)
         dialog.accept();
         EXPECT_NE(dialog.result(), QDialog::Accepted) << bad;
     }
-    EXPECT_EQ(ui.messages.size(), 4);
+    // Out of range, then not a whole number.
+    EXPECT_EQ(ui.messages, (QStringList{"Please enter an integer between 0 and 120.",
+                                        "Please enter an integer between 0 and 120.",
+                                        "Please enter an integer.", "Please enter an integer."}));
     dialog.minutesEdit()->setText("120");
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -166,4 +169,94 @@ TEST_F(Dialogs, SetupDialogsCheckTheirFieldsAndKeepNotesOnlyOnOk)
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.values().maxPoints, 40.0f);
+}
+
+TEST_F(Dialogs, NumberFieldsTakeADecimalCommaAndRefuseWhatAFloatCannotHold)
+{
+    struct Case {
+        const char *typed;
+        bool accepted;
+        float value;
+    };
+    const Case cases[] = {{"12,5", true, 12.5f}, {"12.5", true, 12.5f}, {" 40 ", true, 40.0f},
+                          {"1e40", false, 0},    {"-1e39", false, 0},   {"inf", false, 0},
+                          {"nan", false, 0},     {"1,2,3", false, 0},   {"lots", false, 0}};
+    for (const Case &c : cases) {
+        ScriptedInteraction ui;
+        CAssignmentPropertiesDlg dialog({"Quiz", "01/02/2026", "", 100, 50, 0, 0}, {});
+        for (QLineEdit *field : {dialog.maxPointsEdit, dialog.capEdit, dialog.minimumEdit}) {
+            dialog.maxPointsEdit->setText("50");
+            dialog.capEdit->setText("0");
+            dialog.minimumEdit->setText("0");
+            field->setText(c.typed);
+            dialog.setResult(QDialog::Rejected);
+            dialog.accept();
+            EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.typed;
+        }
+        if (c.accepted) {
+            EXPECT_EQ(dialog.values().minimum, c.value) << c.typed;
+            EXPECT_TRUE(ui.messages.isEmpty()) << c.typed;
+        } else {
+            EXPECT_EQ(ui.messages, QStringList(3, "Please enter a number.")) << c.typed;
+        }
+    }
+}
+
+TEST_F(Dialogs, TheScaleTakesDigitsOnlyAndRisesFromFToAPlus)
+{
+    ScriptedInteraction ui;
+    CScaleDlg dialog(LetterScale{});
+    dialog.edit(0)->clear();
+    QTest::keyClicks(dialog.edit(0), "-5");
+    EXPECT_EQ(dialog.edit(0)->text(), "5");
+
+    dialog.edit(0)->setText("70"); // F above D- (54)
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ui.messages, QStringList{"The threshold of D- is below the threshold of F. Each "
+                                       "letter needs a threshold at least as high as the letter "
+                                       "below it."});
+    dialog.edit(0)->setText("54"); // equal thresholds are allowed
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.scale().thresholds()[0], 54);
+}
+
+TEST_F(Dialogs, AHandEditedAutoSaveIntervalIsKeptInRange)
+{
+    for (const auto &[stored, read] :
+         std::vector<std::pair<QString, int>>{{"100000000", 120}, {"-5", 0}, {"30", 30}}) {
+        QSettings(folder.settingsFile(), QSettings::IniFormat).setValue("Save/Time", stored);
+        QuillaneSettings reread(folder.settingsFile());
+        EXPECT_EQ(reread.autoSaveMinutes(), read) << stored.toStdString();
+    }
+}
+
+TEST_F(Dialogs, AnAutoSaveTickWaitsForTheOneStillAsking)
+{
+    // An untitled gradebook: each tick asks for a file name. The teacher takes a while to
+    // answer, and the timer keeps ticking meanwhile.
+    class SlowTeacher : public ScriptedInteraction
+    {
+    public:
+        QString chooseSaveFile(const QString &, const QString &, const QString &,
+                               const QString &) override
+        {
+            ++open;
+            maxOpen = std::max(maxOpen, open);
+            QTest::qWait(50); // a modal dialog runs the event loop
+            --open;
+            return {};
+        }
+        int open = 0, maxOpen = 0;
+    } ui;
+    settings.setAutoSaveMinutes(5);
+    doc = std::make_unique<CQuillaneDoc>();
+    doc->newBlank();
+    view = std::make_unique<CQuillaneView>(doc.get(), settings);
+    view->autoSaveTimer()->setInterval(1);
+    QTest::qWait(200);
+    view->autoSaveTimer()->stop();
+    EXPECT_GT(ui.maxOpen, 0);
+    EXPECT_EQ(ui.maxOpen, 1);
 }

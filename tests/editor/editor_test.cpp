@@ -48,12 +48,23 @@ TEST_F(Editor, TheTypingRulesOfMarks)
     struct Case {
         QString typed;
         QString shown;
+        QString told = {};
     };
-    const Case cases[] = {{"*", "*"},      // clears the mark
-                          {"123456", "*"}, // six characters clear it too
-                          {"", "40.0"},    // an emptied cell leaves it
-                          {"7", "7.0"}};
+    const Case cases[] = {
+        {"*", "*"},      // clears the mark
+        {"123456", "*"}, // six characters clear it too
+        {"", "40.0"},    // an emptied cell leaves it
+        {"7", "7.0"},
+        {"7,5", "7.5"}, // a decimal comma, as typed on most European desktops
+        {"abc", "40.0",
+         "\"abc\" is not a mark. Please type the points as a number, such as 7.5 "
+         "or 7,5, or * for no mark."},
+        {"7x", "40.0",
+         "\"7x\" is not a mark. Please type the points as a number, such as 7.5 "
+         "or 7,5, or * for no mark."},
+    };
     for (const Case &c : cases) {
+        ScriptedInteraction ui;
         open(editorClass());
         cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("40");
         selectTerm(1);
@@ -65,6 +76,8 @@ TEST_F(Editor, TheTypingRulesOfMarks)
         type(c.typed);
         press(Qt::Key_Return);
         EXPECT_EQ(cell(0, 4), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(ui.messages, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        EXPECT_EQ(doc->IsModified(), c.typed != "" && c.told.isEmpty()) << c.typed.toStdString();
     }
 }
 
@@ -103,25 +116,38 @@ TEST_F(Editor, SortingPutsAnnBeforeAnnaAndEqualNamesInReverse)
     EXPECT_EQ(cls().GetStudent(0).m_nIndex, 2);
 }
 
-TEST_F(Editor, DeletingTheOnlyStudentLeavesAnEmptyOne)
+TEST_F(Editor, DeletingTheLastRowsAddsNoStudent)
 {
+    open(editorClass());
+    ScriptedInteraction ui;
+    // The bottom row, then the only one left: no blank student ever takes their place.
+    for (int remaining : {2, 1, 0}) {
+        ui.answers = {true};
+        selectCell(remaining, 1);
+        view->onDelete();
+        settle();
+        ASSERT_EQ(cls().GetStudentCount(), remaining);
+        EXPECT_EQ(model()->rowCount(), remaining + 1); // and the new-student line
+    }
+    EXPECT_EQ(ui.messages, QStringList(3, "Are you sure you wish to delete?"));
+    EXPECT_TRUE(grid()->currentIndex().isValid());
+
+    // Answering No deletes nothing; a class without students still takes a new one.
     Gradebook g = editorClass();
     g.cls.m_arrStudents.resize(1);
     open(g);
-    ScriptedInteraction ui;
-    ui.answers = {true};
+    ui.answers = {false};
     selectCell(0, 1);
     view->onDelete();
-    settle();
-    ASSERT_EQ(cls().GetStudentCount(), 1);
-    EXPECT_EQ(cell(0, 1), "");
-    EXPECT_EQ(cls().GetStudent(0).m_strID, "");
-    EXPECT_EQ(ui.messages, QStringList{"Are you sure you wish to delete?"});
-
-    // Answering No deletes nothing.
-    ui.answers = {false};
-    view->onDelete();
     EXPECT_EQ(cls().GetStudentCount(), 1);
+    ui.answers = {true};
+    view->onDelete();
+    ASSERT_EQ(cls().GetStudentCount(), 0);
+    selectCell(0, 1);
+    type("Eve");
+    press(Qt::Key_Return);
+    ASSERT_EQ(cls().GetStudentCount(), 1);
+    EXPECT_EQ(cls().GetStudent(0).m_strFirstName, "Eve");
 }
 
 TEST_F(Editor, DeletingAStudentInTheMiddle)

@@ -19,7 +19,9 @@ TEST(MarkText, SetTextFollowsTheTypingRules)
         {"123456", 7.0f, 7.0f, 0}, {"*", 88.0f, 88.0f, 0},
         {"abc", 5.0f, 0.0f, 1}, // no number: 0, entered
         {"", 5.0f, 0.0f, 1},       {"7.5x", 0.0f, 7.5f, 1},
-        {" 9", 0.0f, 9.0f, 1},
+        {" 9", 0.0f, 9.0f, 1},     {"7,5", 0.0f, 7.5f, 1}, // a decimal comma
+        {"ééé", 5.0f, 0.0f, 1}, // three characters, six bytes: not too long
+        {"éééééé", 5.0f, 5.0f, 0},
     };
     for (const Case &c : cases) {
         CAssignment mark;
@@ -52,4 +54,21 @@ TEST(MarkText, GetTextShowsTheEffectiveMark)
     EXPECT_EQ(mark.GetText(definition), "5.0");
     mark.m_bEntered = 0;
     EXPECT_EQ(mark.GetText(definition), "*");
+}
+
+TEST(MarkText, OnlyNumbersStarsAndLongTextsAreMarkTexts)
+{
+    struct Case {
+        const char *text;
+        bool mark;
+    };
+    const Case cases[] = {
+        {"45", true},     {"7.5", true},  {"7,5", true},    {" 9 ", true},    {"-3", true},
+        {".5", true},     {"5.", true},   {"*", true},      {"123456", true}, // clears
+        {"abcdef", true}, {"abc", false}, {"7x", false},    {"1e2", false},   {"0x1A", false},
+        {"inf", false},   {"nan", false}, {"7.5.1", false}, {"7,,5", false},  {"-", false},
+        {".", false},     {"**", false},  {"ééé", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CAssignment::IsMarkText(c.text), c.mark) << c.text;
 }
