@@ -84,7 +84,7 @@ void CQuillaneView::buildForm()
         m_moveButtons[list][0]->setToolTip(tr("Move Up"));
         m_moveButtons[list][1]->setToolTip(tr("Move Down"));
         m_lists[list] = new QListWidget(this);
-        m_lists[list]->setMinimumWidth(150);
+        m_lists[list]->setMinimumWidth(100); // room for a 1024 x 600 screen, and smaller
         m_lists[list]->setMaximumHeight(130);
         m_lists[list]->installEventFilter(this);
         column->addWidget(m_listLabels[list]);
@@ -98,7 +98,7 @@ void CQuillaneView::buildForm()
         const char *names[] = {"Add", "Delete", "Edit"};
         for (int b = 0; b < 3; ++b) {
             m_buttons[list][b] = smallButton(QString::fromLatin1(names[b]), this);
-            m_buttons[list][b]->setMinimumWidth(64);
+            m_buttons[list][b]->setMinimumWidth(56);
             buttons->addWidget(m_buttons[list][b]);
         }
         buttons->addStretch();
@@ -133,7 +133,7 @@ void CQuillaneView::buildForm()
     for (int i = 0; i < 3; ++i) {
         detailsGrid->addWidget(blueLabel(QString::fromLatin1(names[i]), details), i, 0);
         m_details[i] = blueLabel(QStringLiteral("*"), details);
-        m_details[i]->setMinimumWidth(70);
+        m_details[i]->setMinimumWidth(56);
         m_details[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         detailsGrid->addWidget(m_details[i], i, 1);
     }

@@ -188,6 +188,7 @@ bool CQuillaneDoc::writeTo(const QString &path)
     }
     m_nVersion = Gradebook::currentVersion;
     SetModifiedFlag(false);
+    emit saved(path);
     return true;
 }
 

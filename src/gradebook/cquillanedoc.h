@@ -72,6 +72,8 @@ public:
 signals:
     void modifiedChanged(bool modified);
     void titleChanged(const QString &title);
+    // The gradebook was written to `path`, whichever way the save was asked for.
+    void saved(const QString &path);
     // Sent before saving, so that a view can offer to keep an edit in progress.
     void commitPendingEditRequested();
     // The records were replaced (New or Open).

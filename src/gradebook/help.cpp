@@ -6,30 +6,96 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace
 {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Help", text);
+}
+
+QString installedManual()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/quillane/help/index.html"));
+}
+
 // The manual installed beside the program's data, or the one in the source tree when the
 // program runs from its build folder.
 QString manualPath()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QString candidates[] = {
-        programDir + QStringLiteral("/../share/quillane/help/index.html"),
-        QStringLiteral(QUILLANE_SOURCE_SHARE "/help/index.html"),
-    };
+    const QString candidates[] = {installedManual(),
+                                  QStringLiteral(QUILLANE_SOURCE_SHARE "/help/index.html")};
     for (const QString &candidate : candidates)
         if (QFileInfo::exists(candidate))
             return QDir::cleanPath(candidate);
     return QString();
 }
+
+std::function<bool(const QUrl &)> &urlOpener()
+{
+    static std::function<bool(const QUrl &)> opener = [](const QUrl &url) {
+        return QDesktopServices::openUrl(url);
+    };
+    return opener;
+}
+
+QPointer<QTextBrowser> &window()
+{
+    static QPointer<QTextBrowser> browser;
+    return browser;
+}
+
+void showInOwnWindow(const QString &page)
+{
+    QPointer<QTextBrowser> &browser = window();
+    if (!browser) {
+        browser = new QTextBrowser; // a window of its own; it deletes itself when closed
+        browser->setAttribute(Qt::WA_DeleteOnClose);
+        browser->setWindowTitle(tr("Quillane Help"));
+        browser->setOpenLinks(false);
+        browser->resize(760, 600);
+        QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl &link) {
+            QTextBrowser *b = window();
+            const QUrl target = b->source().resolved(link);
+            if (!target.isLocalFile()) {
+                urlOpener()(target); // an address on the web
+            } else if (!QFileInfo::exists(target.toLocalFile())) {
+                UserInteraction::current().tell(
+                    tr("The help page \"%1\" is missing.").arg(target.toLocalFile()));
+            } else {
+                b->setSource(target);
+            }
+        });
+    }
+    browser->setSource(QUrl::fromLocalFile(page));
+    browser->show();
+    browser->raise();
+    browser->activateWindow();
+}
 } // namespace
+
+void setHelpUrlOpener(std::function<bool(const QUrl &)> opener)
+{
+    urlOpener() = std::move(opener);
+}
+
+QTextBrowser *helpWindow()
+{
+    return window();
+}
 
 void openHelp()
 {
     const QString path = manualPath();
-    if (path.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (path.isEmpty()) {
         UserInteraction::current().tell(
-            QCoreApplication::translate("Help", "The Quillane manual could not be opened."));
+            tr("The Quillane manual is missing: \"%1\" does not exist.").arg(installedManual()));
+        return;
+    }
+    if (!urlOpener()(QUrl::fromLocalFile(path)))
+        showInOwnWindow(path); // no browser on this desktop
 }

@@ -96,14 +96,14 @@ void CMainFrame::createActions()
     addAction(
         QStringLiteral("actionSave"), tr("&Save"),
         [doc, this] {
-            if (CQuillaneDoc *d = doc(); d && d->save())
-                rememberFile(d->path());
+            if (CQuillaneDoc *d = doc())
+                d->save();
         },
         QStringLiteral("save"), QKeySequence(Qt::CTRL | Qt::Key_S))
         ->setStatusTip(tr("Save the active document"));
     addAction(QStringLiteral("actionSaveAs"), tr("Save &As..."), [doc, this] {
-        if (CQuillaneDoc *d = doc(); d && d->saveAs())
-            rememberFile(d->path());
+        if (CQuillaneDoc *d = doc())
+            d->saveAs();
     });
     addAction(QStringLiteral("actionChangePassword"), tr("C&hange Password"), [doc] {
         if (CQuillaneDoc *d = doc())
@@ -225,6 +225,28 @@ void CMainFrame::createActions()
     addAction(
         QStringLiteral("actionHelpTopics"), tr("&Help Topics..."), [] { openHelp(); }, QString(),
         QKeySequence(Qt::Key_F1));
+    // The menu without a gradebook names it without dots; both open the manual.
+    addAction(QStringLiteral("actionHelpTopicsMain"), tr("&Help Topics"), [] { openHelp(); });
+    // Keys that no menu shows: context help, and the next and previous pane.
+    QWidget::addAction(addAction(
+        QStringLiteral("actionContextHelp"), tr("Context Help"), [] { openHelp(); }, QString(),
+        QKeySequence(Qt::SHIFT | Qt::Key_F1)));
+    QWidget::addAction(addAction(
+        QStringLiteral("actionNextPane"), tr("Next Pane"), [this] { moveToPane(true); }, QString(),
+        QKeySequence(Qt::Key_F6)));
+    QWidget::addAction(addAction(
+        QStringLiteral("actionPreviousPane"), tr("Previous Pane"), [this] { moveToPane(false); },
+        QString(), QKeySequence(Qt::SHIFT | Qt::Key_F6)));
+    // The older clipboard keys, beside Ctrl+X, Ctrl+C and Ctrl+V.
+    m_actions.value(QStringLiteral("actionCut"))
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    m_actions.value(QStringLiteral("actionCopy"))
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    m_actions.value(QStringLiteral("actionPaste"))
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     addAction(
         QStringLiteral("actionAbout"), tr("&About Quillane..."),
         [this] {
@@ -269,7 +291,7 @@ void CMainFrame::createMenus()
         menu(tr("&File"), {a("actionNew"), a("actionOpen"), a("actionPrintSetup"), nullptr});
     QMenu *emptyView = menu(tr("&View"), {});
     m_emptyHelpMenu =
-        menu(tr("&Help"), {a("actionHelpTopics"), a("actionLookForUpdate"), a("actionAbout")});
+        menu(tr("&Help"), {a("actionHelpTopicsMain"), a("actionLookForUpdate"), a("actionAbout")});
     m_emptyMenus = {emptyFile, emptyView, m_emptyHelpMenu};
 
     // While a gradebook is open.
@@ -458,6 +480,8 @@ CChildFrame *CMainFrame::addChild()
     connect(child, &CChildFrame::viewChanged, this, &CMainFrame::updateActions);
     connect(child, &CChildFrame::commandStateChanged, this, &CMainFrame::updateActions);
     connect(child->document(), &CQuillaneDoc::titleChanged, this, &CMainFrame::updateWindowMenu);
+    // Every save lands in the recent files: from the menu, the close question or auto-save.
+    connect(child->document(), &CQuillaneDoc::saved, this, &CMainFrame::rememberFile);
     return child;
 }
 
@@ -489,11 +513,33 @@ CChildFrame *CMainFrame::newGradebook()
     return child;
 }
 
+CChildFrame *CMainFrame::findGradebook(const QString &path) const
+{
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    if (wanted.isEmpty())
+        return nullptr;
+    for (CChildFrame *child : children())
+        if (!child->document()->path().isEmpty() &&
+            QFileInfo(child->document()->path()).canonicalFilePath() == wanted)
+            return child;
+    return nullptr;
+}
+
 CChildFrame *CMainFrame::openGradebook(const QString &path)
 {
+    // One window a file: a second one would save over the first one's changes.
+    if (CChildFrame *open = findGradebook(path)) {
+        m_mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(open->parentWidget()));
+        return open;
+    }
     CChildFrame *child = addChild();
     if (!child->document()->OnOpenDocument(path)) {
         discardChild(child);
+        // A file that cannot be opened is no use in the recent list.
+        if (m_settings.recentFiles().contains(QFileInfo(path).absoluteFilePath())) {
+            m_settings.removeRecentFile(path);
+            updateRecentFiles();
+        }
         return nullptr;
     }
     rememberFile(path);
@@ -548,17 +594,70 @@ QList<CChildFrame *> CMainFrame::children() const
     return result;
 }
 
+void CMainFrame::moveToPane(bool forward)
+{
+    // The parts of the active gradebook window that take the keyboard, in turn.
+    CChildFrame *child = activeChild();
+    if (!child)
+        return;
+    QWidget *from = QApplication::focusWidget();
+    if (!from || !child->isAncestorOf(from))
+        from = child;
+    QWidget *next = from;
+    do {
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    } while (next != from && !(child->isAncestorOf(next) && next->isVisible() &&
+                               next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)));
+    if (next != from)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
 void CMainFrame::restorePlacement()
 {
     const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const auto saved = m_settings.framePlacement();
     if (!saved || !available.intersects(saved->rect)) {
-        setGeometry(available); // the first start fills the screen
+        // The first start fills the screen: maximized, so that the window manager keeps the
+        // title bar on it; the normal size is a little smaller.
+        const QSize normal = available.size() * 9 / 10;
+        setGeometry(QRect(available.topLeft(), normal)
+                        .translated((available.width() - normal.width()) / 2,
+                                    (available.height() - normal.height()) / 2));
+        setWindowState(Qt::WindowMaximized);
         return;
     }
     setGeometry(saved->rect);
+    fitOnScreen();
     if (saved->status & Qt::WindowMaximized)
         setWindowState(Qt::WindowMaximized);
+}
+
+void CMainFrame::fitOnScreen()
+{
+    if (isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect available = screen()->availableGeometry();
+    // The window manager's frame around the window, once it is known.
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QRect room = available.marginsRemoved(frame);
+    QRect inner = geometry();
+    inner.setSize(inner.size().boundedTo(room.size()).expandedTo(minimumSizeHint()));
+    inner.moveLeft(std::clamp(inner.left(), room.left(),
+                              std::max(room.left(), room.right() - inner.width() + 1)));
+    inner.moveTop(std::clamp(inner.top(), room.top(),
+                             std::max(room.top(), room.bottom() - inner.height() + 1)));
+    if (inner != geometry())
+        setGeometry(inner);
+}
+
+void CMainFrame::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known once the window manager has framed the window.
+    QMetaObject::invokeMethod(this, &CMainFrame::fitOnScreen, Qt::QueuedConnection);
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event)

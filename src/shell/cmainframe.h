@@ -28,6 +28,8 @@ public:
     CChildFrame *newGradebook();
     // Opens a gradebook file in its own window; null when it could not be opened.
     CChildFrame *openGradebook(const QString &path);
+    // The window of the gradebook file `path` when it is open, or null.
+    CChildFrame *findGradebook(const QString &path) const;
     void onFileOpen();
     void onPrintSetup();
 
@@ -51,6 +53,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -67,6 +70,9 @@ private:
     CChildFrame *addChild();
     void discardChild(CChildFrame *child);
     void rememberFile(const QString &path);
+    void moveToPane(bool forward);
+    // Keeps the window, with its frame, within the screen's available area.
+    void fitOnScreen();
 
     QuillaneSettings &m_settings;
     QMdiArea *m_mdi;

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <utility>
+
 CQuillaneApp::CQuillaneApp(QuillaneSettings &settings, QObject *parent)
     : QObject(parent), programFolder(QCoreApplication::applicationDirPath()),
       tipsPath(CTipDlg::tipsFilePath()), m_settings(settings)
@@ -19,6 +21,9 @@ CQuillaneApp::~CQuillaneApp() = default;
 
 bool CQuillaneApp::startUp(const QStringList &files)
 {
+    // Files handed over while start-up is still asking its questions wait for the window.
+    if (channel)
+        connect(channel, &InstanceChannel::filesReceived, this, &CQuillaneApp::openHandedFiles);
     checkForUpdate();
 
     m_frame = std::make_unique<CMainFrame>(m_settings);
@@ -26,8 +31,6 @@ bool CQuillaneApp::startUp(const QStringList &files)
             &CQuillaneApp::LaunchUpdateProgram);
     connect(m_frame.get(), &CMainFrame::tipOfTheDayRequested, this,
             [this] { showTipOfTheDay(false); });
-    if (channel)
-        connect(channel, &InstanceChannel::filesReceived, this, &CQuillaneApp::openHandedFiles);
 
     for (const QString &file : files)
         if (!m_frame->openGradebook(file))
@@ -35,8 +38,14 @@ bool CQuillaneApp::startUp(const QStringList &files)
 
     m_frame->restorePlacement();
     m_frame->show();
+    m_ready = true;
     showTipOfTheDay(true);
-    m_frame->newGradebook();
+    // A gradebook that was asked for is what the teacher wants to see, not the chooser.
+    const QStringList handed = std::exchange(m_waiting, {});
+    if (!handed.isEmpty())
+        openHandedFiles(handed);
+    else if (files.isEmpty())
+        m_frame->newGradebook();
     return true;
 }
 
@@ -74,6 +83,10 @@ void CQuillaneApp::showTipOfTheDay(bool atStartup)
 
 void CQuillaneApp::openHandedFiles(const QStringList &files)
 {
+    if (!m_ready) {
+        m_waiting += files;
+        return;
+    }
     m_frame->raise();
     m_frame->activateWindow();
     for (const QString &file : files)

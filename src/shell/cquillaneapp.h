@@ -43,4 +43,6 @@ private:
 
     QuillaneSettings &m_settings;
     std::unique_ptr<CMainFrame> m_frame;
+    bool m_ready = false;  // the main window is up
+    QStringList m_waiting; // files handed over before it was
 };

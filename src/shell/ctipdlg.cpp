@@ -47,9 +47,12 @@ CTipDlg::CTipDlg(QuillaneSettings &settings, const QString &tipsPath, QWidget *p
             position = 0;
             settings.setTipTimeStamp(stamp);
         }
-        if (!m_file.seek(position) || position > m_file.size())
-            m_file.seek(0);
-        nextTip();
+        if (position > m_file.size())
+            position = 0; // the file was shortened since
+        if (m_file.seek(position))
+            nextTip();
+        else
+            m_tip = troubleReading();
     }
 
     auto *heading = new QLabel(QStringLiteral("Did you know..."), this);
@@ -68,7 +71,7 @@ CTipDlg::CTipDlg(QuillaneSettings &settings, const QString &tipsPath, QWidget *p
     m_text->setText(m_tip);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton *next = buttons->addButton(tr("&Next Tip"), QDialogButtonBox::ActionRole);
+    QPushButton *next = buttons->addButton(tr("&Next tip"), QDialogButtonBox::ActionRole);
     connect(next, &QPushButton::clicked, this, &CTipDlg::nextTip);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
 
@@ -79,6 +82,11 @@ CTipDlg::CTipDlg(QuillaneSettings &settings, const QString &tipsPath, QWidget *p
     layout->addWidget(m_startup, 2, 0, 1, 2);
     layout->addWidget(buttons, 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
+}
+
+QString CTipDlg::troubleReading()
+{
+    return QStringLiteral("Trouble reading the tips file");
 }
 
 QString CTipDlg::tipsFilePath()
@@ -97,8 +105,12 @@ void CTipDlg::nextTip()
     bool wrapped = false;
     for (;;) {
         if (m_file.atEnd()) {
-            if (wrapped || !m_file.seek(0)) {
+            if (wrapped) {
                 m_tip.clear();
+                break;
+            }
+            if (!m_file.seek(0)) {
+                m_tip = troubleReading();
                 break;
             }
             wrapped = true;

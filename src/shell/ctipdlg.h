@@ -23,6 +23,7 @@ public:
 
     // "Tips.tip" with the program's data.
     static QString tipsFilePath();
+    static QString troubleReading();
 
 public slots:
     void done(int result) override;

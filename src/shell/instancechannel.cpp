@@ -2,11 +2,13 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -23,15 +25,45 @@ InstanceChannel::~InstanceChannel() = default;
 
 QString InstanceChannel::defaultName()
 {
-    // In the user's private runtime folder where there is one; the name carries the user id
-    // either way, and the socket is made for this user only.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QString name = QStringLiteral("quillane-%1").arg(::getuid());
-    return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
+    // In the user's private runtime folder where there is one, else in a folder of our own
+    // that only this user can enter: never a bare name in /tmp that anyone could take first.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = privateFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                               QStringLiteral("/sockets"));
+    if (folder.isEmpty())
+        return QString(); // no safe place: every start runs on its own
+    return folder + QStringLiteral("/quillane-%1").arg(::getuid());
 }
 
-bool InstanceChannel::handOver(const QStringList &files) const
+QString InstanceChannel::privateFolder(const QString &path)
 {
+    if (path.isEmpty() || !QDir().mkpath(path))
+        return QString();
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid())
+        return QString();
+    if ((info.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        return QString();
+    return path;
+}
+
+bool InstanceChannel::isAnswering() const
+{
+    if (m_name.isEmpty())
+        return false;
+    // A program that is busy still has its socket accepting connections.
+    QLocalSocket probe;
+    probe.connectToServer(m_name);
+    return probe.waitForConnected(timeoutMs);
+}
+
+bool InstanceChannel::handOver(const QStringList &files, int answerMs) const
+{
+    if (m_name.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(timeoutMs))
@@ -46,11 +78,15 @@ bool InstanceChannel::handOver(const QStringList &files) const
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     // The running program answers once it has the files.
-    return socket.waitForReadyRead(timeoutMs) && socket.readAll() == "ok";
+    return socket.waitForReadyRead(answerMs) && socket.readAll() == "ok";
 }
 
 bool InstanceChannel::listen()
 {
+    // A socket that a running Quillane still answers on stays its own. (With access options
+    // Qt makes the socket aside and renames it into place, which would silently replace it.)
+    if (m_name.isEmpty() || isAnswering())
+        return false;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_name)) {

@@ -48,7 +48,10 @@ int main(int argc, char *argv[])
     InstanceChannel channel;
     if (channel.handOver(files))
         return 0; // the running Quillane has them
-    channel.listen();
+    // A running Quillane that is busy (a question open) answers later; wait for it rather
+    // than start a second one beside it.
+    if (!channel.listen() && channel.isAnswering() && channel.handOver(files, 60000))
+        return 0;
 
     QuillaneSettings settings;
     CQuillaneApp quillane(settings);

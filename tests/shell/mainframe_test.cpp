@@ -166,8 +166,10 @@ TEST_F(MainFrame, ThePlacementIsKeptBetweenStarts)
 {
     {
         CMainFrame frame(settings);
-        frame.restorePlacement(); // first start: the available area
-        EXPECT_EQ(frame.geometry(), frame.screen()->availableGeometry());
+        frame.restorePlacement(); // first start: maximized over the available area
+        EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized);
+        EXPECT_TRUE(frame.screen()->availableGeometry().contains(frame.geometry()));
+        frame.setWindowState(Qt::WindowNoState);
         frame.setGeometry(40, 50, 700, 500);
         frame.show();
         frame.close();
@@ -193,7 +195,8 @@ TEST_F(MainFrame, ClosingAModifiedGradebookAsksToSaveIt)
     ui.fileNames = {folder.path("kept.QL2")};
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(QFile::exists(folder.path("kept.QL2")));
-    EXPECT_EQ(settings.recentFiles().size(), 0); // saved while closing, not through the menu
+    // Saved through the close question: a file like any other saved one.
+    EXPECT_EQ(settings.recentFiles(), QStringList{folder.path("kept.QL2")});
 }
 
 TEST_F(MainFrame, RecentFilesAndDropsOpenGradebooks)
@@ -222,7 +225,7 @@ TEST_F(MainFrame, RecentFilesAndDropsOpenGradebooks)
             recent = item;
     ASSERT_NE(recent, nullptr);
     recent->trigger();
-    EXPECT_EQ(frame.children().size(), 2);
+    EXPECT_EQ(frame.children().size(), 1); // already open: its window comes forward
 }
 
 TEST_F(MainFrame, PrintSetupRunsThePageDialog)

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+
+#include <atomic>
 #include <thread>
 
 namespace
@@ -103,7 +106,7 @@ TEST_F(StartUp, YesStartsTheUpdateProgramBesideQuillane)
     EXPECT_EQ(ui.messages, QStringList{updateQuestion});
 }
 
-TEST_F(StartUp, AGradebookOnTheCommandLineOpensBeforeTheNewWindow)
+TEST_F(StartUp, AGradebookOnTheCommandLineOpensWithoutTheNewChooser)
 {
     std::string error;
     const QString file = folder.path("biology.QL2");
@@ -113,15 +116,13 @@ TEST_F(StartUp, AGradebookOnTheCommandLineOpensBeforeTheNewWindow)
                                false, error));
     settings.setLastUpdateCheckMonth(12);
 
-    ScriptedInteraction ui;
-    ui.dialogs = {DialogScripts::choose(CNewGradebookDlg::BlankGradebook)};
+    ScriptedInteraction ui; // no chooser comes up over the gradebook
     auto app = makeApp(QDate(2026, 12, 2));
-    ASSERT_TRUE(app->startUp({file}));
+    ASSERT_TRUE(app->startUp({file, file}));
     const QList<CChildFrame *> windows = app->mainFrame()->children();
-    ASSERT_EQ(windows.size(), 2);
+    ASSERT_EQ(windows.size(), 1); // one window a file
     EXPECT_EQ(windows[0]->document()->title(), "biology.QL2");
     EXPECT_EQ(windows[0]->document()->m_pClass->m_strClassName, "Biology");
-    EXPECT_EQ(windows[1]->document()->title(), "Quillane1");
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(settings.recentFiles(), QStringList{file});
 }
@@ -199,4 +200,95 @@ TEST_F(StartUp, HandedFilesOpenInTheRunningProgram)
     emit channel.filesReceived({file});
     ASSERT_EQ(app->mainFrame()->children().size(), 1);
     EXPECT_EQ(app->mainFrame()->children()[0]->document()->path(), file);
+}
+
+TEST_F(StartUp, FilesHandedOverDuringTheUpdateQuestionOpenOnceTheWindowIsUp)
+{
+    std::string error;
+    const QString file = folder.path("music.QL2");
+    ASSERT_TRUE(
+        saveFileSafely(file.toStdString(), writeGradebook(makeBlankGradebook()), false, error));
+    InstanceChannel channel(folder.path("instance"));
+    ASSERT_TRUE(channel.listen());
+
+    // While the question is open, a second start hands its file over and ends.
+    class Answering : public ScriptedInteraction
+    {
+    public:
+        explicit Answering(const QString &name, const QString &file) : m_name(name), m_file(file) {}
+        bool ask(const QString &text) override
+        {
+            std::atomic<bool> done = false;
+            bool handed = false;
+            std::thread second([&] {
+                handed = InstanceChannel(m_name).handOver({m_file});
+                done = true;
+            });
+            QDeadlineTimer deadline(5000);
+            while (!done && !deadline.hasExpired()) // the question's own event loop
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            second.join();
+            EXPECT_TRUE(handed);
+            return ScriptedInteraction::ask(text);
+        }
+
+    private:
+        QString m_name, m_file;
+    } ui(folder.path("instance"), file);
+    ui.answers = {false};
+    auto app = makeApp(QDate(2026, 11, 2)); // a new month: the question comes
+    app->channel = &channel;
+    ASSERT_TRUE(app->startUp({}));
+    ASSERT_EQ(app->mainFrame()->children().size(), 1);
+    EXPECT_EQ(app->mainFrame()->children()[0]->document()->path(), file);
+}
+
+TEST_F(StartUp, ALiveSocketIsNeverTakenOver)
+{
+    const QString name = folder.path("instance");
+    InstanceChannel running(name);
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &InstanceChannel::filesReceived);
+
+    // A second start whose hand-over went unanswered (the first one busy) must not take the
+    // socket away from it.
+    InstanceChannel second(name);
+    EXPECT_TRUE(second.isAnswering());
+    EXPECT_FALSE(second.listen());
+    bool handedOver = false;
+    std::thread third([&] { handedOver = InstanceChannel(name).handOver({"a.QL2"}); });
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    third.join();
+    EXPECT_TRUE(handedOver);
+
+    // A socket nobody answers on any more is taken over.
+    const QString stale = folder.path("stale");
+    {
+        InstanceChannel gone(stale);
+        ASSERT_TRUE(gone.listen());
+    }
+    QFile leftover(stale);
+    if (!leftover.exists()) { // the server removed it; leave a file in its place
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+    }
+    EXPECT_FALSE(InstanceChannel(stale).isAnswering());
+    EXPECT_TRUE(InstanceChannel(stale).listen());
+}
+
+TEST_F(StartUp, TheSocketFolderIsPrivate)
+{
+    const QString folderPath = folder.path("sockets");
+    ASSERT_TRUE(QDir().mkpath(folderPath));
+    QFile::setPermissions(folderPath, QFileDevice::Permissions(0x7777)); // rwx for all
+    EXPECT_EQ(InstanceChannel::privateFolder(folderPath), folderPath);
+    EXPECT_EQ(QFileInfo(folderPath).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                   QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+    // A link that someone put in its place is refused.
+    const QString link = folder.path("link");
+    ASSERT_TRUE(QFile::link(folderPath, link));
+    EXPECT_EQ(InstanceChannel::privateFolder(link), QString());
+    EXPECT_FALSE(InstanceChannel::defaultName().isEmpty());
 }

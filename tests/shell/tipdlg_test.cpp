@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -100,4 +101,15 @@ TEST_F(TipOfTheDay, TheShippedFileHasTwentyTips)
         tips += !line.isEmpty() && !QByteArray(" \t\n;").contains(line[0]);
     }
     EXPECT_EQ(tips, 20);
+}
+
+TEST_F(TipOfTheDay, TheButtonReadsNextTip)
+{
+    writeTips("Only tip\n", 1000000);
+    CTipDlg dialog(settings, tips());
+    QStringList texts;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        texts.append(button->text());
+    EXPECT_TRUE(texts.contains("&Next tip")) << texts.join(',').toStdString();
+    dialog.reject();
 }
