@@ -15,7 +15,7 @@ times=()
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
   XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
-    QT_QPA_PLATFORM=offscreen QUILLANE_STARTUP_PROBE=1 "$build/src/shell/quillane" >/dev/null 2>&1
+    QT_QPA_PLATFORM=offscreen QUILLANE_STARTUP_PROBE=1 "$build/bin/quillane" >/dev/null 2>&1
   end=$(date +%s%N)
   times+=($(( (end - start) / 1000000 )))
 done

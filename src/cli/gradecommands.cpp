@@ -34,12 +34,27 @@ LetterScale parseScale(const std::string &text)
     return scale;
 }
 
+// "has terms 0 to 3", or "has no terms" where the list is empty.
+std::string choices(const std::string &what, int first, int last)
+{
+    if (last < first)
+        return "has no " + what;
+    return "has " + what + " " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// Refuses a value of option `name` outside first..last.
+void requireRange(const std::string &name, int value, const std::string &owner,
+                  const std::string &what, int first, int last)
+{
+    if (value < first || value > last)
+        throw UsageError("--" + name + " " + std::to_string(value) + ": " + owner + " " +
+                         choices(what, first, last));
+}
+
 // Makes `term` the class's current term, refusing one the gradebook does not have.
 void selectTerm(CClass &cls, int term)
 {
-    if (term < 0 || term >= cls.GetTermCount())
-        throw UsageError("--term " + std::to_string(term) + ": the gradebook has terms 0 to " +
-                         std::to_string(cls.GetTermCount() - 1));
+    requireRange("term", term, "the gradebook", "terms", 0, cls.GetTermCount() - 1);
     cls.m_nCurrentTerm = term;
 }
 
@@ -54,10 +69,8 @@ void runGrades(const std::vector<std::string> &words)
     CClass &cls = gradebook.cls;
     selectTerm(cls, args.integer("term", 0));
     const int category = args.integer("category", 0);
-    if (category < 0 || category >= cls.GetGroupCount() || (cls.m_nCurrentTerm == 0 && category))
-        throw UsageError("--category " + std::to_string(category) + ": term " +
-                         std::to_string(cls.m_nCurrentTerm) + " has categories 0 to " +
-                         std::to_string(cls.m_nCurrentTerm == 0 ? 0 : cls.GetGroupCount() - 1));
+    requireRange("category", category, "term " + std::to_string(cls.m_nCurrentTerm), "categories",
+                 0, cls.m_nCurrentTerm == 0 ? 0 : cls.GetGroupCount() - 1);
     const LetterScale scale = args.has("scale") ? parseScale(*args.text("scale")) : LetterScale();
     const bool numbersOnly = !args.has("letters");
     const bool percent = args.has("percent");
@@ -90,8 +103,23 @@ void runStats(const std::vector<std::string> &words)
     Gradebook gradebook = loadGradebook(args.positional()[0]);
     CClass &cls = gradebook.cls;
     selectTerm(cls, args.integer("term", 0));
-    cls.ComputeStatistics(static_cast<short>(args.integer("level", 0)), args.integer("index", -1),
-                          args.integer("assignment", 0));
+    const int level = args.integer("level", 0);
+    const int index = args.integer("index", -1);
+    const int assignment = args.integer("assignment", 0);
+    if (level < 0 || level > 2)
+        throw UsageError("--level " + std::to_string(level) +
+                         ": 0 (year), 1 (a term's overview) or 2 (a category)");
+    if (level < 2) {
+        // Overview columns: -1 the average, then one for each term or category.
+        const int entries = level == 0 ? cls.GetTermCount() : cls.GetGroupCount();
+        requireRange("index", index, "level " + std::to_string(level), "columns", -1, entries - 2);
+    } else {
+        requireRange("index", index, "term " + std::to_string(cls.m_nCurrentTerm), "categories", 1,
+                     cls.GetGroupCount() - 1);
+        requireRange("assignment", assignment, "category " + std::to_string(index), "assignments",
+                     0, cls.GetGroupDefinition(index)->GetAssignmentCount() - 1);
+    }
+    cls.ComputeStatistics(static_cast<short>(level), index, assignment);
     std::printf("%s\t%s\t%s\n", cls.GetStatMinText().c_str(), cls.GetStatMaxText().c_str(),
                 cls.GetStatAverageText().c_str());
 }

@@ -73,7 +73,13 @@ void CPasswordDlg::accept()
         return;
     }
     if (typed == m_firstEntry) {
-        m_result = hashPassword(typed.toStdString());
+        const std::optional<std::string> hash = hashPassword(typed.toStdString());
+        if (!hash) {
+            ui.tell(QStringLiteral("There is not enough memory to protect the gradebook with "
+                                   "a password. Close other programs and try again."));
+            return;
+        }
+        m_result = *hash;
         QDialog::accept();
         return;
     }

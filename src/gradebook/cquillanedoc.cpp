@@ -120,8 +120,17 @@ bool CQuillaneDoc::OnOpenDocument(const QString &path)
         }
     }
     const short version = gradebook.version;
+    const bool repaired = gradebook.repaired;
     adopt(std::move(gradebook), path);
     m_nVersion = version;
+    if (repaired) {
+        // What was added is in memory only until the teacher saves.
+        ui.tell(tr("\"%1\" was damaged: some students lacked marks or attendance entries of "
+                   "the class. They were added as not entered. Save the gradebook to keep the "
+                   "repair.")
+                    .arg(QFileInfo(path).fileName()));
+        SetModifiedFlag(true);
+    }
     return true;
 }
 
@@ -167,6 +176,10 @@ bool CQuillaneDoc::saveAs()
     if (chosen.isEmpty())
         return false;
     chosen = currentFormatName(chosen);
+    if (QFileInfo::exists(chosen) &&
+        !UserInteraction::current().ask(
+            tr("\"%1\" already exists.\nDo you want to replace it?").arg(chosen)))
+        return false;
     if (!writeTo(chosen))
         return false; // keeps its old name: the new file was never written
     m_path = chosen;

@@ -46,6 +46,9 @@ QString QtUserInteraction::chooseSaveFile(const QString &title, const QString &f
     QFileDialog dialog(parentWindow(), title, proposedName, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    // The caller may write another name than the one chosen (a gradebook never goes back to
+    // the older format): it asks about the file it will really replace.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

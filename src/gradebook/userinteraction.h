@@ -24,6 +24,8 @@ public:
     // Empty when cancelled.
     virtual QString chooseOpenFile(const QString &title, const QString &filter) = 0;
     // Empty when cancelled. The dialog confirms before an existing file is replaced.
+    // A save file chooser that does not ask about replacing: the caller asks about the file it
+    // really writes.
     virtual QString chooseSaveFile(const QString &title, const QString &filter,
                                    const QString &proposedName, const QString &defaultSuffix) = 0;
     // Runs a modal dialog and gives its result (QDialog::Accepted or Rejected).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 // One assignment of a category.
@@ -11,6 +12,10 @@ public:
         : m_strAux(std::move(aux)), m_strName(std::move(name))
     {
     }
+
+    // Whether marks can be taken as a share of the maximum: 0, or a value of a damaged file
+    // that is no number, makes them count as missing.
+    bool HasMaximum() const { return std::isfinite(m_fMaxPoints) && m_fMaxPoints != 0.0f; }
 
     std::string m_strNotes;
     float m_fMaxPoints = 100.0f;

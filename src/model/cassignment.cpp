@@ -4,6 +4,7 @@
 #include "numbertext.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -28,6 +29,13 @@ std::string trimmed(const std::string &text)
 
 float CAssignment::GetMark(const CAssignDefinition &definition) const
 {
+    // A damaged file may hold values that are no numbers: such a mark counts as missing.
+    const float mark = effectiveMark(definition);
+    return std::isfinite(mark) ? mark : -1.0f;
+}
+
+float CAssignment::effectiveMark(const CAssignDefinition &definition) const
+{
     if (m_bEntered && m_fMark < definition.m_fMinGrade)
         return definition.m_fMinGrade;
     if (m_fMark > definition.m_fCapGrade) {
@@ -41,7 +49,7 @@ float CAssignment::GetMark(const CAssignDefinition &definition) const
 
 std::string CAssignment::GetText(const CAssignDefinition &definition) const
 {
-    if (!m_bEntered)
+    if (!m_bEntered || !std::isfinite(effectiveMark(definition)))
         return "*";
     return formatOneDecimal(GetMark(definition));
 }

@@ -28,4 +28,7 @@ public:
 
     float m_fMark = -1.0f;
     int m_bEntered = 0;
+
+private:
+    float effectiveMark(const CAssignDefinition &definition) const;
 };

@@ -162,7 +162,13 @@ void CClass::ComputeStatistics(short level, int index, int assignment)
     m_fStatMode = 0;
     m_fStatMedian = 0;
     const bool overview = level == 0 || level == 1;
-    const int column = overview ? index + 4 : assignment + 4;
+    // Positions far outside the lists name no column (and must not overflow).
+    const long long wide = (overview ? static_cast<long long>(index) : assignment) + 4;
+    if (wide < 0 || wide > 1'000'000) {
+        m_fStatAverage = m_fStatMin = m_fStatMax = m_fStatMode = m_fStatMedian = -1;
+        return;
+    }
+    const int column = static_cast<int>(wide);
     const auto group = static_cast<short>(overview ? 0 : index);
     const LetterScale scale; // unused: statistics ask for numbers only
 

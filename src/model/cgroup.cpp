@@ -11,7 +11,7 @@ float CGroup::GetAverage(const CGroupDefinition &definition) const
         const CAssignDefinition &assignment = definition.m_arrAssignments[a];
         const float mark = m_arrAssignments[a].GetMark(assignment);
         // An assignment worth 0 points has no percentage: it counts as missing.
-        if (mark == -1.0f || assignment.m_fMaxPoints == 0.0f)
+        if (mark == -1.0f || !assignment.HasMaximum())
             continue;
         average.add(static_cast<double>(mark) / assignment.m_fMaxPoints * 100.0,
                     assignment.m_nWeight);

@@ -179,7 +179,7 @@ std::string CStudent::GetCellText(int column, const CClass &cls, short group, bo
         return mark->GetText(*definition);
     const float points = mark->GetMark(*definition);
     // An assignment worth 0 points has no percentage.
-    if (points == -1.0f || definition->m_fMaxPoints == 0.0f)
+    if (points == -1.0f || !definition->HasMaximum())
         return "*";
     const auto percentage =
         static_cast<float>(static_cast<double>(points) / definition->m_fMaxPoints * 100.0);

@@ -13,4 +13,6 @@ struct Gradebook {
     CClass cls;
     std::string password; // stored password text; empty: not protected
     int sortMode = 0;
+    // Reading found students missing entries of the class's definitions and added them.
+    bool repaired = false;
 };

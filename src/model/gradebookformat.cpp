@@ -2,6 +2,7 @@
 
 #include "bytereader.h"
 #include "bytewriter.h"
+#include "mirrorrepair.h"
 #include "textcodec.h"
 
 #include <algorithm>
@@ -265,6 +266,14 @@ bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, st
         error = reader.in().error();
         return false;
     }
+    // Whatever the file says, every student mirrors the definitions from here on: the
+    // structural operations rely on it.
+    const MirrorRepair mirror = repairMirror(gradebook.cls);
+    if (!mirror.sound) {
+        error = "the students do not match the class: " + mirror.problem;
+        return false;
+    }
+    gradebook.repaired = mirror.repaired;
     out = std::move(gradebook);
     return true;
 }

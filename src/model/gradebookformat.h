@@ -12,7 +12,9 @@ enum class FileFormat { Older = 1, Current = 2 };
 // The format a path is read in: trailing white space is ignored, case too.
 FileFormat formatForPath(std::string_view path);
 
-// Reads a whole gradebook. On failure `error` says why and `out` is left untouched.
+// Reads a whole gradebook. On failure `error` says why and `out` is left untouched. Students
+// missing entries of the definitions get them (`repaired`); a student with entries the class
+// does not define makes the file unreadable.
 bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, std::string &error);
 
 // The current format, version 6, whatever version the gradebook was read from.

@@ -2,37 +2,37 @@
 
 #include <sodium.h>
 
-#include <stdexcept>
-
 namespace
 {
-void initialise()
+bool initialised()
 {
     static const bool ready = sodium_init() >= 0;
-    if (!ready)
-        throw std::runtime_error("libsodium could not be initialised");
+    return ready;
 }
+
+constexpr unsigned long long opsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr size_t memLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 } // namespace
 
-std::string hashPassword(const std::string &password)
+std::optional<std::string> hashPassword(const std::string &password)
 {
     if (password.empty())
-        return {};
-    initialise();
+        return std::string();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.data(), password.size(),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("out of memory while hashing a password");
-    return hash;
+    if (!initialised() ||
+        crypto_pwhash_str(hash, password.data(), password.size(), opsLimit, memLimit) != 0)
+        return std::nullopt;
+    return std::string(hash);
 }
 
 bool verifyPassword(const std::string &stored, const std::string &password)
 {
-    initialise();
     // crypto_pwhash_str_verify wants a terminated text of less than STRBYTES.
-    if (stored.empty() || stored.size() >= crypto_pwhash_STRBYTES ||
+    if (!initialised() || stored.empty() || stored.size() >= crypto_pwhash_STRBYTES ||
         stored.find('\0') != std::string::npos)
+        return false;
+    // The stored text carries its own costs; only ours are ever paid.
+    if (crypto_pwhash_str_needs_rehash(stored.c_str(), opsLimit, memLimit) != 0)
         return false;
     return crypto_pwhash_str_verify(stored.c_str(), password.data(), password.size()) == 0;
 }

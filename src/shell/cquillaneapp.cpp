@@ -65,7 +65,11 @@ void CQuillaneApp::checkForUpdate()
 
 void CQuillaneApp::LaunchUpdateProgram()
 {
-    QProcess::startDetached(programFolder + QStringLiteral("/renovane"), {}, programFolder);
+    const QString program = programFolder + QStringLiteral("/renovane");
+    if (!QProcess::startDetached(program, {}, programFolder))
+        UserInteraction::current().tell(
+            tr("The update program could not be started: \"%1\" is missing or cannot be run.")
+                .arg(program));
 }
 
 void CQuillaneApp::showTipOfTheDay(bool atStartup)

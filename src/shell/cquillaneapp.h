@@ -24,8 +24,8 @@ public:
     // New. False: end the program.
     bool startUp(const QStringList &files);
 
-    // Starts "renovane" from the program's folder, not waiting for it; a missing or failing
-    // update program is not reported.
+    // Starts "renovane" from the program's folder, not waiting for it; says so when it cannot
+    // be started.
     void LaunchUpdateProgram();
     void showTipOfTheDay(bool atStartup);
 

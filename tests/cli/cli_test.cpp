@@ -25,8 +25,8 @@ class Cli : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/quillane-cli-XXXXXX";
-        folder = mkdtemp(pattern);
+        std::string pattern = (fs::temp_directory_path() / "quillane-cli-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -281,4 +281,38 @@ TEST_F(Cli, StatsAndOrder)
     EXPECT_EQ(run("order " + path("c.QL2") + " --mode 8 --term 1").out, "2\n0\n1\n");
     EXPECT_EQ(run("order " + path("c.QL2") + " --mode 0").out, "0\n1\n2\n");
     expectOneLineError(run("order " + path("c.QL2") + " --mode 9"));
+}
+
+TEST_F(Cli, StatsRefusesPositionsOutsideTheGradebook)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("c.QL2"), writeGradebook(gradedClass()), false, error));
+    struct Case {
+        const char *options;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"--term 1 --level 2 --index 1 --assignment 2147483647",
+         "--assignment 2147483647: category 1 has assignments 0 to 1"},
+        {"--term 1 --level 65536", "--level 65536: 0 (year), 1 (a term's overview) or 2"},
+        {"--term 1 --level -1", "--level -1: 0 (year)"},
+        {"--term 1 --level 2 --index 2147483647",
+         "--index 2147483647: term 1 has categories 1 to 1"},
+        {"--term 1 --level 1 --index -2", "--index -2: level 1 has columns -1 to 0"},
+        {"--term 1 --level 0 --index 1", "--index 1: level 0 has columns -1 to 0"},
+    };
+    for (const Case &c : cases) {
+        CliResult r = run("stats " + path("c.QL2") + " " + c.options);
+        expectOneLineError(r);
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    }
+    // A gradebook without terms says so, never "terms 0 to -1".
+    Gradebook empty = gradedClass();
+    empty.cls.m_arrTerms.clear();
+    for (CStudent &s : empty.cls.m_arrStudents)
+        s.m_arrTerms.clear();
+    ASSERT_TRUE(saveFileSafely(path("e.QL2"), writeGradebook(empty), false, error));
+    CliResult r = run("stats " + path("e.QL2"));
+    expectOneLineError(r);
+    EXPECT_NE(r.err.find("the gradebook has no terms"), std::string::npos) << r.err;
 }

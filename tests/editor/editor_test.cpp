@@ -221,8 +221,8 @@ TEST_F(Editor, TheEditingLineAndDetailsFollowTheCell)
     EXPECT_EQ(view->editingLine(), "Bob Li (S2)");
     EXPECT_EQ(view->detailsText(), "50.0% 80.0% 65.0%");
     EXPECT_EQ(view->assignmentsList()->currentRow(), 0);
-    EXPECT_TRUE(view->guideText().isEmpty() || view->guideText().contains("Quiz") ||
-                view->guideText().startsWith("Instructions"));
+    EXPECT_TRUE(view->guideText().startsWith("Please enter the student's grade for Quiz here."))
+        << view->guideText().toStdString();
 }
 
 TEST_F(Editor, TheAutoSaveTimerSaves)

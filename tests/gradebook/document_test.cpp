@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -26,8 +27,8 @@ class Document : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/quillane-doc-XXXXXX";
-        folder = QString::fromLocal8Bit(mkdtemp(pattern));
+        std::string pattern = (fs::temp_directory_path() / "quillane-doc-XXXXXX").string();
+        folder = QString::fromLocal8Bit(mkdtemp(pattern.data()));
     }
     void TearDown() override { fs::remove_all(folder.toStdString()); }
 
@@ -234,12 +235,12 @@ TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
 {
     // The gradebook lives in a folder of its own that can be made read-only: a read-only
     // mount for root (who writes into any folder whatever its mode), the folder's mode
-    // otherwise.
+    // otherwise, and a device that fails as a read-only one where root cannot mount.
     const QString shelf = path("shelf");
     fs::create_directory(shelf.toStdString());
     const bool root = geteuid() == 0;
-    if (root && ::mount("tmpfs", shelf.toLocal8Bit().constData(), "tmpfs", 0, "size=1m") != 0)
-        GTEST_SKIP() << "cannot mount a file system here";
+    const bool mounted =
+        root && ::mount("tmpfs", shelf.toLocal8Bit().constData(), "tmpfs", 0, "size=1m") == 0;
     const QString file = shelf + "/class.QL2";
     const std::string original = writeGradebook(makeSampleGradebook({}));
     write(file, original);
@@ -260,22 +261,25 @@ TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
     EXPECT_TRUE(doc.IsModified());
 
     // Save in place into the folder, now read-only.
-    if (root)
+    if (mounted)
         ASSERT_EQ(::mount(nullptr, shelf.toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
                           nullptr),
                   0);
+    else if (root)
+        failSavesAt(SaveStep::Backup, EROFS);
     else
         fs::permissions(shelf.toStdString(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(doc.save());
+    failSavesAt(SaveStep::None);
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_TRUE(ui.messages[1].startsWith("Could not save \"" + file + "\": "));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(bytesOf(file), original);
     EXPECT_FALSE(fs::exists((file + ".bak").toStdString()));
 
-    if (root)
+    if (mounted)
         ::umount2(shelf.toLocal8Bit().constData(), MNT_DETACH);
-    else
+    else if (!root)
         fs::permissions(shelf.toStdString(), fs::perms::owner_all);
 }
 
@@ -317,4 +321,74 @@ TEST_F(Document, WizardAndTemplateGradebooksStartUntitled)
 
     EXPECT_FALSE(doc.newFromTemplate(path("missing.QL2")));
     EXPECT_EQ(ui.messages.size(), 1);
+}
+
+TEST_F(Document, UnusualFilesAndTargetsGetAClearMessage)
+{
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    // Devices, pipes and folders are refused at once (/dev/zero used to end the program).
+    ASSERT_EQ(::mkfifo(path("pipe.QL2").toLocal8Bit().constData(), 0600), 0);
+    for (const QString &odd : {QStringLiteral("/dev/zero"), path("pipe.QL2"), folder}) {
+        ui.messages.clear();
+        EXPECT_FALSE(doc.OnOpenDocument(odd));
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].contains("not a regular file") ||
+                    ui.messages[0].contains("Is a directory"))
+            << ui.messages[0].toStdString();
+    }
+
+    // A read-only gradebook is not replaced, and the changes stay unsaved.
+    const QString file = path("locked.QL2");
+    const std::string original = writeGradebook(makeSampleGradebook({}));
+    write(file, original);
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    ::chmod(file.toLocal8Bit().constData(), 0444);
+    doc.SetModifiedFlag();
+    ui.messages.clear();
+    EXPECT_FALSE(doc.save());
+    EXPECT_EQ(ui.messages, QStringList{"Could not save \"" + file +
+                                       "\": the file is read-only.\nThe file on disk has not "
+                                       "been changed."});
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(bytesOf(file), original);
+}
+
+TEST_F(Document, SaveAsAsksAboutTheFileItReallyWrites)
+{
+    // Saving an older gradebook under its .QLB name writes the .QL2 beside it: when that one
+    // exists, the question names it.
+    QFile::copy(QUILLANE_TEST_DATA "/version1-older.QLB", path("biology.QLB"));
+    write(path("biology.QL2"), "a newer gradebook");
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path("biology.QLB")));
+    ui.messages.clear();
+    ui.fileNames = {path("biology.QLB")};
+    ui.answers = {false};
+    EXPECT_FALSE(doc.save());
+    EXPECT_EQ(ui.messages, QStringList{"\"" + path("biology.QL2") +
+                                       "\" already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(bytesOf(path("biology.QL2")), "a newer gradebook");
+
+    ui.fileNames = {path("biology.QLB")};
+    ui.answers = {true};
+    EXPECT_TRUE(doc.save());
+    EXPECT_EQ(bytesOf(path("biology.QL2")).substr(0, 2), std::string("\x06\x00", 2));
+}
+
+TEST_F(Document, ARepairedGradebookIsReportedOnceAndLeftToSave)
+{
+    Gradebook damaged = makeSampleGradebook({});
+    ASSERT_FALSE(damaged.cls.m_arrStudents.empty());
+    damaged.cls.m_arrStudents[0].m_arrTerms.clear();
+    write(path("damaged.QL2"), writeGradebook(damaged));
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path("damaged.QL2")));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("\"damaged.QL2\" was damaged"))
+        << ui.messages[0].toStdString();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.m_pClass->m_arrStudents[0].m_arrTerms.size(), doc.m_pClass->m_arrTerms.size());
 }

@@ -97,7 +97,8 @@ TEST(PasswordDialog, AnEmptyPasswordTypedTwiceRemovesTheProtection)
 TEST(PasswordDialog, VerifyModeKeepsAskingUntilTheRightPassword)
 {
     ScriptedInteraction ui;
-    CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString::fromStdString(hashPassword("owl-42")));
+    CPasswordDlg dialog(CPasswordDlg::Mode::Verify,
+                        QString::fromStdString(hashPassword("owl-42").value()));
     dialog.show();
     typeAndPressOk(dialog, "owl");
     EXPECT_EQ(ui.messages, QStringList{"Invalid password."});

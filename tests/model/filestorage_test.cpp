@@ -21,11 +21,12 @@ class FileStorage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/quillane-storage-XXXXXX";
-        folder = mkdtemp(pattern);
+        std::string pattern = (fs::temp_directory_path() / "quillane-storage-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
     }
     void TearDown() override
     {
+        failSavesAt(SaveStep::None);
         if (mounted)
             umount2(mountPoint().c_str(), MNT_DETACH);
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
@@ -84,11 +85,16 @@ TEST_F(FileStorage, SaveKeepsTheFilesPermissions)
 
 TEST_F(FileStorage, AFullDiskLeavesTheOldFileWhole)
 {
-    if (!mountTmpfs("size=64k"))
-        GTEST_SKIP() << "cannot mount a small file system here";
+    // A real small file system where one can be mounted; a device that reports "no space"
+    // after 30000 bytes elsewhere.
+    const bool real = mountTmpfs("size=64k");
+    if (!real)
+        fs::create_directory(mountPoint());
     const std::string file = mountPoint() + "/class.QL2";
     std::string error;
     ASSERT_TRUE(saveFileSafely(file, std::string(20000, 'a'), true, error)) << error;
+    if (!real)
+        failSavesAt(SaveStep::Write, ENOSPC, 30000);
     // Too big for what is left after the file and its backup.
     EXPECT_FALSE(saveFileSafely(file, std::string(60000, 'b'), true, error));
     EXPECT_FALSE(error.empty());
@@ -101,12 +107,18 @@ TEST_F(FileStorage, AReadOnlyFolderLeavesTheOldFileWhole)
     const std::string file = mountPoint() + "/class.QL2";
     std::string error;
     if (geteuid() == 0) {
-        // Root writes into any folder whatever its mode; a read-only mount stops it.
-        if (!mountTmpfs("size=1m"))
-            GTEST_SKIP() << "cannot mount a file system here";
+        // Root writes into any folder whatever its mode; a read-only mount stops it, or
+        // where none can be mounted, a device that refuses the new file's name.
+        const bool real = mountTmpfs("size=1m");
+        if (!real)
+            fs::create_directory(mountPoint());
         ASSERT_TRUE(saveFileSafely(file, "old", false, error)) << error;
-        ASSERT_EQ(::mount(nullptr, mountPoint().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
-                  0);
+        if (real)
+            ASSERT_EQ(
+                ::mount(nullptr, mountPoint().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                0);
+        else
+            failSavesAt(SaveStep::Rename, EROFS);
     } else {
         fs::create_directory(mountPoint());
         ASSERT_TRUE(saveFileSafely(file, "old", false, error)) << error;
@@ -150,4 +162,96 @@ TEST_F(FileStorage, ReadingReportsMissingFilesAndFolders)
     EXPECT_EQ(error, "No such file or directory");
     EXPECT_FALSE(readWholeFile(folder, bytes, error));
     EXPECT_FALSE(saveFileSafely(folder, "x", false, error));
+}
+
+TEST_F(FileStorage, AFailingDeviceAtAnyStepLeavesTheOldFileWhole)
+{
+    struct Case {
+        SaveStep step;
+        int error;
+        size_t afterBytes;
+        const char *said;
+    };
+    const Case cases[] = {
+        {SaveStep::Write, EIO, 0, "Input/output error"},
+        {SaveStep::Write, ENOSPC, 5000, "No space left on device"},
+        {SaveStep::Sync, EIO, 0, "Input/output error"},
+        {SaveStep::Close, EDQUOT, 0, "Disk quota exceeded"},
+        {SaveStep::Backup, EIO, 0, "could not keep a backup: Input/output error"},
+        {SaveStep::Rename, EROFS, 0, "Read-only file system"},
+    };
+    for (const Case &c : cases) {
+        const std::string file = path("class.QL2");
+        std::string error;
+        ASSERT_TRUE(saveFileSafely(file, "old contents", false, error));
+        failSavesAt(c.step, c.error, c.afterBytes);
+        EXPECT_FALSE(saveFileSafely(file, std::string(20000, 'n'), true, error));
+        failSavesAt(SaveStep::None);
+        EXPECT_EQ(error, c.said);
+        EXPECT_EQ(contents(file), "old contents");
+        // No temporary file is left behind; a backup, if made, is of the old file.
+        for (const auto &entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "class.QL2" || name == "class.QL2.bak") << name;
+        }
+        if (fs::exists(file + ".bak")) {
+            EXPECT_EQ(contents(file + ".bak"), "old contents");
+        }
+    }
+}
+
+TEST_F(FileStorage, AReadOnlyFileIsNotReplaced)
+{
+    const std::string file = path("class.QL2");
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(file, "old", false, error));
+    ::chmod(file.c_str(), 0444);
+    EXPECT_FALSE(saveFileSafely(file, "new", true, error));
+    EXPECT_EQ(error, "the file is read-only");
+    EXPECT_EQ(contents(file), "old");
+    struct stat info {
+    };
+    ::stat(file.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+}
+
+TEST_F(FileStorage, SavingThroughALinkSavesItsTarget)
+{
+    fs::create_directory(path("real"));
+    const std::string target = path("real/class.QL2"), link = path("class.QL2");
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(target, "first", false, error));
+    fs::create_symlink("real/class.QL2", link);
+    ASSERT_TRUE(saveFileSafely(link, "second", true, error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contents(target), "second");
+    EXPECT_EQ(contents(target + ".bak"), "first");
+    EXPECT_FALSE(fs::exists(link + ".bak"));
+
+    // A link to a file not written yet makes it.
+    fs::create_symlink(path("real/new.QL2"), path("new.QL2"));
+    ASSERT_TRUE(saveFileSafely(path("new.QL2"), "made", true, error)) << error;
+    EXPECT_TRUE(fs::is_symlink(path("new.QL2")));
+    EXPECT_EQ(contents(path("real/new.QL2")), "made");
+}
+
+TEST_F(FileStorage, OnlyRegularFilesOfSaneSizeAreRead)
+{
+    std::string bytes, error;
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(readWholeFile(path("pipe"), bytes, error)); // returns at once
+    EXPECT_EQ(error, "not a regular file");
+    EXPECT_FALSE(readWholeFile("/dev/zero", bytes, error));
+    EXPECT_EQ(error, "not a regular file");
+    EXPECT_FALSE(readWholeFile(folder, bytes, error));
+    EXPECT_EQ(error, "Is a directory");
+
+    // A sparse file just over the limit: refused before a byte is read.
+    const std::string huge = path("huge.QL2");
+    {
+        std::ofstream(huge).put('x');
+    }
+    fs::resize_file(huge, static_cast<uintmax_t>(maxReadBytes) + 1);
+    EXPECT_FALSE(readWholeFile(huge, bytes, error));
+    EXPECT_EQ(error, "the file is larger than 1 GiB, far more than any gradebook");
 }

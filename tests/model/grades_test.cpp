@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -287,4 +288,35 @@ TEST_F(Gradebook1, DropLowestAndHighest)
     EXPECT_EQ(cls.GetStudent(0).GetAssignment(1, 1, 1)->m_fMark, 40.0f);
     const int empty = addCategory(1, 100, {});
     cls.GetStudent(0).DropLowest(empty, cls);
+}
+
+TEST(Statistics, StoredValuesThatAreNoNumbersCountAsMissing)
+{
+    // A damaged file may hold NaN or infinity as a mark or a maximum.
+    CClass cls;
+    cls.AddTerm();
+    cls.InsertTerm(1);
+    cls.m_nCurrentTerm = 1;
+    cls.AddGroup();
+    cls.AddAssignment("0", "A", 1).m_fMaxPoints = 10;
+    cls.AddAssignment("0", "B", 1).m_fMaxPoints = std::numeric_limits<float>::quiet_NaN();
+    const float odd[] = {std::numeric_limits<float>::quiet_NaN(),
+                         std::numeric_limits<float>::infinity(), 8.0f};
+    for (float mark : odd) {
+        CAssignment &a = *cls.AddStudent("S", "S").GetAssignment(0, 1, 1);
+        a.m_fMark = mark;
+        a.m_bEntered = 1;
+    }
+    const LetterScale scale;
+    EXPECT_EQ(cls.GetStudent(0).GetCellText(4, cls, 1, true, false, scale), "*");
+    EXPECT_EQ(cls.GetStudent(1).GetCellText(4, cls, 1, true, true, scale), "*");
+    EXPECT_EQ(cls.GetStudent(2).GetCellText(3, cls, 1, true, false, scale), "80.0");
+    cls.ComputeStatistics(2, 1, 0);
+    EXPECT_EQ(cls.GetStatMinText(), "80.0%");
+    EXPECT_EQ(cls.GetStatMaxText(), "80.0%");
+    EXPECT_EQ(cls.GetStatAverageText(), "80.0%");
+    // A maximum that is no number: its marks count as missing, never "nan%".
+    cls.GetStudent(2).GetAssignment(1, 1, 1)->SetText("5");
+    cls.ComputeStatistics(2, 1, 1);
+    EXPECT_EQ(cls.GetStatAverageText(), "*");
 }

@@ -182,3 +182,49 @@ TEST(Records, AttendanceDatesReachEveryStudent)
     EXPECT_EQ(cls.GetTermCount(), 0);
     EXPECT_TRUE(cls.m_arrAttendDates.empty());
 }
+
+TEST(Records, RemovalsTakeTheRecordsAtTheirPositionOnly)
+{
+    // Every mark tagged with where it stands: term * 100 + category * 10 + assignment.
+    CClass cls = smallClass();
+    cls.InsertTerm(2);
+    cls.m_nCurrentTerm = 2;
+    cls.AddGroup();
+    cls.AddAssignment("0", "T2", 1);
+    cls.AddAssignment("0", "T2b", 1);
+    for (CStudent &student : cls.m_arrStudents)
+        for (size_t t = 0; t < student.m_arrTerms.size(); ++t)
+            for (size_t g = 0; g < student.m_arrTerms[t].m_arrGroups.size(); ++g)
+                for (size_t a = 0; a < student.m_arrTerms[t].m_arrGroups[g].m_arrAssignments.size();
+                     ++a)
+                    student.m_arrTerms[t].m_arrGroups[g].m_arrAssignments[a].m_fMark =
+                        static_cast<float>(t * 100 + g * 10 + a);
+    auto tags = [&](int student, int term) {
+        std::vector<float> all;
+        for (const CGroup &group : cls.GetStudent(student).m_arrTerms[size_t(term)].m_arrGroups)
+            for (const CAssignment &mark : group.m_arrAssignments)
+                all.push_back(mark.m_fMark);
+        return all;
+    };
+
+    cls.m_nCurrentTerm = 1;
+    cls.RemoveGroup(1); // G1 goes, G2 stays; term 2 untouched
+    expectMirror(cls);
+    for (int s : {0, 1}) {
+        EXPECT_EQ(tags(s, 1), (std::vector<float>{120, 121}));
+        EXPECT_EQ(tags(s, 2), (std::vector<float>{210, 211}));
+    }
+    cls.RemoveAssignment(0, 1); // the first of G2
+    for (int s : {0, 1})
+        EXPECT_EQ(tags(s, 1), (std::vector<float>{121}));
+
+    cls.RemoveTerm(1); // term 2 takes its place
+    expectMirror(cls);
+    for (int s : {0, 1})
+        EXPECT_EQ(tags(s, 1), (std::vector<float>{210, 211}));
+
+    cls.GetStudent(1).m_strID = "B";
+    cls.RemoveStudent(0);
+    ASSERT_EQ(cls.GetStudentCount(), 1);
+    EXPECT_EQ(cls.GetStudent(0).m_strID, "B");
+}

@@ -15,6 +15,7 @@
 #include "scriptedinteraction.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -83,6 +84,14 @@ TEST_F(StartUp, AsksAboutUpdatesOnceAMonth)
     }
 }
 
+TEST_F(StartUp, TheBuiltProgramsShareOneFolder)
+{
+    // Run from the build, "Look for Update" finds renovane beside quillane.
+    const QString bin = QStringLiteral(QUILLANE_BINARY_DIR "/bin");
+    for (const char *program : {"quillane", "renovane", "quillane-cli", "renovane-sign"})
+        EXPECT_TRUE(QFileInfo(bin + "/" + program).isExecutable()) << program;
+}
+
 TEST_F(StartUp, YesStartsTheUpdateProgramBesideQuillane)
 {
     auto app = makeApp(QDate(2026, 3, 1));
@@ -100,10 +109,13 @@ TEST_F(StartUp, YesStartsTheUpdateProgramBesideQuillane)
     ASSERT_TRUE(app->startUp({}));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
 
-    // A missing update program is not reported.
+    // A missing update program is named.
     QFile::remove(app->programFolder + "/renovane");
     app->LaunchUpdateProgram();
-    EXPECT_EQ(ui.messages, QStringList{updateQuestion});
+    EXPECT_EQ(ui.messages,
+              (QStringList{updateQuestion, "The update program could not be started: \"" +
+                                               app->programFolder +
+                                               "/renovane\" is missing or cannot be run."}));
 }
 
 TEST_F(StartUp, AGradebookOnTheCommandLineOpensWithoutTheNewChooser)
