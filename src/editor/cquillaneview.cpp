@@ -139,7 +139,9 @@ void CQuillaneView::buildForm()
     }
     auto *right = new QVBoxLayout;
     right->addWidget(details);
-    auto *editingRow = new QHBoxLayout;
+    // The name gets a line of its own, as wide as the column, shortened when longer.
+    auto *editingRow = new QVBoxLayout;
+    editingRow->setSpacing(0);
     editingRow->addWidget(new QLabel(tr("You are editing:"), this));
     m_editing = new ElidedLabel(EditorTexts::newStudent(), this);
     QFont bold = m_editing->font();
