@@ -6,6 +6,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 HttpFetcher::HttpFetcher(QObject *parent)
     : QObject(parent), m_manager(new QNetworkAccessManager(this))
@@ -29,12 +30,38 @@ HttpFetcher::Result HttpFetcher::get(const QUrl &url, QIODevice &destination, qi
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     m_reply = m_manager->get(request);
+    // Qt reads from the socket only as far as this buffer; the limits below see every byte.
+    m_reply->setReadBufferSize(readBufferBytes);
     bool begun = false;
+    int status = 0;
+    QString reason;
     QEventLoop loop;
+    QTimer stall;
+    stall.setSingleShot(true);
+    connect(&stall, &QTimer::timeout, this, [&] {
+        result.stalled = true;
+        m_reply->abort();
+    });
+    stall.start(m_stallMs);
+
+    auto readStatus = [&] {
+        if (status == 0) {
+            status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        }
+        return status;
+    };
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [&] {
+        stall.start(m_stallMs);
+        if (readStatus() >= 400)
+            m_reply->abort(); // an error page is no document: its body is not read
+    });
     connect(m_reply, &QNetworkReply::readyRead, this, [&] {
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status >= 400)
-            return; // an error page is no document
+        stall.start(m_stallMs);
+        if (readStatus() >= 400) {
+            m_reply->abort();
+            return;
+        }
         if (!begun) {
             begun = true;
             emit documentBegin(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
@@ -46,21 +73,32 @@ HttpFetcher::Result HttpFetcher::get(const QUrl &url, QIODevice &destination, qi
             m_reply->abort();
             return;
         }
-        destination.write(data);
+        if (destination.write(data) != data.size()) {
+            result.writeFailed = true;
+            result.failure = QStringLiteral("Failed : the file could not be written (%1)")
+                                 .arg(destination.errorString());
+            m_reply->abort();
+            return;
+        }
         emit documentData(result.received);
     });
     connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!m_reply->isFinished())
         loop.exec(); // the window keeps handling input: Exit can abort
+    stall.stop();
 
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QString reason =
-        m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    readStatus();
     result.aborted = m_aborted;
-    if (status >= 400)
-        result.failure = QStringLiteral("Failed : %1 %2").arg(status).arg(reason);
-    else if (m_reply->error() != QNetworkReply::NoError && !result.tooLarge)
+    // A failure of the destination itself is already said best.
+    if (!result.failure.isEmpty()) {
+    } else if (status >= 400) {
+        result.failure = QStringLiteral("Failed : %1 %2").arg(QString::number(status), reason);
+    } else if (result.stalled) {
+        result.failure = QStringLiteral("Failed : the server sent nothing for %1 seconds")
+                             .arg(m_stallMs / 1000.0);
+    } else if (m_reply->error() != QNetworkReply::NoError && !result.tooLarge) {
         result.failure = QStringLiteral("Failed : ") + m_reply->errorString();
+    }
     result.ok = result.failure.isEmpty() && !result.tooLarge && !m_aborted;
     if (!result.ok && result.failure.isEmpty())
         result.failure = m_aborted ? QStringLiteral("Failed : aborted")

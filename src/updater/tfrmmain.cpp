@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -23,6 +24,12 @@
 #include <QTemporaryFile>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -62,6 +69,58 @@ QPixmap sidePicture()
     return picture;
 }
 
+// Opens `path` as a new file for writing: what stood there goes (a link itself, never its
+// target), and a link put there meanwhile is not followed.
+bool createFresh(QFile &file, const QString &path, QString &error)
+{
+    QFile::remove(path);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error =
+            QStringLiteral("Failed : %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        error = QStringLiteral("Failed : %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// The address of a file's signature: ".sig" after its path, before any query.
+QUrl signatureUrl(const QString &fileUrl)
+{
+    QUrl url(fileUrl);
+    url.setPath(url.path() + QStringLiteral(".sig"));
+    return url;
+}
+
+bool isWebAddress(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https"));
+}
+
+// The folder of one product inside the user's Renovane folder: its name, where it makes a
+// plain folder name, so that one product's files never reach another.
+QString productFolderName(const QString &programFolder, const QString &programName)
+{
+    QString name;
+    for (QChar c : programName)
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'))
+            name += c;
+    if (!name.isEmpty() && name.size() <= 64)
+        return name;
+    return QStringLiteral("product-") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(programFolder.toUtf8(), QCryptographicHash::Sha256)
+                   .toHex()
+                   .left(16));
+}
+
 QLabel *wrapped(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -78,9 +137,14 @@ TfrmMain::TfrmMain(const QString &programFolder, const QString &userFolder, QWid
 {
     m_workFolder = m_programFolder;
     if (!canWriteInto(m_programFolder)) {
-        // A system-wide installation: what Renovane writes goes to the user's own folder.
-        QDir().mkpath(userFolder);
-        m_workFolder = QDir(userFolder).absolutePath();
+        // A system-wide installation: what Renovane writes goes to the user's own folder, one
+        // for each product.
+        const IniFile installed = IniFile::load(m_programFolder + QLatin1Char('/') + settingsName);
+        const QString product =
+            productFolderName(m_programFolder, installed.value(QStringLiteral("Options"),
+                                                               QStringLiteral("Program_Name")));
+        m_workFolder = QDir(userFolder + QLatin1Char('/') + product).absolutePath();
+        QDir().mkpath(m_workFolder);
     }
 
     setWindowTitle(QStringLiteral("Renovane"));
@@ -148,6 +212,11 @@ TfrmMain::TfrmMain(const QString &programFolder, const QString &userFolder, QWid
         ProgressBar->setValue(static_cast<int>(std::min<qint64>(received, ProgressBar->maximum())));
         InfoLabel->setText(QString::number(received) + QStringLiteral(" bytes"));
     });
+
+    // Texts from the network (reason phrases, what is new, names) are shown as they are,
+    // never read as markup.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -267,11 +336,6 @@ QString TfrmMain::settingsPath() const
     return m_workFolder + QLatin1Char('/') + settingsName;
 }
 
-IniFile TfrmMain::serverFile() const
-{
-    return IniFile::load(serverFilePath());
-}
-
 IniFile TfrmMain::writableSettings() const
 {
     return IniFile::load(settingsPath());
@@ -362,43 +426,83 @@ bool TfrmMain::DlIniFile()
 {
     setTransferState(true);
     HttpCli->setProxy(ProxyHostEdit->text(), ProxyPortEdit->text());
-    QFile file(serverFilePath());
+    m_server = IniFile();
+    InfoLabel->setText(QStringLiteral("Loading"));
+    m_busy->show();
+    QBuffer received;
+    received.open(QIODevice::WriteOnly);
+    const HttpFetcher::Result result =
+        HttpCli->get(QUrl(m_serverFileUrl), received, maxServerFileBytes);
+    m_busy->hide();
     bool ok = false;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_lastFailure = QStringLiteral("Failed : %1: %2").arg(serverFilePath(), file.errorString());
+    if (result.tooLarge) {
+        m_lastFailure = QStringLiteral("Failed : the update information is larger than %1 bytes")
+                            .arg(maxServerFileBytes);
+        InfoLabel->setText(m_lastFailure);
+    } else if (!result.ok) {
+        m_lastFailure = result.failure;
+        InfoLabel->setText(result.failure);
     } else {
-        InfoLabel->setText(QStringLiteral("Loading"));
-        m_busy->show();
-        HttpFetcher::Result result = HttpCli->get(QUrl(m_serverFileUrl), file);
-        m_busy->hide();
-        file.close();
-        if (!result.ok) {
-            m_lastFailure = result.failure;
+        const QByteArray bytes = received.data();
+        // Nothing in the server file counts until its signature proves who made it; from then
+        // on only these verified bytes are used, never the file on disk.
+        QBuffer signature;
+        signature.open(QIODevice::WriteOnly);
+        const HttpFetcher::Result signatureResult =
+            HttpCli->get(signatureUrl(m_serverFileUrl), signature, maxSignatureBytes);
+        QString problem =
+            signatureResult.ok
+                ? SignatureCheck::verify(bytes, QString::fromLatin1(signature.data()), m_publicKey)
+                : QStringLiteral("its signature could not be downloaded (%1)")
+                      .arg(signatureResult.failure);
+        const IniFile server(bytes);
+        if (problem.isEmpty())
+            problem = unusableServerValue(server);
+        QFile file;
+        QString fileError;
+        if (!problem.isEmpty()) {
+            m_lastFailure = QStringLiteral("The update information could not be verified: ") +
+                            problem + QStringLiteral(". Nothing was installed.");
+        } else if (!createFresh(file, serverFilePath(), fileError) ||
+                   file.write(bytes) != bytes.size() || !file.flush()) {
+            m_lastFailure =
+                fileError.isEmpty()
+                    ? QStringLiteral("Failed : %1: %2").arg(serverFilePath(), file.errorString())
+                    : fileError;
         } else {
-            InfoLabel->setText(QStringLiteral("Received ") + QString::number(file.size()) +
-                               QStringLiteral(" bytes"));
-            // Nothing in the server file counts until its signature proves who made it.
-            QBuffer signature;
-            signature.open(QIODevice::WriteOnly);
-            HttpFetcher::Result signatureResult =
-                HttpCli->get(QUrl(m_serverFileUrl + QStringLiteral(".sig")), signature, 4096);
-            QFile downloaded(serverFilePath());
-            downloaded.open(QIODevice::ReadOnly);
-            const QString problem =
-                signatureResult.ok
-                    ? SignatureCheck::verify(downloaded.readAll(),
-                                             QString::fromLatin1(signature.data()), m_publicKey)
-                    : QStringLiteral("its signature could not be downloaded (%1)")
-                          .arg(signatureResult.failure);
-            if (problem.isEmpty())
-                ok = true;
-            else
-                m_lastFailure = QStringLiteral("The update information could not be verified: ") +
-                                problem + QStringLiteral(". Nothing was installed.");
+            m_server = server;
+            m_installerHash =
+                server.value(QStringLiteral("Options"), QStringLiteral("Update_SHA256")).toLower();
+            ok = true;
         }
+        // The count of the server file itself, not of its signature.
+        InfoLabel->setText(QStringLiteral("Received ") + QString::number(bytes.size()) +
+                           QStringLiteral(" bytes"));
     }
     setTransferState(false);
     return ok;
+}
+
+QString TfrmMain::unusableServerValue(const IniFile &server)
+{
+    const QString options = QStringLiteral("Options");
+    for (const char *key : {"Server_File", "Server_Update"}) {
+        const QString name = QString::fromLatin1(key);
+        if (server.contains(options, name) && !isWebAddress(server.value(options, name)))
+            return name + QStringLiteral(" is not an http or https address");
+    }
+    if (server.contains(options, QStringLiteral("Program_Name"))) {
+        const QString name = server.value(options, QStringLiteral("Program_Name"));
+        const bool pathLike = name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+                              name == QStringLiteral(".") || name == QStringLiteral("..") ||
+                              std::any_of(name.begin(), name.end(), [](QChar c) {
+                                  return c.category() == QChar::Other_Control;
+                              });
+        if (name.trimmed().isEmpty() || name.size() > maxProgramNameChars || pathLike)
+            return QStringLiteral("Program_Name is not a plain name of at most %1 characters")
+                .arg(maxProgramNameChars);
+    }
+    return QString();
 }
 
 bool TfrmMain::CompareThem()
@@ -419,8 +523,10 @@ void TfrmMain::TheresAnUpdate()
                      QStringLiteral("0")) +
         QStringLiteral(". There is an update available.") + QStringLiteral("\n\r\n\r") +
         QStringLiteral("Whats New?") + QStringLiteral("\n\r") +
-        server.value(QStringLiteral("Options"), QStringLiteral("Whats_New"),
-                     QStringLiteral("Nothing")) +
+        server
+            .value(QStringLiteral("Options"), QStringLiteral("Whats_New"),
+                   QStringLiteral("Nothing"))
+            .left(maxWhatsNewChars) +
         QStringLiteral("\n\r\n\r") +
         QStringLiteral("To begin the download press the next button."));
     Appname->setText(m_programName);
@@ -465,14 +571,20 @@ bool TfrmMain::DownloadUpdate()
     }
 
     QDir().mkpath(m_workFolder + QStringLiteral("/download"));
-    QFile::remove(installerPath());
-    QFile file(installerPath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastFailure = QStringLiteral("Failed : %1: %2").arg(installerPath(), file.errorString());
+    QFile file;
+    QString fileError;
+    if (!createFresh(file, installerPath(), fileError)) {
+        m_lastFailure = fileError;
     } else {
         HttpFetcher::Result result = HttpCli->get(QUrl(url), file, size);
+        const bool flushed = file.flush();
         file.close();
-        if (result.tooLarge)
+        if (result.writeFailed || !flushed)
+            m_lastFailure =
+                result.writeFailed
+                    ? result.failure
+                    : QStringLiteral("Failed : %1: %2").arg(installerPath(), file.errorString());
+        else if (result.tooLarge)
             m_lastFailure =
                 QStringLiteral("The update could not be verified: the installer is larger "
                                "than the %1 bytes announced. It was deleted.")
@@ -511,6 +623,15 @@ void TfrmMain::UpdateSuccess()
                                    "of ") +
                         m_programName +
                         QStringLiteral(" are closed if you choose to launch the setup program."))) {
+        // The installer on disk may have been changed since it was checked: check it again,
+        // right before it runs.
+        if (SignatureCheck::sha256OfFile(installerPath()) != m_installerHash) {
+            m_lastFailure = QStringLiteral("The update could not be verified: the installer was "
+                                           "changed after it was checked. It was deleted and not "
+                                           "started.");
+            Error();
+            return;
+        }
         prompts.tell(this, QStringLiteral("If you ever need to reinstall ") + m_programName +
                                QStringLiteral(" you may run the following file:") +
                                QStringLiteral("\n\r\n\r") + installerPath());
@@ -525,8 +646,9 @@ void TfrmMain::UpdateSuccess()
     const IniFile server = serverFile();
     IniFile settings = writableSettings();
     for (const char *key : {"Server_File", "Server_Update", "Program_Name"})
-        settings.setValue(QStringLiteral("Options"), QString::fromLatin1(key),
-                          server.value(QStringLiteral("Options"), QString::fromLatin1(key)));
+        if (server.contains(QStringLiteral("Options"), QString::fromLatin1(key)))
+            settings.setValue(QStringLiteral("Options"), QString::fromLatin1(key),
+                              server.value(QStringLiteral("Options"), QString::fromLatin1(key)));
     settings.save(settingsPath());
     QFile::remove(serverFilePath());
     close();

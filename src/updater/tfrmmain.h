@@ -31,6 +31,12 @@ public:
 
     QString page() const; // the shown page's name
     QString workFolder() const { return m_workFolder; }
+    HttpFetcher *fetcher() const { return HttpCli; }
+    // Limits of what the server sends and of what is shown of it.
+    static constexpr qint64 maxServerFileBytes = 64 * 1024;
+    static constexpr qint64 maxSignatureBytes = 4096;
+    static constexpr int maxWhatsNewChars = 64 * 1024;
+    static constexpr int maxProgramNameChars = 64;
     QString serverFilePath() const; // renovane.ciu
     QString installerPath() const;  // download/setup
     QString settingsPath() const;   // where settings are written
@@ -78,8 +84,10 @@ private:
     void DisableEnableAllControls();
     void slidePanel(int direction);
     void setTransferState(bool transferring);
-    IniFile serverFile() const;
+    IniFile serverFile() const { return m_server; }
     IniFile writableSettings() const;
+    // Why a verified server file's values cannot be used, or empty.
+    static QString unusableServerValue(const IniFile &server);
 
     QString m_programFolder;
     QString m_workFolder;
@@ -89,6 +97,8 @@ private:
     QString m_serverFileUrl;
     QString m_publicKey;
     QString m_lastFailure;
+    IniFile m_server;        // the server file, once its signature is verified; only this counts
+    QString m_installerHash; // its Update_SHA256
     bool m_endWithoutSaving = false;
     QStackedWidget *m_pages;
     QWidget *m_busy;

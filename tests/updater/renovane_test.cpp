@@ -1,3 +1,4 @@
+#include "httpfetcher.h"
 #include "inifile.h"
 #include "prompts.h"
 #include "tfrmmain.h"
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include <deque>
+#include <functional>
 
 namespace
 {
@@ -37,6 +39,8 @@ public:
     bool ask(QWidget *, const QString &text) override
     {
         messages.append(text);
+        if (onAsk)
+            onAsk();
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question " << text.toStdString();
             return false;
@@ -49,6 +53,7 @@ public:
 
     QStringList warnings, messages, launched;
     std::deque<bool> answers;
+    std::function<void()> onAsk; // what happens while the question is open
 };
 
 // A key pair of the product's makers.
@@ -151,6 +156,21 @@ public: // the cases of one test reach into the fixture
         serverText = text;
         writeFile(serverRoot() + "/quillane.ciu", text);
         writeFile(serverRoot() + "/quillane.ciu.sig", keys.sign(text));
+    }
+
+    // A server file of our own text, signed.
+    void signServerText(const QByteArray &text)
+    {
+        serverText = text;
+        writeFile(serverRoot() + "/quillane.ciu", text);
+        writeFile(serverRoot() + "/quillane.ciu.sig", keys.sign(text));
+    }
+    QByteArray serverTextWith(const QString &lines) const
+    {
+        return ("[Options]\nCurrent_Version=1.10\n" + lines +
+                "Update_Size=" + QString::number(installer.size()) + "\nUpdate_SHA256=" +
+                QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex() + "\n")
+            .toUtf8();
     }
 
     std::unique_ptr<TfrmMain> startWindow()
@@ -491,19 +511,239 @@ TEST_F(Renovane, AReadOnlyProgramFolderKeepsTheFilesInTheUsersFolder)
         QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::ExeOwner);
     }
     {
+        // A folder of the product's own: another product's server file never reaches it.
+        const QString own = userFolder() + "/Quillane";
         auto window = startWindow();
-        EXPECT_EQ(window->workFolder(), QDir(userFolder()).absolutePath());
+        EXPECT_EQ(window->workFolder(), QDir(own).absolutePath());
         window->NextBtnClick();
         prompts.answers = {false};
         window->NextBtnClick();
-        EXPECT_TRUE(prompts.messages.last().endsWith(userFolder() + "/download/setup"));
-        EXPECT_TRUE(QFile::exists(userFolder() + "/download/setup"));
-        EXPECT_EQ(IniFile::load(userFolder() + "/renovane.ini").value("Options", "Server_Update"),
+        EXPECT_TRUE(prompts.messages.last().endsWith(own + "/download/setup"));
+        EXPECT_TRUE(QFile::exists(own + "/download/setup"));
+        EXPECT_EQ(IniFile::load(own + "/renovane.ini").value("Options", "Server_Update"),
                   url("setup.bin"));
+        EXPECT_FALSE(QFile::exists(userFolder() + "/renovane.ini"));
     }
     if (geteuid() == 0)
         ::umount2(programFolder().toLocal8Bit().constData(), MNT_DETACH);
     else
         QFile::setPermissions(programFolder(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(Renovane, OnlyTheVerifiedServerFileCountsNotTheOneOnDisk)
+{
+    auto window = startWindow();
+    window->NextBtnClick();
+    ASSERT_EQ(window->page(), "UpdateStatus");
+    // Whoever can write to the folder swaps the server file while the window is open.
+    writeFile(serverRoot() + "/evil.bin", "#!/bin/sh\necho owned\n");
+    writeFile(
+        window->serverFilePath(),
+        ("[Options]\nCurrent_Version=9.0\nServer_Update=" + url("evil.bin") +
+         "\nUpdate_Size=22\nUpdate_SHA256=" +
+         QCryptographicHash::hash("#!/bin/sh\necho owned\n", QCryptographicHash::Sha256).toHex() +
+         "\n")
+            .toUtf8());
+    prompts.answers = {true};
+    window->NextBtnClick();
+    ASSERT_EQ(prompts.launched, QStringList{window->installerPath()});
+    QFile setup(window->installerPath());
+    ASSERT_TRUE(setup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(setup.readAll(), installer);
+    EXPECT_FALSE(requestsLog().contains("/evil.bin"));
+}
+
+TEST_F(Renovane, AnInstallerChangedBeforeItStartsIsNotStarted)
+{
+    auto window = startWindow();
+    window->NextBtnClick();
+    prompts.answers = {true};
+    // While "launch the setup program?" is open, the checked installer is replaced.
+    prompts.onAsk = [&] { writeFile(window->installerPath(), "#!/bin/sh\necho owned\n"); };
+    window->NextBtnClick();
+    EXPECT_TRUE(prompts.launched.isEmpty());
+    EXPECT_EQ(window->page(), "Error");
+    EXPECT_TRUE(window->ErrorMessage->text().contains("changed after it was checked"))
+        << window->ErrorMessage->text().toStdString();
+    EXPECT_FALSE(QFile::exists(window->installerPath()));
+}
+
+TEST_F(Renovane, EndlessStalledAndFailingServersEndOnTheErrorPage)
+{
+    struct Case {
+        const char *name;
+        QString serverFile;  // empty: the real one
+        QString installerAt; // the installer's path on the server
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"an endless server file", url("endless/quillane.ciu"), "setup.bin",
+         "larger than 65536 bytes"},
+        {"a server file that stalls", url("stall/quillane.ciu"), "setup.bin",
+         "the server sent nothing for 0.3 seconds"},
+        {"an error with an endless body", url("fail-endless/quillane.ciu"), "setup.bin",
+         "Failed : 500 Internal Server Error"},
+        {"an endless installer", {}, "endless/setup.bin", "larger than the 300000 bytes"},
+        {"an installer that stalls", {}, "stall/setup.bin", "sent nothing for 0.3 seconds"},
+        {"an installer error with an endless body",
+         {},
+         "fail-endless/setup.bin",
+         "Failed : 500 Internal Server Error"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeServerFile(installer, "1.10", "", c.installerAt);
+        writeSettings("1.9", c.serverFile);
+        auto window = startWindow();
+        window->fetcher()->setStallTimeout(300);
+        window->NextBtnClick();
+        if (c.serverFile.isEmpty()) {
+            ASSERT_EQ(window->page(), "UpdateStatus");
+            window->NextBtnClick();
+        }
+        EXPECT_EQ(window->page(), "Error");
+        EXPECT_TRUE(window->ErrorMessage->text().contains(c.reason))
+            << window->ErrorMessage->text().toStdString();
+        EXPECT_TRUE(prompts.launched.isEmpty());
+        EXPECT_FALSE(QFile::exists(window->serverFilePath()));
+        EXPECT_FALSE(QFile::exists(window->installerPath()));
+    }
+}
+
+TEST_F(Renovane, TextsFromTheNetworkAreShownAsPlainText)
+{
+    writeSettings("1.9", url("markup/quillane.ciu"));
+    auto window = startWindow();
+    window->NextBtnClick();
+    EXPECT_EQ(window->page(), "Error");
+    EXPECT_EQ(window->ErrorMessage->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(window->ErrorMessage->text().contains("<b>Busy</b>"));
+    EXPECT_EQ(window->InfoLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window->UpdateStatusLabel->textFormat(), Qt::PlainText);
+}
+
+TEST_F(Renovane, SignedValuesMustBeUsable)
+{
+    struct Case {
+        QString lines;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"Server_File=../../x\nServer_Update=" + url("setup.bin") + "\n",
+         "Server_File is not an http or https address"},
+        {"Server_Update=file:///etc/passwd\n", "Server_Update is not an http or https address"},
+        {"Program_Name=../../evil\nServer_Update=" + url("setup.bin") + "\n",
+         "Program_Name is not a plain name"},
+        {"Program_Name=" + QString(100, 'Q') + "\nServer_Update=" + url("setup.bin") + "\n",
+         "Program_Name is not a plain name"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reason);
+        signServerText(serverTextWith(c.lines));
+        auto window = startWindow();
+        window->NextBtnClick();
+        EXPECT_EQ(window->page(), "Error");
+        EXPECT_TRUE(window->ErrorMessage->text().contains(c.reason))
+            << window->ErrorMessage->text().toStdString();
+        window->close();
+        // What the product installed is as it was.
+        EXPECT_EQ(IniFile::load(programFolder() + "/renovane.ini").value("Options", "Server_File"),
+                  url("quillane.ciu"));
+    }
+
+    // A huge "what is new" never reaches the window: the server file has a size limit.
+    signServerText(serverTextWith("Server_Update=" + url("setup.bin") +
+                                  "\nWhats_New=" + QString(1 << 20, 'w') + "\n"));
+    auto window = startWindow();
+    window->NextBtnClick();
+    EXPECT_EQ(window->page(), "Error");
+    EXPECT_TRUE(window->ErrorMessage->text().contains("larger than 65536 bytes"));
+}
+
+TEST_F(Renovane, TheSignatureOfAnAddressWithAQueryIsFound)
+{
+    writeSettings("1.9", url("quillane.ciu?lang=en"));
+    auto window = startWindow();
+    window->NextBtnClick();
+    EXPECT_EQ(window->page(), "UpdateStatus") << window->ErrorMessage->text().toStdString();
+    EXPECT_TRUE(requestsLog().contains("/quillane.ciu.sig?lang=en")) << requestsLog().toStdString();
+}
+
+TEST_F(Renovane, TheStatusCountsTheServerFileAndNamesAFailure)
+{
+    {
+        auto window = startWindow();
+        window->NextBtnClick();
+        EXPECT_EQ(window->InfoLabel->text(),
+                  "Received " + QString::number(serverText.size()) + " bytes");
+    }
+    writeSettings("1.9", url("nowhere.ciu"));
+    auto window = startWindow();
+    window->NextBtnClick();
+    EXPECT_EQ(window->InfoLabel->text(), "Failed : 404 Not Found");
+}
+
+TEST_F(Renovane, ItsFilesAreNeverWrittenThroughALink)
+{
+    // A link in the server file's place: the file it points to stays as it was.
+    const QString victim = folder.filePath("victim");
+    writeFile(victim, "precious");
+    ASSERT_TRUE(QFile::link(victim, programFolder() + "/renovane.ciu"));
+    {
+        auto window = startWindow();
+        window->NextBtnClick();
+        ASSERT_EQ(window->page(), "UpdateStatus");
+        EXPECT_FALSE(QFileInfo(window->serverFilePath()).isSymLink());
+        QFile kept(victim);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "precious");
+    }
+
+    // The installer cannot be written: a file error, not a hash that "does not match".
+    QDir().mkpath(programFolder() + "/download/setup/inside");
+    auto window = startWindow();
+    window->NextBtnClick();
+    window->NextBtnClick();
+    EXPECT_EQ(window->page(), "Error");
+    EXPECT_TRUE(window->ErrorMessage->text().startsWith("Failed : " + window->installerPath()))
+        << window->ErrorMessage->text().toStdString();
+}
+
+TEST_F(Renovane, KeygenNeverReplacesOrFollowsWithoutForce)
+{
+    auto keygen = [&](const QStringList &arguments, QString *err = nullptr) {
+        QProcess sign;
+        sign.start(QStringLiteral(RENOVANE_SIGN), QStringList{"keygen"} + arguments);
+        EXPECT_TRUE(sign.waitForFinished(10000));
+        if (err)
+            *err = QString::fromUtf8(sign.readAllStandardError());
+        return sign.exitCode();
+    };
+    const QString pub = folder.filePath("pub.key"), sec = folder.filePath("sec.key");
+    ASSERT_EQ(keygen({pub, sec}), 0);
+    EXPECT_EQ(QFileInfo(sec).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    QFile first(sec);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray firstKey = first.readAll();
+
+    QString err;
+    EXPECT_NE(keygen({pub, sec}, &err), 0);
+    EXPECT_TRUE(err.contains("exists already")) << err.toStdString();
+    QFile again(sec);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), firstKey);
+
+    // A link in the secret key's place is neither followed nor, without --force, replaced.
+    const QString victim = folder.filePath("victim"), linked = folder.filePath("linked.key");
+    writeFile(victim, "precious");
+    ASSERT_TRUE(QFile::link(victim, linked));
+    EXPECT_NE(keygen({folder.filePath("pub2.key"), linked}), 0);
+    ASSERT_EQ(keygen({"--force", folder.filePath("pub2.key"), linked}), 0);
+    EXPECT_FALSE(QFileInfo(linked).isSymLink());
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "precious");
 }
