@@ -61,6 +61,7 @@ CQuillaneView::CQuillaneView(CQuillaneDoc *doc, QuillaneSettings &settings, QWid
     connect(doc, &CQuillaneDoc::contentsReplaced, this, &CQuillaneView::OnInitialUpdate);
     connect(doc, &CQuillaneDoc::commitPendingEditRequested, this,
             &CQuillaneView::CommitPendingEdit);
+    connect(doc, &CQuillaneDoc::recordsRestored, this, &CQuillaneView::showRestored);
     connect(m_model, &GradeGridModel::editStarted, this, [this] { m_guideActive = true; });
     if (doc->classRecord())
         OnInitialUpdate();
@@ -630,4 +631,62 @@ void CQuillaneView::CommitPendingEdit()
         m_model->commitRow();
     else
         m_model->discardPendingEdit();
+}
+
+// Undo and redo --------------------------------------------------------------------------------
+
+void CQuillaneView::onUndo()
+{
+    m_grid->commitOpenEditor();
+    if (m_model->hasPendingEdit()) {
+        m_model->discardPendingEdit(); // the typing was never stored: undoing it drops it
+        return;
+    }
+    m_doc->undo();
+}
+
+void CQuillaneView::onRedo()
+{
+    m_grid->commitOpenEditor();
+    m_model->discardPendingEdit();
+    m_doc->redo();
+}
+
+void CQuillaneView::showRestored(const StepPlace &place)
+{
+    CClass *cls = m_doc->classRecord();
+    if (!cls)
+        return;
+    m_model->discardPendingEdit();
+    if (CTermDefinition *year = cls->GetTermDefinition(0)) {
+        year->m_strName = EditorTexts::yearOverview().toStdString();
+        if (!year->m_arrGroups.empty())
+            year->m_arrGroups[0].m_strName = EditorTexts::overview().toStdString();
+    }
+    fillTermsList(m_doc->m_nCurTerm);
+    fillCategoryList(m_doc->m_nCurGroup);
+    m_listLabels[2]->setText(m_doc->m_nCurGroup >= 1 ? QString::fromStdString(
+                                                           cls->GetGroupDefinition(m_doc->m_nCurGroup)->m_strName)
+                                                     : tr("Assignments"));
+    fillAssignmentsList(place.column >= 4 && m_model->level() == 2 ? place.column - 4 : -1);
+    refreshGridCaption();
+    m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
+    m_model->rebuildDisplayOrder();
+    if (m_doc->m_arrOrder.size() != cls->m_arrStudents.size()) {
+        // An order that could not be rebuilt still names every student.
+        m_doc->m_arrOrder.resize(cls->m_arrStudents.size());
+        for (size_t i = 0; i < m_doc->m_arrOrder.size(); ++i)
+            m_doc->m_arrOrder[i] = static_cast<unsigned>(i);
+    }
+    m_model->rebuildColumns();
+    m_grid->applyColumnWidths();
+    // Back to where the change happened: its student and column where they still exist.
+    int row = place.student >= 0 ? m_model->rowOfStudent(place.student) : -1;
+    if (row < 0)
+        row = std::max(0, std::min(m_grid->currentIndex().row(), m_model->rowCount() - 1));
+    const int column = place.column >= 0 ? std::min(place.column, m_model->lastColumn()) : 3;
+    if (m_model->rowCount() > 0 && column >= 0)
+        m_grid->setCurrentIndex(m_model->index(row, column));
+    onCellChanged();
+    emit commandStateChanged();
 }

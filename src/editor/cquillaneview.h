@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class CQuillaneDoc;
+struct StepPlace;
 class ElidedLabel;
 class GradeGrid;
 class GradeGridModel;
@@ -66,6 +67,9 @@ public:
     void onScale();
     void onSort(int mode);
     void onOptions();
+    // Undo and Redo: typing not yet stored is dropped first, as the first thing to undo.
+    void onUndo();
+    void onRedo();
 
     // The buttons beside the lists.
     void addTerm();
@@ -116,6 +120,8 @@ private:
     void showColumnGuide(int column);
     void deleteStudentRow();
     void refreshGridCaption();
+    // After undo or redo: everything shown again from the records, at `place`.
+    void showRestored(const StepPlace &place);
 
     CQuillaneDoc *m_doc;
     QuillaneSettings &m_settings;

@@ -127,10 +127,10 @@ void CQuillaneView::addTerm()
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return;
     CommitPendingEdit();
+    const CQuillaneDoc::Step change(*m_doc, tr("Add Term"), m_doc->here());
     cls.InsertTerm(cls.GetTermCount());
     CTermDefinition &term = cls.m_arrTerms.back();
     storeSetup(dialog, term);
-    m_doc->SetModifiedFlag();
     fillTermsList(0);
     termSelectionSteps(0);
 }
@@ -145,8 +145,8 @@ void CQuillaneView::deleteTerm()
     if (!ui().ask(EditorTexts::confirmDelete()))
         return;
     CommitPendingEdit(); // typed marks belong to the columns shown now
+    const CQuillaneDoc::Step change(*m_doc, tr("Delete Term"), {sel, 0});
     m_doc->m_pClass->RemoveTerm(sel);
-    m_doc->SetModifiedFlag();
     m_doc->m_nCurTerm = 0;
     PostViewMessage(VM_TERMS);
     selectListRow(m_lists[0], 0);
@@ -174,8 +174,8 @@ void CQuillaneView::editTerm()
     CGroupSetupDlg dialog(qs(term.m_strName), term.m_nWeight, qs(term.m_strNotes),
                           statisticsOf(cls), this);
     if (ui().runDialog(dialog) == QDialog::Accepted) {
+        const CQuillaneDoc::Step change(*m_doc, tr("Edit Term"), {sel, 0});
         storeSetup(dialog, term);
-        m_doc->SetModifiedFlag();
         PostViewMessage(VM_TERMS);
     }
 }
@@ -187,8 +187,9 @@ void CQuillaneView::moveTerm(int step)
     if (sel < 0 || !moveAllowed(sel, step, 1, cls.GetTermCount() - 1))
         return;
     CommitPendingEdit();
+    const CQuillaneDoc::Step change(*m_doc, step < 0 ? tr("Move Term Up") : tr("Move Term Down"),
+                                       {sel + step, 0});
     cls.MoveTerm(sel, sel + step);
-    m_doc->SetModifiedFlag();
     m_doc->m_nCurTerm = sel + step;
     cls.m_nCurrentTerm = sel + step;
     fillTermsList(sel + step);
@@ -210,10 +211,10 @@ void CQuillaneView::addCategory()
     selectListRow(m_lists[1], 0);
     categorySelectionSteps(0);
     CClass &cls = *m_doc->m_pClass;
+    const CQuillaneDoc::Step change(*m_doc, tr("Add Category"), m_doc->here());
     cls.AddGroup();
     CGroupDefinition &group = *cls.GetGroupDefinition(cls.GetGroupCount() - 1);
     storeSetup(dialog, group);
-    m_doc->SetModifiedFlag();
     fillCategoryList(0);
 }
 
@@ -228,8 +229,8 @@ void CQuillaneView::deleteCategory()
         return;
     CommitPendingEdit(); // typed marks belong to the category shown now
     CClass &cls = *m_doc->m_pClass;
+    const CQuillaneDoc::Step change(*m_doc, tr("Delete Category"), {m_doc->m_nCurTerm, sel});
     cls.RemoveGroup(sel);
-    m_doc->SetModifiedFlag();
     // The category that followed takes its place; after the last, the new last one (or
     // the overview when none is left).
     const int next = std::min(sel, cls.GetGroupCount() - 1);
@@ -254,8 +255,8 @@ void CQuillaneView::editCategory()
     CGroupSetupDlg dialog(qs(group.m_strName), group.m_nWeight, qs(group.m_strNotes),
                           statisticsOf(cls), this);
     if (ui().runDialog(dialog) == QDialog::Accepted) {
+        const CQuillaneDoc::Step change(*m_doc, tr("Edit Category"), {m_doc->m_nCurTerm, sel});
         storeSetup(dialog, group);
-        m_doc->SetModifiedFlag();
     }
     fillCategoryList(m_doc->m_nCurGroup);
     categorySelectionSteps(m_doc->m_nCurGroup);
@@ -268,8 +269,9 @@ void CQuillaneView::moveCategory(int step)
     if (sel < 0 || !moveAllowed(sel, step, 1, cls.GetGroupCount() - 1))
         return;
     CommitPendingEdit();
+    const CQuillaneDoc::Step change(*m_doc, step < 0 ? tr("Move Category Up") : tr("Move Category Down"),
+                                       {m_doc->m_nCurTerm, sel + step});
     cls.MoveGroup(sel, sel + step);
-    m_doc->SetModifiedFlag();
     m_doc->m_nCurGroup = sel + step;
     fillCategoryList(sel + step);
 }
@@ -290,6 +292,7 @@ void CQuillaneView::addAssignment()
         return;
     CommitPendingEdit();
     values = dialog.values();
+    const CQuillaneDoc::Step change(*m_doc, tr("Add Assignment"), m_doc->here());
     CAssignDefinition &a =
         m_doc->m_pClass->AddAssignment("0", values.name.toStdString(), m_doc->m_nCurGroup);
     a.m_nWeight = values.weight;
@@ -298,7 +301,6 @@ void CQuillaneView::addAssignment()
     a.m_fCapGrade = values.cap;
     a.m_fMinGrade = values.minimum;
     a.m_strNotes = values.notes.toStdString();
-    m_doc->SetModifiedFlag();
     fillAssignmentsList(selectedRow(m_lists[2]));
     RebuildColumns();
 }
@@ -317,8 +319,8 @@ void CQuillaneView::deleteAssignment()
     if (!ui().ask(EditorTexts::confirmDelete()))
         return;
     CommitPendingEdit();
+    const CQuillaneDoc::Step change(*m_doc, tr("Delete Assignment"), m_doc->here());
     m_doc->m_pClass->RemoveAssignment(sel, m_doc->m_nCurGroup);
-    m_doc->SetModifiedFlag();
     fillAssignmentsList(-1);
     PostViewMessage(VM_COLUMNS);
 }
@@ -343,6 +345,7 @@ void CQuillaneView::editAssignment()
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return;
     const auto values = dialog.values();
+    const CQuillaneDoc::Step change(*m_doc, tr("Edit Assignment"), m_doc->here(-1, sel + 4));
     a.m_strName = values.name.toStdString();
     a.m_strDate = values.date.toStdString();
     a.m_nWeight = values.weight;
@@ -350,7 +353,6 @@ void CQuillaneView::editAssignment()
     a.m_fCapGrade = values.cap;
     a.m_fMinGrade = values.minimum;
     a.m_strNotes = values.notes.toStdString();
-    m_doc->SetModifiedFlag();
     PostViewMessage(VM_COLUMNS);
     fillAssignmentsList(sel);
     assignmentSelectionSteps(sel);
@@ -367,8 +369,9 @@ void CQuillaneView::moveAssignment(int step)
     if (!group || sel + step >= group->GetAssignmentCount())
         return; // "No Selection" stands alone
     CommitPendingEdit();
+    const CQuillaneDoc::Step change(*m_doc, step < 0 ? tr("Move Assignment Up") : tr("Move Assignment Down"),
+                                       m_doc->here());
     cls.MoveAssignment(m_doc->m_nCurGroup, sel, sel + step);
-    m_doc->SetModifiedFlag();
     fillAssignmentsList(sel + step);
     PostViewMessage(VM_COLUMNS);
 }
@@ -402,8 +405,9 @@ void CQuillaneView::deleteStudentRow()
         return;
     if (!ui().ask(EditorTexts::confirmDelete()))
         return;
+    const CQuillaneDoc::Step change(*m_doc, tr("Delete Student"),
+                                       m_doc->here(m_model->studentAt(row), current.column()));
     m_doc->m_bGraphSetUp = 0;
-    m_doc->SetModifiedFlag();
     // A class may have no students at all; the new-student line stays.
     m_model->removeStudentRow(row);
     m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
@@ -426,7 +430,7 @@ void CQuillaneView::onClassInformation()
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return;
     const auto values = dialog.values();
-    m_doc->SetModifiedFlag();
+    const CQuillaneDoc::Step change(*m_doc, tr("Edit Class Properties"), m_doc->here());
     cls.m_strClassName = values.name.toStdString();
     cls.m_strTeacher = values.teacher.toStdString();
     cls.m_nCredits = values.credits;
@@ -455,8 +459,8 @@ void CQuillaneView::onProperties()
                               statisticsOf(cls), this);
         if (ui().runDialog(dialog) != QDialog::Accepted)
             return;
+        const CQuillaneDoc::Step change(*m_doc, tr("Edit Term"), {c - 3, 0});
         storeSetup(dialog, *term);
-        m_doc->SetModifiedFlag();
         m_model->headerDataChanged(Qt::Horizontal, c, c);
         PostViewMessage(VM_REBIND);
         PostViewMessage(VM_TERMS);
@@ -468,8 +472,8 @@ void CQuillaneView::onProperties()
         CGroupSetupDlg dialog(qs(group->m_strName), group->m_nWeight, qs(group->m_strNotes),
                               statisticsOf(cls), this);
         if (ui().runDialog(dialog) == QDialog::Accepted) {
+            const CQuillaneDoc::Step change(*m_doc, tr("Edit Category"), {m_doc->m_nCurTerm, c - 3});
             storeSetup(dialog, *group);
-            m_doc->SetModifiedFlag();
         }
         fillCategoryList(m_doc->m_nCurGroup);
         categorySelectionSteps(m_doc->m_nCurGroup);

@@ -183,6 +183,22 @@ void GradeGridModel::storeField(int column, const QString &text, int student)
     }
 }
 
+QString GradeGridModel::typingName(const std::map<int, QString> &edits, int student) const
+{
+    // "Typing in Quiz" for one column, "Typing in Ann Ng" for several.
+    QString what;
+    if (edits.size() == 1) {
+        what = headerData(edits.begin()->first, Qt::Horizontal, Qt::DisplayRole)
+                   .toString()
+                   .section(QLatin1Char('\n'), 0, 0);
+        what = what.section(QLatin1Char('('), 0, 0); // an assignment's weight follows its name
+    } else {
+        const CStudent &s = m_doc->m_pClass->m_arrStudents[static_cast<size_t>(student)];
+        what = QString::fromStdString(s.m_strFirstName + " " + s.m_strLastName).trimmed();
+    }
+    return tr("Typing in %1").arg(what);
+}
+
 int GradeGridModel::commitRow()
 {
     if (m_editRow < 0 || !m_doc->m_pClass)
@@ -196,8 +212,9 @@ int GradeGridModel::commitRow()
     if (row >= studentCount()) {
         // The new-student line: a student with records for every term, category,
         // assignment and date, and what was typed.
+        const CQuillaneDoc::Step change(*m_doc, tr("Add Student"),
+                                        m_doc->here(cls.GetStudentCount(), -1));
         m_doc->m_bGraphSetUp = 0;
-        m_doc->SetModifiedFlag();
         const int newRow = studentCount();
         beginInsertRows(QModelIndex(), newRow, newRow);
         cls.AddStudent({}, {});
@@ -219,11 +236,13 @@ int GradeGridModel::commitRow()
     }
 
     const int student = static_cast<int>(m_doc->m_arrOrder[static_cast<size_t>(row)]);
-    for (const auto &[column, text] : edits) {
-        if (text.isEmpty())
-            continue; // an emptied cell leaves its field as it was
-        m_doc->SetModifiedFlag();
-        storeField(column, text, student);
+    {
+        // All the cells typed in one row are one step.
+        const CQuillaneDoc::Step change(*m_doc, typingName(edits, student),
+                                        m_doc->here(student, edits.empty() ? -1 : edits.begin()->first));
+        for (const auto &[column, text] : edits)
+            if (!text.isEmpty()) // an emptied cell leaves its field as it was
+                storeField(column, text, student);
     }
     emit headerDataChanged(Qt::Vertical, row, row);
     reread();

@@ -68,6 +68,7 @@ signals:
 private:
     QString cellText(int row, int column) const;
     void storeField(int column, const QString &text, int student);
+    QString typingName(const std::map<int, QString> &edits, int student) const;
 
     CQuillaneDoc *m_doc;
     QuillaneSettings &m_settings;

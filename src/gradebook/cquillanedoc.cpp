@@ -1,5 +1,7 @@
 #include "cquillanedoc.h"
 
+#include <algorithm>
+
 #include "cfilewizard.h"
 #include "cnewgradebookdlg.h"
 #include "cpassworddlg.h"
@@ -130,6 +132,7 @@ bool CQuillaneDoc::OnOpenDocument(const QString &path)
                    "repair.")
                     .arg(QFileInfo(path).fileName()));
         SetModifiedFlag(true);
+        m_history.setNeverClean(); // undoing never gets back to the damaged file
     }
     return true;
 }
@@ -146,7 +149,9 @@ void CQuillaneDoc::adopt(Gradebook &&gradebook, const QString &path)
     m_path = path;
     if (!path.isEmpty())
         setTitle(QFileInfo(path).fileName());
+    m_history.clear(); // a new gradebook starts a new history
     SetModifiedFlag(false);
+    emit historyChanged();
     emit contentsReplaced();
 }
 
@@ -200,6 +205,7 @@ bool CQuillaneDoc::writeTo(const QString &path)
         return false;
     }
     m_nVersion = Gradebook::currentVersion;
+    m_history.setClean();
     SetModifiedFlag(false);
     emit saved(path);
     return true;
@@ -210,8 +216,8 @@ void CQuillaneDoc::changePassword()
     CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
     if (UserInteraction::current().runDialog(dialog) != QDialog::Accepted)
         return;
+    const Step step(*this, tr("Change Password"), here());
     m_strPassword = dialog.storedPassword();
-    SetModifiedFlag(true);
 }
 
 void CQuillaneDoc::SetModifiedFlag(bool modified)
@@ -228,4 +234,77 @@ void CQuillaneDoc::setTitle(const QString &title)
         return;
     m_title = title;
     emit titleChanged(title);
+}
+
+// The undo history ---------------------------------------------------------------------------
+
+std::string CQuillaneDoc::encodeRecords() const
+{
+    // The sort mode is a view setting, not part of a step.
+    return m_pClass ? writeGradebook(*m_pClass, m_strPassword, 0) : std::string();
+}
+
+StepPlace CQuillaneDoc::here(int student, int column) const
+{
+    return {m_nCurTerm, m_nCurGroup, student, column};
+}
+
+void CQuillaneDoc::beginStep(const QString &name, const StepPlace &place)
+{
+    if (m_stepDepth++ > 0)
+        return; // part of the step already open
+    m_stepName = name;
+    m_stepPlace = place;
+    m_stepBefore = encodeRecords();
+}
+
+void CQuillaneDoc::endStep()
+{
+    if (--m_stepDepth > 0)
+        return;
+    const std::string after = encodeRecords();
+    if (m_history.record(m_stepName.toStdString(), m_stepPlace, m_stepBefore, after)) {
+        SetModifiedFlag(true);
+        emit historyChanged();
+    }
+    m_stepBefore.clear();
+}
+
+bool CQuillaneDoc::undo()
+{
+    return restore(true);
+}
+
+bool CQuillaneDoc::redo()
+{
+    return restore(false);
+}
+
+bool CQuillaneDoc::restore(bool undoing)
+{
+    if (!m_pClass || m_stepDepth > 0 || !(undoing ? canUndo() : canRedo()))
+        return false;
+    const StepPlace place = undoing ? m_history.undoPlace() : m_history.redoPlace();
+    const std::string current = encodeRecords();
+    const auto patched = undoing ? m_history.undone(current) : m_history.redone(current);
+    Gradebook restored;
+    std::string error;
+    // Decoded in full before anything is replaced: a failure leaves the gradebook as it was.
+    if (!patched || !readGradebook(*patched, FileFormat::Current, restored, error)) {
+        UserInteraction::current().tell(
+            tr("The change could not be %1; the gradebook is as it was.")
+                .arg(undoing ? tr("undone") : tr("redone")));
+        return false;
+    }
+    undoing ? m_history.stepBack() : m_history.stepForward();
+    m_pClass = std::make_unique<CClass>(std::move(restored.cls));
+    m_strPassword = std::move(restored.password);
+    m_nCurTerm = std::clamp(place.term, 0, std::max(0, m_pClass->GetTermCount() - 1));
+    m_pClass->m_nCurrentTerm = m_nCurTerm;
+    m_nCurGroup = std::clamp(place.group, 0, std::max(0, m_pClass->GetGroupCount() - 1));
+    m_bGraphSetUp = 0;
+    SetModifiedFlag(!m_history.isClean());
+    emit historyChanged();
+    emit recordsRestored({m_nCurTerm, m_nCurGroup, place.student, place.column});
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "cclass.h"
 #include "newgradebook.h"
+#include "undohistory.h"
 
 #include <QObject>
 #include <QString>
@@ -45,6 +46,40 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true);
 
+    // Changing the records: every change is one named step of the undo history. A step is
+    // opened, the records are changed, and the step is closed; closing it records what
+    // changed (nothing, when nothing did) and marks the gradebook modified. Steps opened
+    // inside an open one belong to it. `Step` does both ends for a scope.
+    void beginStep(const QString &name, const StepPlace &place);
+    void endStep();
+    class Step
+    {
+    public:
+        Step(CQuillaneDoc &doc, const QString &name, const StepPlace &place) : m_doc(doc)
+        {
+            doc.beginStep(name, place);
+        }
+        ~Step() { m_doc.endStep(); }
+        Step(const Step &) = delete;
+        Step &operator=(const Step &) = delete;
+
+    private:
+        CQuillaneDoc &m_doc;
+    };
+    // Where a step happens now: the current term and category.
+    StepPlace here(int student = -1, int column = -1) const;
+
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    QString undoName() const { return QString::fromStdString(m_history.undoName()); }
+    QString redoName() const { return QString::fromStdString(m_history.redoName()); }
+    // Restore the records before (after) the last (next) step; false when nothing was done.
+    bool undo();
+    bool redo();
+    const UndoHistory &history() const { return m_history; }
+    // The records as the history and the file encode them.
+    std::string encodeRecords() const;
+
     CClass *classRecord() const { return m_pClass.get(); }
     QString path() const { return m_path; }
     // The file name shown in the window title; the base name with a number until saved.
@@ -78,12 +113,22 @@ signals:
     void commitPendingEditRequested();
     // The records were replaced (New or Open).
     void contentsReplaced();
+    // Undo or redo put the records back as they were at `place`.
+    void recordsRestored(const StepPlace &place);
+    // Something to undo or redo, or the names of the steps, changed.
+    void historyChanged();
 
 private:
     void adopt(Gradebook &&gradebook, const QString &path);
     bool writeTo(const QString &path);
+    bool restore(bool undoing);
 
     bool m_modified = false;
     QString m_path;
     QString m_title;
+    UndoHistory m_history;
+    int m_stepDepth = 0;
+    std::string m_stepBefore;
+    QString m_stepName;
+    StepPlace m_stepPlace;
 };

@@ -83,6 +83,29 @@ void CMainFrame::createActions()
                 (view->*command)();
         };
     };
+    // Undo and Redo go through the editor when it is shown (typing not yet stored is undone
+    // first), else straight to the document.
+    addAction(
+        QStringLiteral("actionUndo"), tr("&Undo"),
+        [this, doc] {
+            if (CQuillaneView *view = activeEditor())
+                view->onUndo();
+            else if (CQuillaneDoc *d = doc())
+                d->undo();
+        },
+        QStringLiteral("undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addAction(
+        QStringLiteral("actionRedo"), tr("&Redo"),
+        [this, doc] {
+            if (CQuillaneView *view = activeEditor())
+                view->onRedo();
+            else if (CQuillaneDoc *d = doc())
+                d->redo();
+        },
+        QStringLiteral("redo"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m_actions.value(QStringLiteral("actionRedo"))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addAction(
         QStringLiteral("actionNew"), tr("&New"), [this] { newGradebook(); }, QStringLiteral("new"),
         QKeySequence(Qt::CTRL | Qt::Key_N))
@@ -303,7 +326,7 @@ void CMainFrame::createMenus()
                            a("actionSendGradebook"), a("actionSendReports"), nullptr});
     QMenu *edit =
         menu(tr("&Edit"),
-             {a("actionAppend"), a("actionDelete"), nullptr, a("actionClearFields"), a("actionCut"),
+             {a("actionUndo"), a("actionRedo"), nullptr, a("actionAppend"), a("actionDelete"), nullptr, a("actionClearFields"), a("actionCut"),
               a("actionCopy"), a("actionCopyStudent"), a("actionPaste"), nullptr, a("actionMoveUp"),
               a("actionMoveDown"), nullptr, a("actionUpdateNow")});
     QMenu *view = menu(tr("&View"), {a("actionClassInformation"), a("actionProperties"), nullptr,
@@ -351,7 +374,8 @@ void CMainFrame::createToolBar()
     bar->setObjectName(QStringLiteral("mainToolBar"));
     bar->setIconSize(QSize(24, 24));
     const char *order[] = {
-        "actionNew",    "actionOpen",       "actionSave", nullptr,           "actionAppend",
+        "actionNew",    "actionOpen",       "actionSave", nullptr,           "actionUndo",
+        "actionRedo",   nullptr,            "actionAppend",
         "actionDelete", "actionProperties", nullptr,      "actionMoveUp",    "actionMoveDown",
         nullptr,        "actionPercent",    nullptr,      "actionGraphMode", nullptr,
         "actionPrint",  "actionAbout"};
@@ -407,6 +431,13 @@ void CMainFrame::updateActions()
     // Change Password reaches the document through the editor only.
     m_actions.value(QStringLiteral("actionChangePassword"))->setEnabled(doc && !graphActive);
     m_actions.value(QStringLiteral("actionGraphMode"))->setChecked(child && child->graphMode());
+    // The items name the step they undo or redo.
+    QAction *undo = m_actions.value(QStringLiteral("actionUndo"));
+    QAction *redo = m_actions.value(QStringLiteral("actionRedo"));
+    undo->setEnabled(doc && doc->canUndo());
+    redo->setEnabled(doc && doc->canRedo());
+    undo->setText(doc && doc->canUndo() ? tr("&Undo %1").arg(doc->undoName()) : tr("&Undo"));
+    redo->setText(doc && doc->canRedo() ? tr("&Redo %1").arg(doc->redoName()) : tr("&Redo"));
     // The editor's commands while the editor pane is shown.
     const bool editing = doc && !graphActive;
     for (const char *name :
@@ -480,6 +511,7 @@ CChildFrame *CMainFrame::addChild()
     connect(child, &CChildFrame::viewChanged, this, &CMainFrame::updateActions);
     connect(child, &CChildFrame::commandStateChanged, this, &CMainFrame::updateActions);
     connect(child->document(), &CQuillaneDoc::titleChanged, this, &CMainFrame::updateWindowMenu);
+    connect(child->document(), &CQuillaneDoc::historyChanged, this, &CMainFrame::updateActions);
     // Every save lands in the recent files: from the menu, the close question or auto-save.
     connect(child->document(), &CQuillaneDoc::saved, this, &CMainFrame::rememberFile);
     return child;

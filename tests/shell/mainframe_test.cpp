@@ -95,7 +95,8 @@ TEST_F(MainFrame, TheToolBarHoldsItsButtonsInOrder)
             EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(names, (QStringList{"actionNew", "actionOpen", "actionSave", "|", "actionAppend",
+    EXPECT_EQ(names, (QStringList{"actionNew", "actionOpen", "actionSave", "|", "actionUndo",
+                                  "actionRedo", "|", "actionAppend",
                                   "actionDelete", "actionProperties", "|", "actionMoveUp",
                                   "actionMoveDown", "|", "actionPercent", "|", "actionGraphMode",
                                   "|", "actionPrint", "actionAbout"}));
