@@ -1,0 +1,84 @@
+// The undo history on a 1,000-student class (4 terms of 5 categories of 10 assignments):
+// recording a typed mark, undoing and redoing it, a structural step, and memory per step.
+
+#include "cquillanedoc.h"
+#include "samplegradebook.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+
+std::unique_ptr<CQuillaneDoc> largeGradebook()
+{
+    SampleShape shape{
+        .students = 1000, .terms = 4, .categories = 5, .assignments = 10, .attendanceDates = 0};
+    auto doc = std::make_unique<CQuillaneDoc>();
+    doc->m_pClass = std::make_unique<CClass>(makeSampleGradebook(shape).cls);
+    doc->m_nCurTerm = 2;
+    doc->m_nCurGroup = 3;
+    doc->m_pClass->m_nCurrentTerm = 2;
+    return doc;
+}
+
+void typeMark(CQuillaneDoc &doc, int student, int value)
+{
+    const CQuillaneDoc::Step step(doc, QStringLiteral("Typing in Quiz"), doc.here(student, 4));
+    doc.m_pClass->GetStudent(student).GetAssignment(0, 3, 2)->SetText(std::to_string(value));
+}
+
+void recordTypedMark(benchmark::State &state)
+{
+    auto doc = largeGradebook();
+    int i = 0;
+    for (auto _ : state) {
+        typeMark(*doc, i % 1000, i % 90 + 1);
+        ++i;
+    }
+    state.counters["bytes_per_step"] = static_cast<double>(doc->history().bytes()) /
+                                       static_cast<double>(doc->history().stepCount());
+}
+BENCHMARK(recordTypedMark)->Unit(benchmark::kMillisecond);
+
+void undoTypedMark(benchmark::State &state)
+{
+    auto doc = largeGradebook();
+    for (auto _ : state) {
+        state.PauseTiming();
+        typeMark(*doc, 500, 77);
+        state.ResumeTiming();
+        doc->undo();
+    }
+}
+BENCHMARK(undoTypedMark)->Unit(benchmark::kMillisecond);
+
+void redoTypedMark(benchmark::State &state)
+{
+    auto doc = largeGradebook();
+    typeMark(*doc, 500, 77);
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc->undo();
+        state.ResumeTiming();
+        doc->redo();
+    }
+}
+BENCHMARK(redoTypedMark)->Unit(benchmark::kMillisecond);
+
+void addAssignmentStep(benchmark::State &state)
+{
+    auto doc = largeGradebook();
+    for (auto _ : state) {
+        const CQuillaneDoc::Step step(*doc, QStringLiteral("Add Assignment"), doc->here());
+        doc->m_pClass->AddAssignment("0", "New", 3);
+    }
+    state.counters["bytes_per_step"] = static_cast<double>(doc->history().bytes()) /
+                                       static_cast<double>(doc->history().stepCount());
+}
+BENCHMARK(addAssignmentStep)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

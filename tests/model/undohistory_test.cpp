@@ -1,0 +1,151 @@
+#include "gradebookformat.h"
+#include "samplegradebook.h"
+#include "undohistory.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+TEST(UndoHistory, StepsUndoAndRedoAndKnowTheSavedState)
+{
+    UndoHistory history;
+    EXPECT_FALSE(history.record("Nothing", {}, "abcdef", "abcdef")); // no change, no step
+    ASSERT_TRUE(history.record("First", {1, 2, 3, 4}, "abcdef", "abXXef"));
+    ASSERT_TRUE(history.record("Second", {}, "abXXef", "abXXefgh"));
+    EXPECT_EQ(history.undoName(), "Second");
+    EXPECT_FALSE(history.isClean());
+
+    auto back = history.undone("abXXefgh");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, "abXXef");
+    history.stepBack();
+    EXPECT_EQ(history.undoName(), "First");
+    EXPECT_EQ(history.redoName(), "Second");
+    EXPECT_EQ(history.undoPlace().column, 4);
+    back = history.undone("abXXef");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, "abcdef");
+    history.stepBack();
+    EXPECT_TRUE(history.isClean()); // back where it started
+    EXPECT_FALSE(history.canUndo());
+
+    // Records that differ from what a step left behind are never patched.
+    EXPECT_FALSE(history.redone("zzzzzz"));
+    EXPECT_EQ(*history.redone("abcdef"), "abXXef");
+    history.stepForward();
+    history.setClean();
+
+    // A new change drops what was undone; the saved state is then out of reach... until saved.
+    ASSERT_TRUE(history.record("Third", {}, "abXXef", "ab"));
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_FALSE(history.isClean());
+    history.stepBack();
+    EXPECT_TRUE(history.isClean());
+}
+
+TEST(UndoHistory, TheOldestStepsGoPastTheBudget)
+{
+    UndoHistory history(4096);
+    std::string state(1000, 'a');
+    for (int i = 0; i < 100; ++i) {
+        // Each step adds 100 bytes at the end, so each holds about that much.
+        const std::string next = state + std::string(100, static_cast<char>('b' + i % 20));
+        ASSERT_TRUE(history.record("Step", {}, state, next));
+        state = next;
+    }
+    EXPECT_LE(history.bytes(), 4096u);
+    EXPECT_LT(history.stepCount(), 100u);
+    EXPECT_GT(history.stepCount(), 1u);
+    // What is left still undoes, step by step.
+    while (history.canUndo()) {
+        auto back = history.undone(state);
+        ASSERT_TRUE(back);
+        state = *back;
+        history.stepBack();
+    }
+    EXPECT_FALSE(history.isClean()); // the saved state was dropped with the oldest steps
+}
+
+TEST(UndoHistory, RandomCommandsUndoToTheOriginalBytesAndRedoToTheFinalOnes)
+{
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SampleShape shape;
+        shape.students = 12;
+        shape.seed = seed;
+        Gradebook g = makeSampleGradebook(shape);
+        CClass &cls = g.cls;
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return n <= 0 ? 0 : static_cast<int>(random() % unsigned(n)); };
+        const std::function<void()> commands[] = {
+            [&] { // a typed mark
+                if (cls.GetStudentCount() == 0)
+                    return;
+                cls.m_nCurrentTerm = 1 + pick(cls.GetTermCount() - 1);
+                const int group = 1 + pick(cls.GetGroupCount() - 1);
+                const CGroupDefinition *def = cls.GetGroupDefinition(group);
+                if (!def || def->m_arrAssignments.empty())
+                    return;
+                cls.GetStudent(pick(cls.GetStudentCount()))
+                    .GetAssignment(pick(def->GetAssignmentCount()), group, cls.m_nCurrentTerm)
+                    ->SetText(std::to_string(pick(100)));
+            },
+            [&] { cls.AddStudent("N" + std::to_string(pick(99)), "New"); },
+            [&] {
+                if (cls.GetStudentCount() > 1)
+                    cls.RemoveStudent(pick(cls.GetStudentCount()));
+            },
+            [&] {
+                cls.m_nCurrentTerm = 1 + pick(cls.GetTermCount() - 1);
+                cls.AddGroup();
+                cls.AddAssignment("0", "Added", cls.GetGroupCount() - 1);
+            },
+            [&] {
+                cls.m_nCurrentTerm = 1 + pick(cls.GetTermCount() - 1);
+                if (cls.GetGroupCount() > 1)
+                    cls.RemoveGroup(1 + pick(cls.GetGroupCount() - 1));
+            },
+            [&] {
+                cls.m_nCurrentTerm = 1 + pick(cls.GetTermCount() - 1);
+                if (cls.GetGroupCount() > 2)
+                    cls.MoveGroup(1, cls.GetGroupCount() - 1);
+            },
+            [&] { cls.InsertTerm(cls.GetTermCount()); },
+            [&] {
+                if (cls.GetTermCount() > 2)
+                    cls.RemoveTerm(1 + pick(cls.GetTermCount() - 1));
+            },
+            [&] { cls.m_strNotes += "n"; },
+            [&] {
+                cls.AddAttendDate({1, 2, 2026});
+            },
+        };
+        UndoHistory history;
+        const std::string original = writeGradebook(cls, "", 0);
+        std::string state = original;
+        for (int i = 0; i < 60; ++i) {
+            commands[pick(std::size(commands))]();
+            const std::string after = writeGradebook(cls, "", 0);
+            history.record("Command", {}, state, after);
+            state = after;
+        }
+        const std::string final = state;
+        while (history.canUndo()) {
+            auto back = history.undone(state);
+            ASSERT_TRUE(back) << seed;
+            Gradebook decoded; // every intermediate state is a readable gradebook
+            std::string error;
+            ASSERT_TRUE(readGradebook(*back, FileFormat::Current, decoded, error)) << error;
+            state = *back;
+            history.stepBack();
+        }
+        EXPECT_EQ(state, original) << seed;
+        while (history.canRedo()) {
+            auto forward = history.redone(state);
+            ASSERT_TRUE(forward) << seed;
+            state = *forward;
+            history.stepForward();
+        }
+        EXPECT_EQ(state, final) << seed;
+    }
+}

@@ -1,0 +1,177 @@
+// Undo and redo through the main window, as a teacher uses them.
+
+#include "cchildframe.h"
+#include "cmainframe.h"
+#include "cquillanedoc.h"
+#include "cquillaneview.h"
+#include "editorclass.h"
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "gradegrid.h"
+#include "gradegridmodel.h"
+#include "guitestfolder.h"
+#include "quillanesettings.h"
+#include "scriptedinteraction.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class Undo : public ::testing::Test
+{
+protected:
+    Undo() : settings(folder.settingsFile()) {}
+
+    void SetUp() override
+    {
+        file = folder.path("algebra.QL2");
+        std::string error;
+        Gradebook g = editorClass();
+        g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("40"); // Ann's Quiz
+        g.cls.GetStudent(1).GetAssignment(1, 1, 1)->SetText("9");  // Bob's Essay
+        ASSERT_TRUE(saveFileSafely(file.toStdString(), writeGradebook(g), false, error));
+        frame = std::make_unique<CMainFrame>(settings);
+        frame->resize(1200, 800);
+        frame->show();
+        ASSERT_NE(frame->openGradebook(file), nullptr);
+        settle();
+        doc = frame->activeChild()->document();
+        view = frame->activeEditor();
+        ASSERT_NE(view, nullptr);
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    void choose(QListWidget *list, int row)
+    {
+        list->setCurrentRow(row);
+        settle();
+    }
+    void typeInto(int row, int column, const QString &text)
+    {
+        GradeGrid *grid = view->grid();
+        const QModelIndex index = grid->model()->index(row, column);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        settle();
+        for (QChar ch : text)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+    }
+    QString cell(int row, int column)
+    {
+        return view->gridModel()->index(row, column).data().toString();
+    }
+    void trigger(const char *action)
+    {
+        frame->action(action)->trigger();
+        settle();
+    }
+
+    GuiTestFolder folder;
+    QuillaneSettings settings;
+    QString file;
+    std::unique_ptr<CMainFrame> frame;
+    CQuillaneDoc *doc = nullptr;
+    CQuillaneView *view = nullptr;
+};
+} // namespace
+
+TEST_F(Undo, TypedMarksUndoAndRedoRowByRow)
+{
+    QAction *undo = frame->action("actionUndo");
+    QAction *redo = frame->action("actionRedo");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo");
+    choose(view->termsList(), 1);
+    choose(view->categoryList(), 1); // Homework: Quiz (50), Essay (10)
+    typeInto(0, 4, "45");            // Ann's Quiz 40 -> 45
+    typeInto(1, 4, "25");            // Bob's Quiz, none -> 25
+    EXPECT_EQ(cell(0, 4), "45.0");
+    EXPECT_EQ(undo->text(), "&Undo Typing in Quiz");
+    EXPECT_TRUE(doc->IsModified());
+
+    trigger("actionUndo");
+    trigger("actionUndo");
+    EXPECT_EQ(cell(0, 4), "40.0");
+    EXPECT_EQ(cell(1, 4), "*");
+    EXPECT_EQ(cell(1, 3), "90.0");   // Bob's average is his Essay again
+    EXPECT_FALSE(doc->IsModified()); // back at the saved state
+    EXPECT_FALSE(frame->activeChild()->isWindowModified());
+    EXPECT_EQ(redo->text(), "&Redo Typing in Quiz");
+
+    trigger("actionRedo");
+    EXPECT_EQ(cell(0, 4), "45.0");
+    EXPECT_EQ(cell(1, 4), "*");
+    EXPECT_TRUE(doc->IsModified());
+    // The editor is where the change happened: Ann's Quiz.
+    EXPECT_EQ(view->grid()->currentIndex().row(), 0);
+    EXPECT_EQ(view->grid()->currentIndex().column(), 4);
+}
+
+TEST_F(Undo, ADeletedCategoryComesBackWithEveryMark)
+{
+    const std::string before = doc->encodeRecords();
+    choose(view->termsList(), 1);
+    choose(view->categoryList(), 1);
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    view->button(CQuillaneView::CategoryList, 1)->click();
+    settle();
+    ASSERT_EQ(doc->m_pClass->GetGroupCount(), 2);
+    EXPECT_EQ(frame->action("actionUndo")->text(), "&Undo Delete Category");
+
+    trigger("actionUndo");
+    EXPECT_EQ(doc->encodeRecords(), before);
+    EXPECT_EQ(view->categoryList()->count(), 3);
+    EXPECT_EQ(view->categoryList()->currentRow(), 1);
+    EXPECT_EQ(cell(0, 4), "40.0");
+    EXPECT_EQ(cell(1, 5), "9.0");
+    EXPECT_FALSE(doc->IsModified());
+
+    trigger("actionRedo");
+    EXPECT_EQ(doc->m_pClass->GetGroupCount(), 2);
+    EXPECT_EQ(frame->action("actionUndo")->text(), "&Undo Delete Category");
+}
+
+TEST_F(Undo, SavingMovesTheSavedStateAndAStepAfterUndoDropsTheRedo)
+{
+    choose(view->termsList(), 1);
+    choose(view->categoryList(), 1);
+    typeInto(0, 4, "41");
+    ASSERT_TRUE(doc->save());
+    EXPECT_FALSE(doc->IsModified());
+    trigger("actionUndo"); // before the save: modified again
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(cell(0, 4), "40.0");
+    typeInto(0, 5, "7"); // a new step: nothing to redo
+    EXPECT_FALSE(frame->action("actionRedo")->isEnabled());
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(Undo, UndoWhileTypingDropsTheTypingFirst)
+{
+    choose(view->termsList(), 1);
+    choose(view->categoryList(), 1);
+    typeInto(0, 4, "45");
+    // Typing in Bob's row, not stored yet.
+    GradeGrid *grid = view->grid();
+    const QModelIndex bob = grid->model()->index(1, 4);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(bob).center());
+    settle();
+    QTest::keyClick(QApplication::focusWidget(), '3');
+    settle();
+    trigger("actionUndo");
+    EXPECT_EQ(cell(1, 4), "*");
+    EXPECT_EQ(cell(0, 4), "45.0"); // the stored row is undone only by the next Undo
+    trigger("actionUndo");
+    EXPECT_EQ(cell(0, 4), "40.0");
+}
