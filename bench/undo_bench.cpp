@@ -2,7 +2,11 @@
 // recording a typed mark, undoing and redoing it, a structural step, and memory per step.
 
 #include "cquillanedoc.h"
+#include "filestorage.h"
+#include "gradebookformat.h"
 #include "samplegradebook.h"
+
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 
@@ -15,18 +19,23 @@ std::unique_ptr<CQuillaneDoc> largeGradebook()
 {
     SampleShape shape{
         .students = 1000, .terms = 4, .categories = 5, .assignments = 10, .attendanceDates = 0};
+    static const QString file = [&] {
+        const QString path = QDir::temp().filePath(QStringLiteral("quillane-undo-bench.QL2"));
+        std::string error;
+        saveFileSafely(path.toStdString(), writeGradebook(makeSampleGradebook(shape)), false,
+                       error);
+        return path;
+    }();
     auto doc = std::make_unique<CQuillaneDoc>();
-    doc->m_pClass = std::make_unique<CClass>(makeSampleGradebook(shape).cls);
-    doc->m_nCurTerm = 2;
-    doc->m_nCurGroup = 3;
-    doc->m_pClass->m_nCurrentTerm = 2;
+    doc->OnOpenDocument(file);
+    doc->selectLevel(2, 3);
     return doc;
 }
 
 void typeMark(CQuillaneDoc &doc, int student, int value)
 {
     const CQuillaneDoc::Step step(doc, QStringLiteral("Typing in Quiz"), doc.here(student, 4));
-    doc.m_pClass->GetStudent(student).GetAssignment(0, 3, 2)->SetText(std::to_string(value));
+    doc.editRecords().GetStudent(student).GetAssignment(0, 3, 2)->SetText(std::to_string(value));
 }
 
 void recordTypedMark(benchmark::State &state)
@@ -72,7 +81,7 @@ void addAssignmentStep(benchmark::State &state)
     auto doc = largeGradebook();
     for (auto _ : state) {
         const CQuillaneDoc::Step step(*doc, QStringLiteral("Add Assignment"), doc->here());
-        doc->m_pClass->AddAssignment("0", "New", 3);
+        doc->editRecords().AddAssignment("0", "New", 3);
     }
     state.counters["bytes_per_step"] = static_cast<double>(doc->history().bytes()) /
                                        static_cast<double>(doc->history().stepCount());

@@ -251,21 +251,14 @@ bool CQuillaneView::eventFilter(QObject *watched, QEvent *event)
 
 void CQuillaneView::OnInitialUpdate()
 {
-    CClass *cls = m_doc->classRecord();
+    const CClass *cls = m_doc->classRecord();
     if (!cls)
         return;
-    m_doc->m_nCurGroup = 0;
-    m_doc->m_nCurTerm = 0;
-    cls->m_nCurrentTerm = 0;
+    m_doc->selectLevel(0, 0);
     if (!m_initialised)
         startAutoSave(true);
     m_initialised = true;
     refreshGridCaption();
-    if (CTermDefinition *year = cls->GetTermDefinition(0)) {
-        year->m_strName = EditorTexts::yearOverview().toStdString();
-        if (!year->m_arrGroups.empty())
-            year->m_arrGroups[0].m_strName = EditorTexts::overview().toStdString();
-    }
     fillCategoryList(0);
     fillTermsList(0);
     fillAssignmentsList(-1);
@@ -354,8 +347,9 @@ void CQuillaneView::fillAssignmentsList(int select)
     const CClass *cls = m_doc->classRecord();
     const QSignalBlocker blocker(m_lists[2]);
     m_lists[2]->clear();
-    const CGroupDefinition *group =
-        cls && m_doc->m_nCurGroup >= 1 ? cls->GetGroupDefinition(m_doc->m_nCurGroup) : nullptr;
+    const CGroupDefinition *group = cls && m_doc->currentGroup() >= 1
+                                        ? cls->GetGroupDefinition(m_doc->currentGroup())
+                                        : nullptr;
     if (group) {
         for (const CAssignDefinition &a : group->m_arrAssignments)
             m_lists[2]->addItem(QString::fromStdString(a.m_strName));
@@ -395,18 +389,17 @@ void CQuillaneView::onAssignmentSelected(int row)
 
 void CQuillaneView::termSelectionSteps(int s)
 {
-    CClass *cls = m_doc->classRecord();
+    const CClass *cls = m_doc->classRecord();
     if (!cls || s < 0 || s >= cls->GetTermCount())
         return;
     SelectGridColumn(3);
     CommitPendingEdit();
     cls->m_nCurrentTerm = 0;
     UpdateDetails(0, s - 1, 0);
-    m_doc->m_nCurTerm = s;
+
     ShowGuide(EditorTexts::termInstructions());
     m_doc->m_bGraphSetUp = 0;
-    m_doc->m_nCurGroup = 0;
-    cls->m_nCurrentTerm = s;
+    m_doc->selectLevel(s, 0);
     fillCategoryList(0);
     m_model->rebuildColumns(); // the level changed: no stale columns until the rebuild
     PostViewMessage(VM_RESORT);
@@ -416,7 +409,7 @@ void CQuillaneView::termSelectionSteps(int s)
 
 void CQuillaneView::categorySelectionSteps(int g)
 {
-    CClass *cls = m_doc->classRecord();
+    const CClass *cls = m_doc->classRecord();
     if (!cls || g < 0 || g >= cls->GetGroupCount())
         return;
     SelectGridColumn(3);
@@ -428,7 +421,7 @@ void CQuillaneView::categorySelectionSteps(int g)
     // The label keeps the last category's name when the overview is chosen.
     if (g >= 1)
         m_listLabels[2]->setText(QString::fromStdString(cls->GetGroupDefinition(g)->m_strName));
-    m_doc->m_nCurGroup = g;
+    m_doc->selectLevel(m_doc->currentTerm(), g);
     fillAssignmentsList(-1);
     m_model->rebuildColumns();
     PostViewMessage(VM_RESORT);
@@ -437,12 +430,12 @@ void CQuillaneView::categorySelectionSteps(int g)
 void CQuillaneView::assignmentSelectionSteps(int j)
 {
     m_focusList = AssignmentsList;
-    CClass *cls = m_doc->classRecord();
-    if (!cls || m_doc->m_nCurGroup < 1)
+    const CClass *cls = m_doc->classRecord();
+    if (!cls || m_doc->currentGroup() < 1)
         return;
-    UpdateDetails(2, m_doc->m_nCurGroup, j);
+    UpdateDetails(2, m_doc->currentGroup(), j);
     ShowGuide(EditorTexts::assignmentInstructions());
-    const CGroupDefinition *group = cls->GetGroupDefinition(m_doc->m_nCurGroup);
+    const CGroupDefinition *group = cls->GetGroupDefinition(m_doc->currentGroup());
     if (group && group->GetAssignmentCount() >= 1)
         SelectGridColumn(j + 4);
 }
@@ -451,7 +444,7 @@ void CQuillaneView::assignmentSelectionSteps(int j)
 
 void CQuillaneView::UpdateDetails(short level, int index, int assignment)
 {
-    CClass *cls = m_doc->classRecord();
+    const CClass *cls = m_doc->classRecord();
     if (!cls)
         return;
     cls->ComputeStatistics(level, index, assignment);
@@ -502,7 +495,7 @@ void CQuillaneView::PostViewMessage(int message)
 
 void CQuillaneView::runViewMessage(int message)
 {
-    CClass *cls = m_doc->classRecord();
+    const CClass *cls = m_doc->classRecord();
     if (!cls)
         return;
     switch (message) {
@@ -518,11 +511,11 @@ void CQuillaneView::runViewMessage(int message)
         RebuildColumns();
         break;
     case VM_TERMS:
-        cls->m_nCurrentTerm = m_doc->m_nCurTerm;
-        fillTermsList(m_doc->m_nCurTerm);
+        m_doc->selectLevel(m_doc->currentTerm(), m_doc->currentGroup());
+        fillTermsList(m_doc->currentTerm());
         break;
     case VM_CATEGORIES:
-        fillCategoryList(m_doc->m_nCurGroup);
+        fillCategoryList(m_doc->currentGroup());
         break;
     default:
         break;
@@ -546,7 +539,8 @@ void CQuillaneView::RebuildColumns()
     int column = current.isValid() ? std::min(current.column(), m_model->lastColumn()) : 0;
     if (m_model->level() == 2) {
         const int assignment = selectedRow(m_lists[2]);
-        const CGroupDefinition *group = m_doc->m_pClass->GetGroupDefinition(m_doc->m_nCurGroup);
+        const CGroupDefinition *group =
+            m_doc->classRecord()->GetGroupDefinition(m_doc->currentGroup());
         if (assignment >= 0 && group && assignment < group->GetAssignmentCount())
             column = assignment + 4;
     }
@@ -558,7 +552,7 @@ void CQuillaneView::RebuildColumns()
 void CQuillaneView::onCellChanged()
 {
     const QModelIndex current = m_grid->currentIndex();
-    CClass *cls = m_doc->classRecord();
+    const CClass *cls = m_doc->classRecord();
     if (!cls || !current.isValid())
         return;
     const int row = current.row(), column = current.column();
@@ -575,7 +569,7 @@ void CQuillaneView::onCellChanged()
     if (column == 3 && !category) {
         UpdateDetails(0, -1, 0);
     } else if (column == 3) {
-        UpdateDetails(1, m_doc->m_nCurGroup - 1, 0);
+        UpdateDetails(1, m_doc->currentGroup() - 1, 0);
         const QSignalBlocker blocker(m_lists[2]);
         m_lists[2]->clearSelection();
         m_lists[2]->setCurrentRow(-1);
@@ -583,7 +577,7 @@ void CQuillaneView::onCellChanged()
         UpdateDetails(0, column - 4, 0);
     } else if (column >= 4) {
         selectListRow(m_lists[2], column - 4);
-        UpdateDetails(2, m_doc->m_nCurGroup, column - 4);
+        UpdateDetails(2, m_doc->currentGroup(), column - 4);
     }
     showColumnGuide(column);
 }
@@ -607,7 +601,7 @@ void CQuillaneView::showColumnGuide(int column)
             ShowGuide(EditorTexts::averageForGuide().arg(QString::fromStdString(group->m_strName)));
         break;
     default:
-        if (const CGroupDefinition *group = cls->GetGroupDefinition(m_doc->m_nCurGroup))
+        if (const CGroupDefinition *group = cls->GetGroupDefinition(m_doc->currentGroup()))
             if (const CAssignDefinition *a = group->GetAssignment(column - 4))
                 ShowGuide(EditorTexts::gradeForGuide().arg(QString::fromStdString(a->m_strName)));
     }
@@ -654,20 +648,16 @@ void CQuillaneView::onRedo()
 
 void CQuillaneView::showRestored(const StepPlace &place)
 {
-    CClass *cls = m_doc->classRecord();
+    const CClass *cls = m_doc->classRecord();
     if (!cls)
         return;
     m_model->discardPendingEdit();
-    if (CTermDefinition *year = cls->GetTermDefinition(0)) {
-        year->m_strName = EditorTexts::yearOverview().toStdString();
-        if (!year->m_arrGroups.empty())
-            year->m_arrGroups[0].m_strName = EditorTexts::overview().toStdString();
-    }
-    fillTermsList(m_doc->m_nCurTerm);
-    fillCategoryList(m_doc->m_nCurGroup);
-    m_listLabels[2]->setText(m_doc->m_nCurGroup >= 1 ? QString::fromStdString(
-                                                           cls->GetGroupDefinition(m_doc->m_nCurGroup)->m_strName)
-                                                     : tr("Assignments"));
+    fillTermsList(m_doc->currentTerm());
+    fillCategoryList(m_doc->currentGroup());
+    m_listLabels[2]->setText(
+        m_doc->currentGroup() >= 1
+            ? QString::fromStdString(cls->GetGroupDefinition(m_doc->currentGroup())->m_strName)
+            : tr("Assignments"));
     fillAssignmentsList(place.column >= 4 && m_model->level() == 2 ? place.column - 4 : -1);
     refreshGridCaption();
     m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);

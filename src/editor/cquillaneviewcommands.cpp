@@ -122,15 +122,15 @@ void CQuillaneView::onMoveDown()
 
 void CQuillaneView::addTerm()
 {
-    CClass &cls = *m_doc->m_pClass;
+    const CClass &cls = *m_doc->classRecord();
     CGroupSetupDlg dialog(EditorTexts::newTerm(), 100, QString(), StatisticTexts(), this);
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return;
     CommitPendingEdit();
     const CQuillaneDoc::Step change(*m_doc, tr("Add Term"), m_doc->here());
-    cls.InsertTerm(cls.GetTermCount());
-    CTermDefinition &term = cls.m_arrTerms.back();
-    storeSetup(dialog, term);
+    CClass &records = m_doc->editRecords();
+    records.InsertTerm(records.GetTermCount());
+    storeSetup(dialog, records.m_arrTerms.back());
     fillTermsList(0);
     termSelectionSteps(0);
 }
@@ -146,8 +146,8 @@ void CQuillaneView::deleteTerm()
         return;
     CommitPendingEdit(); // typed marks belong to the columns shown now
     const CQuillaneDoc::Step change(*m_doc, tr("Delete Term"), {sel, 0});
-    m_doc->m_pClass->RemoveTerm(sel);
-    m_doc->m_nCurTerm = 0;
+    m_doc->editRecords().RemoveTerm(sel);
+    m_doc->selectLevel(0, 0);
     PostViewMessage(VM_TERMS);
     selectListRow(m_lists[0], 0);
     termSelectionSteps(0);
@@ -163,35 +163,34 @@ void CQuillaneView::editTerm()
         return;
     }
     CommitPendingEdit();
-    CClass &cls = *m_doc->m_pClass;
+    const CClass &cls = *m_doc->classRecord();
     // The term's statistics are those of its column in the year overview. The current term
     // goes back at once: the grid paints from it while the dialog is open.
     const int savedTerm = cls.m_nCurrentTerm;
     cls.m_nCurrentTerm = 0;
     cls.ComputeStatistics(0, sel - 1, 0);
     cls.m_nCurrentTerm = savedTerm;
-    CTermDefinition &term = cls.m_arrTerms[static_cast<size_t>(sel)];
+    const CTermDefinition &term = cls.m_arrTerms[static_cast<size_t>(sel)];
     CGroupSetupDlg dialog(qs(term.m_strName), term.m_nWeight, qs(term.m_strNotes),
                           statisticsOf(cls), this);
     if (ui().runDialog(dialog) == QDialog::Accepted) {
         const CQuillaneDoc::Step change(*m_doc, tr("Edit Term"), {sel, 0});
-        storeSetup(dialog, term);
+        storeSetup(dialog, m_doc->editRecords().m_arrTerms[static_cast<size_t>(sel)]);
         PostViewMessage(VM_TERMS);
     }
 }
 
 void CQuillaneView::moveTerm(int step)
 {
-    CClass &cls = *m_doc->m_pClass;
+    const CClass &cls = *m_doc->classRecord();
     const int sel = selectedRow(m_lists[0]);
     if (sel < 0 || !moveAllowed(sel, step, 1, cls.GetTermCount() - 1))
         return;
     CommitPendingEdit();
     const CQuillaneDoc::Step change(*m_doc, step < 0 ? tr("Move Term Up") : tr("Move Term Down"),
-                                       {sel + step, 0});
-    cls.MoveTerm(sel, sel + step);
-    m_doc->m_nCurTerm = sel + step;
-    cls.m_nCurrentTerm = sel + step;
+                                    {sel + step, 0});
+    m_doc->editRecords().MoveTerm(sel, sel + step);
+    m_doc->selectLevel(sel + step, 0);
     fillTermsList(sel + step);
     termSelectionSteps(sel + step);
 }
@@ -210,11 +209,11 @@ void CQuillaneView::addCategory()
     CommitPendingEdit();
     selectListRow(m_lists[1], 0);
     categorySelectionSteps(0);
-    CClass &cls = *m_doc->m_pClass;
+    const CClass &cls = *m_doc->classRecord();
     const CQuillaneDoc::Step change(*m_doc, tr("Add Category"), m_doc->here());
-    cls.AddGroup();
-    CGroupDefinition &group = *cls.GetGroupDefinition(cls.GetGroupCount() - 1);
-    storeSetup(dialog, group);
+    CClass &records = m_doc->editRecords();
+    records.AddGroup();
+    storeSetup(dialog, *records.GetGroupDefinition(records.GetGroupCount() - 1));
     fillCategoryList(0);
 }
 
@@ -228,13 +227,13 @@ void CQuillaneView::deleteCategory()
     if (!ui().ask(EditorTexts::confirmDelete()))
         return;
     CommitPendingEdit(); // typed marks belong to the category shown now
-    CClass &cls = *m_doc->m_pClass;
-    const CQuillaneDoc::Step change(*m_doc, tr("Delete Category"), {m_doc->m_nCurTerm, sel});
-    cls.RemoveGroup(sel);
+    const CClass &cls = *m_doc->classRecord();
+    const CQuillaneDoc::Step change(*m_doc, tr("Delete Category"), {m_doc->currentTerm(), sel});
+    m_doc->editRecords().RemoveGroup(sel);
     // The category that followed takes its place; after the last, the new last one (or
     // the overview when none is left).
     const int next = std::min(sel, cls.GetGroupCount() - 1);
-    m_doc->m_nCurGroup = next;
+    m_doc->selectLevel(m_doc->currentTerm(), next);
     fillCategoryList(next);
     categorySelectionSteps(next);
 }
@@ -249,30 +248,31 @@ void CQuillaneView::editCategory()
         return;
     }
     CommitPendingEdit();
-    CClass &cls = *m_doc->m_pClass;
+    const CClass &cls = *m_doc->classRecord();
     cls.ComputeStatistics(1, sel - 1, 0);
-    CGroupDefinition &group = *cls.GetGroupDefinition(sel);
+    const CGroupDefinition &group = *cls.GetGroupDefinition(sel);
     CGroupSetupDlg dialog(qs(group.m_strName), group.m_nWeight, qs(group.m_strNotes),
                           statisticsOf(cls), this);
     if (ui().runDialog(dialog) == QDialog::Accepted) {
-        const CQuillaneDoc::Step change(*m_doc, tr("Edit Category"), {m_doc->m_nCurTerm, sel});
-        storeSetup(dialog, group);
+        const CQuillaneDoc::Step change(*m_doc, tr("Edit Category"), {m_doc->currentTerm(), sel});
+        storeSetup(dialog, *m_doc->editRecords().GetGroupDefinition(sel));
     }
-    fillCategoryList(m_doc->m_nCurGroup);
-    categorySelectionSteps(m_doc->m_nCurGroup);
+    fillCategoryList(m_doc->currentGroup());
+    categorySelectionSteps(m_doc->currentGroup());
 }
 
 void CQuillaneView::moveCategory(int step)
 {
-    CClass &cls = *m_doc->m_pClass;
+    const CClass &cls = *m_doc->classRecord();
     const int sel = selectedRow(m_lists[1]);
     if (sel < 0 || !moveAllowed(sel, step, 1, cls.GetGroupCount() - 1))
         return;
     CommitPendingEdit();
-    const CQuillaneDoc::Step change(*m_doc, step < 0 ? tr("Move Category Up") : tr("Move Category Down"),
-                                       {m_doc->m_nCurTerm, sel + step});
-    cls.MoveGroup(sel, sel + step);
-    m_doc->m_nCurGroup = sel + step;
+    const CQuillaneDoc::Step change(*m_doc,
+                                    step < 0 ? tr("Move Category Up") : tr("Move Category Down"),
+                                    {m_doc->currentTerm(), sel + step});
+    m_doc->editRecords().MoveGroup(sel, sel + step);
+    m_doc->selectLevel(m_doc->currentTerm(), sel + step);
     fillCategoryList(sel + step);
 }
 
@@ -280,7 +280,7 @@ void CQuillaneView::moveCategory(int step)
 
 void CQuillaneView::addAssignment()
 {
-    if (selectedRow(m_lists[1]) < 1 || m_doc->m_nCurGroup < 1) {
+    if (selectedRow(m_lists[1]) < 1 || m_doc->currentGroup() < 1) {
         ui().tell(EditorTexts::selectCategoryFirst());
         return;
     }
@@ -294,7 +294,7 @@ void CQuillaneView::addAssignment()
     values = dialog.values();
     const CQuillaneDoc::Step change(*m_doc, tr("Add Assignment"), m_doc->here());
     CAssignDefinition &a =
-        m_doc->m_pClass->AddAssignment("0", values.name.toStdString(), m_doc->m_nCurGroup);
+        m_doc->editRecords().AddAssignment("0", values.name.toStdString(), m_doc->currentGroup());
     a.m_nWeight = values.weight;
     a.m_strDate = values.date.toStdString();
     a.m_fMaxPoints = values.maxPoints;
@@ -308,7 +308,8 @@ void CQuillaneView::addAssignment()
 void CQuillaneView::deleteAssignment()
 {
     const CGroupDefinition *group =
-        m_doc->m_nCurGroup >= 1 ? m_doc->m_pClass->GetGroupDefinition(m_doc->m_nCurGroup) : nullptr;
+        m_doc->currentGroup() >= 1 ? m_doc->classRecord()->GetGroupDefinition(m_doc->currentGroup())
+                                   : nullptr;
     if (selectedRow(m_lists[1]) < 1 || !group || group->m_arrAssignments.empty()) {
         fillAssignmentsList(-1);
         return;
@@ -320,16 +321,16 @@ void CQuillaneView::deleteAssignment()
         return;
     CommitPendingEdit();
     const CQuillaneDoc::Step change(*m_doc, tr("Delete Assignment"), m_doc->here());
-    m_doc->m_pClass->RemoveAssignment(sel, m_doc->m_nCurGroup);
+    m_doc->editRecords().RemoveAssignment(sel, m_doc->currentGroup());
     fillAssignmentsList(-1);
     PostViewMessage(VM_COLUMNS);
 }
 
 void CQuillaneView::editAssignment()
 {
-    CClass &cls = *m_doc->m_pClass;
-    CGroupDefinition *group =
-        m_doc->m_nCurGroup >= 1 ? cls.GetGroupDefinition(m_doc->m_nCurGroup) : nullptr;
+    const CClass &cls = *m_doc->classRecord();
+    const CGroupDefinition *group =
+        m_doc->currentGroup() >= 1 ? cls.GetGroupDefinition(m_doc->currentGroup()) : nullptr;
     const int sel = selectedRow(m_lists[2]);
     if (!group || group->m_arrAssignments.empty() || sel < 0 ||
         sel >= group->GetAssignmentCount()) {
@@ -337,8 +338,8 @@ void CQuillaneView::editAssignment()
         return;
     }
     CommitPendingEdit();
-    cls.ComputeStatistics(2, m_doc->m_nCurGroup, sel);
-    CAssignDefinition &a = *group->GetAssignment(sel);
+    cls.ComputeStatistics(2, m_doc->currentGroup(), sel);
+    const CAssignDefinition &a = *group->GetAssignment(sel);
     CAssignmentPropertiesDlg dialog({qs(a.m_strName), qs(a.m_strDate), qs(a.m_strNotes),
                                      a.m_nWeight, a.m_fMaxPoints, a.m_fCapGrade, a.m_fMinGrade},
                                     statisticsOf(cls), this);
@@ -346,13 +347,15 @@ void CQuillaneView::editAssignment()
         return;
     const auto values = dialog.values();
     const CQuillaneDoc::Step change(*m_doc, tr("Edit Assignment"), m_doc->here(-1, sel + 4));
-    a.m_strName = values.name.toStdString();
-    a.m_strDate = values.date.toStdString();
-    a.m_nWeight = values.weight;
-    a.m_fMaxPoints = values.maxPoints;
-    a.m_fCapGrade = values.cap;
-    a.m_fMinGrade = values.minimum;
-    a.m_strNotes = values.notes.toStdString();
+    CAssignDefinition &edited =
+        *m_doc->editRecords().GetGroupDefinition(m_doc->currentGroup())->GetAssignment(sel);
+    edited.m_strName = values.name.toStdString();
+    edited.m_strDate = values.date.toStdString();
+    edited.m_nWeight = values.weight;
+    edited.m_fMaxPoints = values.maxPoints;
+    edited.m_fCapGrade = values.cap;
+    edited.m_fMinGrade = values.minimum;
+    edited.m_strNotes = values.notes.toStdString();
     PostViewMessage(VM_COLUMNS);
     fillAssignmentsList(sel);
     assignmentSelectionSteps(sel);
@@ -360,18 +363,18 @@ void CQuillaneView::editAssignment()
 
 void CQuillaneView::moveAssignment(int step)
 {
-    CClass &cls = *m_doc->m_pClass;
+    const CClass &cls = *m_doc->classRecord();
     const int sel = selectedRow(m_lists[2]);
     if (sel < 0 || !moveAllowed(sel, step, 0, m_lists[2]->count() - 1))
         return;
     const CGroupDefinition *group =
-        m_doc->m_nCurGroup >= 1 ? cls.GetGroupDefinition(m_doc->m_nCurGroup) : nullptr;
+        m_doc->currentGroup() >= 1 ? cls.GetGroupDefinition(m_doc->currentGroup()) : nullptr;
     if (!group || sel + step >= group->GetAssignmentCount())
         return; // "No Selection" stands alone
     CommitPendingEdit();
-    const CQuillaneDoc::Step change(*m_doc, step < 0 ? tr("Move Assignment Up") : tr("Move Assignment Down"),
-                                       m_doc->here());
-    cls.MoveAssignment(m_doc->m_nCurGroup, sel, sel + step);
+    const CQuillaneDoc::Step change(
+        *m_doc, step < 0 ? tr("Move Assignment Up") : tr("Move Assignment Down"), m_doc->here());
+    m_doc->editRecords().MoveAssignment(m_doc->currentGroup(), sel, sel + step);
     fillAssignmentsList(sel + step);
     PostViewMessage(VM_COLUMNS);
 }
@@ -393,7 +396,7 @@ void CQuillaneView::onUpdateNow()
 
 void CQuillaneView::deleteStudentRow()
 {
-    CClass *cls = m_doc->classRecord();
+    const CClass *cls = m_doc->classRecord();
     if (!cls)
         return;
     m_grid->commitOpenEditor();
@@ -406,7 +409,7 @@ void CQuillaneView::deleteStudentRow()
     if (!ui().ask(EditorTexts::confirmDelete()))
         return;
     const CQuillaneDoc::Step change(*m_doc, tr("Delete Student"),
-                                       m_doc->here(m_model->studentAt(row), current.column()));
+                                    m_doc->here(m_model->studentAt(row), current.column()));
     m_doc->m_bGraphSetUp = 0;
     // A class may have no students at all; the new-student line stays.
     m_model->removeStudentRow(row);
@@ -422,7 +425,7 @@ void CQuillaneView::deleteStudentRow()
 
 void CQuillaneView::onClassInformation()
 {
-    CClass &cls = *m_doc->m_pClass;
+    const CClass &cls = *m_doc->classRecord();
     cls.ComputeStatistics(1, -1, 0);
     CClassPropertiesDlg dialog({qs(cls.m_strClassName), qs(cls.m_strCourseID), qs(cls.m_strTeacher),
                                 qs(cls.m_strNotes), cls.m_nCredits},
@@ -431,18 +434,19 @@ void CQuillaneView::onClassInformation()
         return;
     const auto values = dialog.values();
     const CQuillaneDoc::Step change(*m_doc, tr("Edit Class Properties"), m_doc->here());
-    cls.m_strClassName = values.name.toStdString();
-    cls.m_strTeacher = values.teacher.toStdString();
-    cls.m_nCredits = values.credits;
-    cls.m_strCourseID = values.courseId.toStdString();
-    cls.m_strNotes = values.notes.toStdString();
+    CClass &records = m_doc->editRecords();
+    records.m_strClassName = values.name.toStdString();
+    records.m_strTeacher = values.teacher.toStdString();
+    records.m_nCredits = values.credits;
+    records.m_strCourseID = values.courseId.toStdString();
+    records.m_strNotes = values.notes.toStdString();
     refreshGridCaption();
 }
 
 void CQuillaneView::onProperties()
 {
     CommitPendingEdit();
-    CClass &cls = *m_doc->m_pClass;
+    const CClass &cls = *m_doc->classRecord();
     const int c = m_grid->currentIndex().column();
     const int level = m_model->level();
     if (c < 4) {
@@ -452,7 +456,7 @@ void CQuillaneView::onProperties()
     }
     if (level == 0) {
         cls.ComputeStatistics(0, c - 4, 0);
-        CTermDefinition *term = cls.GetTermDefinition(c - 3);
+        const CTermDefinition *term = cls.GetTermDefinition(c - 3);
         if (!term)
             return;
         CGroupSetupDlg dialog(qs(term->m_strName), term->m_nWeight, qs(term->m_strNotes),
@@ -460,23 +464,24 @@ void CQuillaneView::onProperties()
         if (ui().runDialog(dialog) != QDialog::Accepted)
             return;
         const CQuillaneDoc::Step change(*m_doc, tr("Edit Term"), {c - 3, 0});
-        storeSetup(dialog, *term);
+        storeSetup(dialog, *m_doc->editRecords().GetTermDefinition(c - 3));
         m_model->headerDataChanged(Qt::Horizontal, c, c);
         PostViewMessage(VM_REBIND);
         PostViewMessage(VM_TERMS);
     } else if (level == 1) {
         cls.ComputeStatistics(1, c - 4, 0);
-        CGroupDefinition *group = cls.GetGroupDefinition(c - 3);
+        const CGroupDefinition *group = cls.GetGroupDefinition(c - 3);
         if (!group)
             return;
         CGroupSetupDlg dialog(qs(group->m_strName), group->m_nWeight, qs(group->m_strNotes),
                               statisticsOf(cls), this);
         if (ui().runDialog(dialog) == QDialog::Accepted) {
-            const CQuillaneDoc::Step change(*m_doc, tr("Edit Category"), {m_doc->m_nCurTerm, c - 3});
-            storeSetup(dialog, *group);
+            const CQuillaneDoc::Step change(*m_doc, tr("Edit Category"),
+                                            {m_doc->currentTerm(), c - 3});
+            storeSetup(dialog, *m_doc->editRecords().GetGroupDefinition(c - 3));
         }
-        fillCategoryList(m_doc->m_nCurGroup);
-        categorySelectionSteps(m_doc->m_nCurGroup);
+        fillCategoryList(m_doc->currentGroup());
+        categorySelectionSteps(m_doc->currentGroup());
     } else {
         selectListRow(m_lists[2], c - 4);
         editAssignment();

@@ -27,9 +27,9 @@ int GradeGridModel::studentCount() const
 
 int GradeGridModel::level() const
 {
-    if (m_doc->m_nCurTerm == 0)
+    if (m_doc->currentTerm() == 0)
         return 0;
-    return m_doc->m_nCurGroup == 0 ? 1 : 2;
+    return m_doc->currentGroup() == 0 ? 1 : 2;
 }
 
 int GradeGridModel::rowCount(const QModelIndex &parent) const
@@ -50,7 +50,7 @@ int GradeGridModel::columnCount(const QModelIndex &parent) const
     case 1:
         return 4 + std::max(0, cls->GetGroupCount() - 1);
     default: {
-        const CGroupDefinition *group = cls->GetGroupDefinition(m_doc->m_nCurGroup);
+        const CGroupDefinition *group = cls->GetGroupDefinition(m_doc->currentGroup());
         return 4 + (group ? group->GetAssignmentCount() : 0);
     }
     }
@@ -62,7 +62,8 @@ QString GradeGridModel::cellText(int row, int column) const
     const unsigned student = m_doc->m_arrOrder[static_cast<size_t>(row)];
     const LetterScale scale = m_settings.letterScale();
     return QString::fromStdString(cls.m_arrStudents[student].GetCellText(
-        column, cls, static_cast<short>(m_doc->m_nCurGroup), m_doc->m_bPercent != 0, false, scale));
+        column, cls, static_cast<short>(m_doc->currentGroup()), m_doc->m_bPercent != 0, false,
+        scale));
 }
 
 QVariant GradeGridModel::data(const QModelIndex &index, int role) const
@@ -116,7 +117,7 @@ QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, in
                      : QVariant();
     }
     default: {
-        const CGroupDefinition *group = cls->GetGroupDefinition(m_doc->m_nCurGroup);
+        const CGroupDefinition *group = cls->GetGroupDefinition(m_doc->currentGroup());
         const CAssignDefinition *a = group ? group->GetAssignment(section - 4) : nullptr;
         if (!a)
             return {};
@@ -162,7 +163,7 @@ bool GradeGridModel::setData(const QModelIndex &index, const QVariant &value, in
 
 void GradeGridModel::storeField(int column, const QString &text, int student)
 {
-    CStudent &s = m_doc->m_pClass->m_arrStudents[static_cast<size_t>(student)];
+    CStudent &s = m_doc->editRecords().m_arrStudents[static_cast<size_t>(student)];
     switch (column) {
     case 0:
         s.m_strID = text.toStdString();
@@ -176,9 +177,9 @@ void GradeGridModel::storeField(int column, const QString &text, int student)
     case 3:
         break; // the average is computed
     default:
-        if (m_doc->m_nCurGroup >= 1)
+        if (m_doc->currentGroup() >= 1)
             if (CAssignment *mark =
-                    s.GetAssignment(column - 4, m_doc->m_nCurGroup, m_doc->m_nCurTerm))
+                    s.GetAssignment(column - 4, m_doc->currentGroup(), m_doc->currentTerm()))
                 mark->SetText(text.toStdString());
     }
 }
@@ -193,7 +194,7 @@ QString GradeGridModel::typingName(const std::map<int, QString> &edits, int stud
                    .section(QLatin1Char('\n'), 0, 0);
         what = what.section(QLatin1Char('('), 0, 0); // an assignment's weight follows its name
     } else {
-        const CStudent &s = m_doc->m_pClass->m_arrStudents[static_cast<size_t>(student)];
+        const CStudent &s = m_doc->classRecord()->m_arrStudents[static_cast<size_t>(student)];
         what = QString::fromStdString(s.m_strFirstName + " " + s.m_strLastName).trimmed();
     }
     return tr("Typing in %1").arg(what);
@@ -201,13 +202,13 @@ QString GradeGridModel::typingName(const std::map<int, QString> &edits, int stud
 
 int GradeGridModel::commitRow()
 {
-    if (m_editRow < 0 || !m_doc->m_pClass)
+    if (m_editRow < 0 || !m_doc->classRecord())
         return -1;
     const int row = m_editRow;
     std::map<int, QString> edits;
     edits.swap(m_edits);
     m_editRow = -1;
-    CClass &cls = *m_doc->m_pClass;
+    const CClass &cls = *m_doc->classRecord();
 
     if (row >= studentCount()) {
         // The new-student line: a student with records for every term, category,
@@ -217,7 +218,7 @@ int GradeGridModel::commitRow()
         m_doc->m_bGraphSetUp = 0;
         const int newRow = studentCount();
         beginInsertRows(QModelIndex(), newRow, newRow);
-        cls.AddStudent({}, {});
+        m_doc->editRecords().AddStudent({}, {});
         const int student = cls.GetStudentCount() - 1;
         m_doc->m_arrOrder.push_back(static_cast<unsigned>(student));
         for (int column = 0; column < 3; ++column) {
@@ -238,8 +239,9 @@ int GradeGridModel::commitRow()
     const int student = static_cast<int>(m_doc->m_arrOrder[static_cast<size_t>(row)]);
     {
         // All the cells typed in one row are one step.
-        const CQuillaneDoc::Step change(*m_doc, typingName(edits, student),
-                                        m_doc->here(student, edits.empty() ? -1 : edits.begin()->first));
+        const CQuillaneDoc::Step change(
+            *m_doc, typingName(edits, student),
+            m_doc->here(student, edits.empty() ? -1 : edits.begin()->first));
         for (const auto &[column, text] : edits)
             if (!text.isEmpty()) // an emptied cell leaves its field as it was
                 storeField(column, text, student);
@@ -283,11 +285,11 @@ int GradeGridModel::rowOfStudent(int student) const
 
 void GradeGridModel::rebuildDisplayOrder()
 {
-    CClass *cls = m_doc->classRecord();
+    const CClass *cls = m_doc->classRecord();
     if (!cls)
         return;
     // A term's first category asked for before the term has any: nothing to order by.
-    if (m_doc->m_nCurTerm > 0 && m_doc->m_nCurGroup == 1 && cls->GetGroupCount() <= 1)
+    if (m_doc->currentTerm() > 0 && m_doc->currentGroup() == 1 && cls->GetGroupCount() <= 1)
         return;
     std::vector<unsigned> order = displayOrder(*cls, m_doc->m_nSortMode, *m_collator);
     if (order.size() != m_doc->m_arrOrder.size()) {
@@ -316,13 +318,13 @@ void GradeGridModel::rebuildDisplayOrder()
 
 void GradeGridModel::removeStudentRow(int row)
 {
-    CClass *cls = m_doc->classRecord();
+    const CClass *cls = m_doc->classRecord();
     const int student = studentAt(row);
     if (!cls || student < 0)
         return;
     discardPendingEdit();
     beginRemoveRows(QModelIndex(), row, row);
-    cls->RemoveStudent(student);
+    m_doc->editRecords().RemoveStudent(student); // the caller has opened the step
     // The students after the removed one moved up by one place in the class.
     auto &order = m_doc->m_arrOrder;
     order.erase(order.begin() + row);

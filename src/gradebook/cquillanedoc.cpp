@@ -146,6 +146,12 @@ void CQuillaneDoc::adopt(Gradebook &&gradebook, const QString &path)
     m_nVersion = Gradebook::currentVersion;
     m_nCurTerm = 0;
     m_nCurGroup = 0;
+    // The overviews carry the names the editor shows, whatever the file called them.
+    if (CTermDefinition *year = m_pClass->GetTermDefinition(0)) {
+        year->m_strName = "Year Overview";
+        if (!year->m_arrGroups.empty())
+            year->m_arrGroups[0].m_strName = "Overview";
+    }
     m_path = path;
     if (!path.isEmpty())
         setTitle(QFileInfo(path).fileName());
@@ -307,4 +313,20 @@ bool CQuillaneDoc::restore(bool undoing)
     emit historyChanged();
     emit recordsRestored({m_nCurTerm, m_nCurGroup, place.student, place.column});
     return true;
+}
+
+CClass &CQuillaneDoc::editRecords()
+{
+    // Outside a step a change would be missing from the history and could not be undone.
+    if (m_stepDepth == 0)
+        qCritical("CQuillaneDoc::editRecords: records changed outside a step cannot be undone");
+    return *m_pClass;
+}
+
+void CQuillaneDoc::selectLevel(int term, int group)
+{
+    m_nCurTerm = term;
+    m_nCurGroup = group;
+    if (m_pClass)
+        m_pClass->m_nCurrentTerm = term;
 }

@@ -80,7 +80,17 @@ public:
     // The records as the history and the file encode them.
     std::string encodeRecords() const;
 
-    CClass *classRecord() const { return m_pClass.get(); }
+    // The records, read-only: none while the document is empty.
+    const CClass *classRecord() const { return m_pClass.get(); }
+    // The records to change: only while a step is open (see Step), so that every change is
+    // in the history.
+    CClass &editRecords();
+
+    // The one selection state: the term and category the editor shows. The class's
+    // m_nCurrentTerm, which the term-level computations read, follows it.
+    int currentTerm() const { return m_nCurTerm; }
+    int currentGroup() const { return m_nCurGroup; }
+    void selectLevel(int term, int group);
     QString path() const { return m_path; }
     // The file name shown in the window title; the base name with a number until saved.
     QString title() const { return m_title; }
@@ -93,14 +103,11 @@ public:
     std::vector<unsigned> m_arrGraphItems;
     std::vector<unsigned> m_arrOrder;
     int m_bGraphSetUp = 0;
-    int m_nCurGroup = 0;
-    int m_nCurTerm = 0;
     int m_bGraphActive = 0;
     int m_nGraphType = 3;
     int m_nSortMode = 0;
-    std::string m_strPassword;
     int m_bPercent = 1;
-    std::unique_ptr<CClass> m_pClass;
+    const std::string &password() const { return m_strPassword; }
 
     static QString olderFormatMessage();
 
@@ -126,6 +133,10 @@ private:
     bool m_modified = false;
     QString m_path;
     QString m_title;
+    std::unique_ptr<CClass> m_pClass;
+    std::string m_strPassword;
+    int m_nCurTerm = 0;
+    int m_nCurGroup = 0;
     UndoHistory m_history;
     int m_stepDepth = 0;
     std::string m_stepBefore;

@@ -154,7 +154,7 @@ void CClass::RemoveAll()
     m_arrStudents.clear();
 }
 
-void CClass::ComputeStatistics(short level, int index, int assignment)
+void CClass::ComputeStatistics(short level, int index, int assignment) const
 {
     m_fStatAverage = 0;
     m_fStatMin = 10000;

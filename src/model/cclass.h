@@ -50,7 +50,7 @@ public:
     // 1 takes the overview column `index` + 4 (so -1 is the Average column), any other level
     // the marks of assignment `assignment` of category `index` of the current term. The
     // results go into the statistics fields; -1 in all of them when there were no values.
-    void ComputeStatistics(short level, int index, int assignment);
+    void ComputeStatistics(short level, int index, int assignment) const;
     std::string GetStatMinText() const;
     std::string GetStatMaxText() const;
     std::string GetStatAverageText() const;
@@ -60,14 +60,16 @@ public:
 
     std::string m_strNotes;
     // Results of the last statistics run; never saved.
-    float m_fStatMin = -1.0f;
-    float m_fStatMax = -1.0f;
-    float m_fStatMedian = -1.0f;
-    float m_fStatMode = -1.0f;
-    float m_fStatAverage = -1.0f;
+    mutable float m_fStatMin = -1.0f;     // results of ComputeStatistics
+    mutable float m_fStatMax = -1.0f;     // results of ComputeStatistics
+    mutable float m_fStatMedian = -1.0f;  // results of ComputeStatistics
+    mutable float m_fStatMode = -1.0f;    // results of ComputeStatistics
+    mutable float m_fStatAverage = -1.0f; // results of ComputeStatistics
     int m_nCredits = 0;
     std::string m_strTeacher = "Your Name";
-    int m_nCurrentTerm = 0;
+    // The term the term-level methods read: view state, not part of the records (never
+    // written to a file), so it may be set on read-only records.
+    mutable int m_nCurrentTerm = 0;
     std::vector<CAttendMod> m_arrAttendDates;
     std::vector<CStudent> m_arrStudents;
     std::string m_strClassName;

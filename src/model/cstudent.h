@@ -58,7 +58,7 @@ public:
     std::string m_strParentEmail;
     std::string m_strParentName;
     std::string m_strLastName;
-    int m_nIndex = 0; // row in the display order
+    mutable int m_nIndex = 0; // row in the display order: view state, never written to a file
     std::vector<CTerm> m_arrTerms;
     std::vector<CAttendance> m_arrAttendance;
     std::string m_strID;

@@ -111,7 +111,7 @@ std::vector<unsigned> displayOrder(const CClass &cls, int sortMode,
     return order;
 }
 
-void applyDisplayOrder(CClass &cls, const std::vector<unsigned> &order)
+void applyDisplayOrder(const CClass &cls, const std::vector<unsigned> &order)
 {
     for (size_t row = 0; row < order.size(); ++row)
         cls.m_arrStudents[order[row]].m_nIndex = static_cast<int>(row);

@@ -20,4 +20,4 @@ std::vector<unsigned> displayOrder(const CClass &cls, int sortMode,
                                    const CharacterCollator &collator);
 
 // Sets every student's m_nIndex to its row in `order`.
-void applyDisplayOrder(CClass &cls, const std::vector<unsigned> &order);
+void applyDisplayOrder(const CClass &cls, const std::vector<unsigned> &order);

@@ -78,13 +78,13 @@ TEST_F(Structure, MovesKeepEveryMarkWithItsDefinition)
     view->moveTerm(1);
     EXPECT_EQ(cls().m_arrTerms[2].m_strName, "Term 1");
     EXPECT_EQ(view->termsList()->currentRow(), 2);
-    EXPECT_EQ(doc->m_nCurTerm, 2);
+    EXPECT_EQ(doc->currentTerm(), 2);
     EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 1, 2)->m_fMark, 40.0f);
 
     selectCategory(2); // Tests
     view->moveCategory(-1);
     EXPECT_EQ(cls().m_arrTerms[2].m_arrGroups[1].m_strName, "Tests");
-    EXPECT_EQ(doc->m_nCurGroup, 1);
+    EXPECT_EQ(doc->currentGroup(), 1);
     EXPECT_EQ(cls().GetStudent(1).GetAssignment(0, 1, 2)->m_fMark, 77.0f);
     EXPECT_EQ(cls().GetStudent(0).GetAssignment(1, 2, 2)->m_fMark, 9.0f);
 
@@ -119,14 +119,14 @@ TEST_F(Structure, DeletingAMiddleCategorySelectsTheNextOne)
     ASSERT_EQ(cls().GetGroupCount(), 3);
     EXPECT_EQ(view->categoryList()->currentRow(), 2);
     EXPECT_EQ(view->categoryList()->currentItem()->text(), "Projects");
-    EXPECT_EQ(doc->m_nCurGroup, 2);
+    EXPECT_EQ(doc->currentGroup(), 2);
 
     // Deleting the last category selects the new last one.
     ui.answers = {true};
     view->deleteCategory();
     settle();
     EXPECT_EQ(view->categoryList()->currentRow(), 1);
-    EXPECT_EQ(doc->m_nCurGroup, 1);
+    EXPECT_EQ(doc->currentGroup(), 1);
     EXPECT_EQ(view->categoryList()->currentItem()->text(), "Homework");
 }
 

@@ -69,8 +69,8 @@ TEST_F(Document, ANewBlankGradebookSavesAsTheBlankFile)
     doc.setTitle("Quillane1");
     doc.newBlank();
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.m_nCurTerm, 0);
-    EXPECT_EQ(doc.m_pClass->m_strClassName, "New Class");
+    EXPECT_EQ(doc.currentTerm(), 0);
+    EXPECT_EQ(doc.classRecord()->m_strClassName, "New Class");
 
     ui.fileNames = {path("algebra")}; // no extension: .QL2 is added
     ASSERT_TRUE(doc.save());
@@ -90,7 +90,10 @@ TEST_F(Document, SavingWritesTheRecordsAndClearsTheModifiedFlag)
     EXPECT_EQ(doc.m_nSortMode, 3);
 
     QSignalSpy commits(&doc, &CQuillaneDoc::commitPendingEditRequested);
-    doc.m_pClass->GetStudent(0).m_strLastName = "Okonkwo";
+    {
+        const CQuillaneDoc::Step step(doc, "Rename", doc.here());
+        doc.editRecords().GetStudent(0).m_strLastName = "Okonkwo";
+    }
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.save());
     EXPECT_EQ(commits.count(), 1);
@@ -170,7 +173,7 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
         }};
         doc.changePassword();
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_TRUE(verifyPassword(doc.m_strPassword, "owl-42"));
+        EXPECT_TRUE(verifyPassword(doc.password(), "owl-42"));
         ui.fileNames = {path("secret.QL2")};
         ASSERT_TRUE(doc.save());
     }
@@ -190,7 +193,7 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
         CQuillaneDoc doc;
         EXPECT_TRUE(doc.OnOpenDocument(path("secret.QL2")));
         EXPECT_EQ(ui.messages, QStringList{"Invalid password."});
-        EXPECT_NE(doc.m_pClass, nullptr);
+        EXPECT_NE(doc.classRecord(), nullptr);
     }
     {
         ScriptedInteraction ui;
@@ -198,7 +201,7 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
         CQuillaneDoc doc;
         EXPECT_FALSE(doc.OnOpenDocument(path("secret.QL2")));
         EXPECT_EQ(ui.messages, QStringList{"Access Denied"});
-        EXPECT_EQ(doc.m_pClass, nullptr);
+        EXPECT_EQ(doc.classRecord(), nullptr);
     }
 }
 
@@ -210,7 +213,7 @@ TEST_F(Document, CancellingChangePasswordChangesNothing)
     ui.dialogs = {[](QDialog &) { return int(QDialog::Rejected); }};
     doc.changePassword();
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(doc.m_strPassword.empty());
+    EXPECT_TRUE(doc.password().empty());
 }
 
 TEST_F(Document, AStoredPasswordThatIsNoHashCannotBeOpened)
@@ -248,7 +251,10 @@ TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
     ScriptedInteraction ui;
     CQuillaneDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
-    doc.m_pClass->m_strNotes = "changed";
+    {
+        const CQuillaneDoc::Step step(doc, "Notes", doc.here());
+        doc.editRecords().m_strNotes = "changed";
+    }
     doc.SetModifiedFlag();
 
     // Save As into a folder that does not exist: the name and title stay as they were.
@@ -293,7 +299,7 @@ TEST_F(Document, ADamagedFileGivesOneMessageAndChangesNothing)
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith("Could not open \"damaged.QL2\"."));
     EXPECT_TRUE(ui.messages[0].contains("(at byte ")) << ui.messages[0].toStdString();
-    EXPECT_EQ(doc.m_pClass, nullptr);
+    EXPECT_EQ(doc.classRecord(), nullptr);
     EXPECT_EQ(bytesOf(path("damaged.QL2")), bytes.substr(0, bytes.size() / 2));
 }
 
@@ -307,14 +313,14 @@ TEST_F(Document, WizardAndTemplateGradebooksStartUntitled)
                        .teacherName = "Ms. Ode",
                        .termWord = "Quarter",
                        .terms = 3});
-    EXPECT_EQ(doc.m_pClass->GetTermCount(), 4);
-    EXPECT_EQ(doc.m_pClass->m_arrTerms[3].m_strName, "Quarter 3");
+    EXPECT_EQ(doc.classRecord()->GetTermCount(), 4);
+    EXPECT_EQ(doc.classRecord()->m_arrTerms[3].m_strName, "Quarter 3");
     EXPECT_FALSE(doc.IsModified());
 
     write(path("template.QL2"), writeGradebook(makeSampleGradebook({})));
     ASSERT_TRUE(doc.newFromTemplate(path("template.QL2")));
     EXPECT_TRUE(doc.path().isEmpty());
-    EXPECT_EQ(doc.m_pClass->GetStudentCount(), 3);
+    EXPECT_EQ(doc.classRecord()->GetStudentCount(), 3);
     ui.fileNames = {""}; // the first Save asks for a name; cancelled
     EXPECT_FALSE(doc.save());
     EXPECT_EQ(ui.saveTitles.size(), 1);
@@ -390,5 +396,6 @@ TEST_F(Document, ARepairedGradebookIsReportedOnceAndLeftToSave)
     EXPECT_TRUE(ui.messages[0].startsWith("\"damaged.QL2\" was damaged"))
         << ui.messages[0].toStdString();
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_pClass->m_arrStudents[0].m_arrTerms.size(), doc.m_pClass->m_arrTerms.size());
+    EXPECT_EQ(doc.classRecord()->m_arrStudents[0].m_arrTerms.size(),
+              doc.classRecord()->m_arrTerms.size());
 }

@@ -95,11 +95,26 @@ TEST_F(MainFrame, TheToolBarHoldsItsButtonsInOrder)
             EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(names, (QStringList{"actionNew", "actionOpen", "actionSave", "|", "actionUndo",
-                                  "actionRedo", "|", "actionAppend",
-                                  "actionDelete", "actionProperties", "|", "actionMoveUp",
-                                  "actionMoveDown", "|", "actionPercent", "|", "actionGraphMode",
-                                  "|", "actionPrint", "actionAbout"}));
+    EXPECT_EQ(names, (QStringList{"actionNew",
+                                  "actionOpen",
+                                  "actionSave",
+                                  "|",
+                                  "actionUndo",
+                                  "actionRedo",
+                                  "|",
+                                  "actionAppend",
+                                  "actionDelete",
+                                  "actionProperties",
+                                  "|",
+                                  "actionMoveUp",
+                                  "actionMoveDown",
+                                  "|",
+                                  "actionPercent",
+                                  "|",
+                                  "actionGraphMode",
+                                  "|",
+                                  "actionPrint",
+                                  "actionAbout"}));
 }
 
 TEST_F(MainFrame, TheHelpMenuStartsWithTheTipOnce)
@@ -285,6 +300,6 @@ TEST_F(MainFrame, ClosingAWindowSettlesARowStillBeingTyped)
     EXPECT_EQ(ui.messages,
               (QStringList{"Would you like to save changes to the selected student first?",
                            "Save changes to Quillane1?"}));
-    ASSERT_EQ(child->document()->m_pClass->GetStudentCount(), 1);
-    EXPECT_EQ(child->document()->m_pClass->GetStudent(0).m_strFirstName, "Ann");
+    ASSERT_EQ(child->document()->classRecord()->GetStudentCount(), 1);
+    EXPECT_EQ(child->document()->classRecord()->GetStudent(0).m_strFirstName, "Ann");
 }

@@ -90,7 +90,7 @@ TEST_F(NewGradebook, TheWizardMakesTheTermsItWasAskedFor)
     ui.dialogs = {choose(CNewGradebookDlg::Wizard), runWizard("3", "Quarter")};
     CChildFrame *child = frame.newGradebook();
     ASSERT_NE(child, nullptr);
-    const CClass &cls = *child->document()->m_pClass;
+    const CClass &cls = *child->document()->classRecord();
     EXPECT_EQ(cls.m_strClassName, "Chemistry");
     EXPECT_EQ(cls.m_strTeacher, "Ms. Ode");
     EXPECT_EQ(cls.m_nCredits, 3);
@@ -101,7 +101,7 @@ TEST_F(NewGradebook, TheWizardMakesTheTermsItWasAskedFor)
     ui.dialogs = {choose(CNewGradebookDlg::Wizard), runWizard("0", "Term")};
     child = frame.newGradebook();
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(child->document()->m_pClass->GetTermCount(), 1);
+    EXPECT_EQ(child->document()->classRecord()->GetTermCount(), 1);
     EXPECT_EQ(child->document()->title(), "Quillane2");
 }
 
@@ -141,7 +141,7 @@ TEST_F(NewGradebook, BlankGradebook)
     ui.dialogs = {choose(CNewGradebookDlg::BlankGradebook)};
     CChildFrame *child = frame.newGradebook();
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(writeGradebook(*child->document()->m_pClass, "", 0).size(), 87u);
+    EXPECT_EQ(writeGradebook(*child->document()->classRecord(), "", 0).size(), 87u);
     EXPECT_FALSE(child->document()->IsModified());
 }
 
@@ -172,7 +172,7 @@ TEST_F(NewGradebook, ATemplateGivesAnUntitledCopy)
                   }};
     CChildFrame *child = frame.newGradebook();
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(child->document()->m_pClass->m_strClassName, "Physics");
+    EXPECT_EQ(child->document()->classRecord()->m_strClassName, "Physics");
     EXPECT_TRUE(child->document()->path().isEmpty());
     EXPECT_EQ(child->document()->title(), "Quillane1");
 }
@@ -184,7 +184,7 @@ TEST_F(NewGradebook, CancellingTheTemplateChooserAsksAgain)
                   choose(CNewGradebookDlg::BlankGradebook)};
     CChildFrame *child = frame.newGradebook();
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(child->document()->m_pClass->m_strClassName, "New Class");
+    EXPECT_EQ(child->document()->classRecord()->m_strClassName, "New Class");
     EXPECT_EQ(frame.children().size(), 1);
 }
 

@@ -134,7 +134,7 @@ TEST_F(StartUp, AGradebookOnTheCommandLineOpensWithoutTheNewChooser)
     const QList<CChildFrame *> windows = app->mainFrame()->children();
     ASSERT_EQ(windows.size(), 1); // one window a file
     EXPECT_EQ(windows[0]->document()->title(), "biology.QL2");
-    EXPECT_EQ(windows[0]->document()->m_pClass->m_strClassName, "Biology");
+    EXPECT_EQ(windows[0]->document()->classRecord()->m_strClassName, "Biology");
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(settings.recentFiles(), QStringList{file});
 }

@@ -126,7 +126,7 @@ TEST_F(Undo, ADeletedCategoryComesBackWithEveryMark)
     ui.answers = {true};
     view->button(CQuillaneView::CategoryList, 1)->click();
     settle();
-    ASSERT_EQ(doc->m_pClass->GetGroupCount(), 2);
+    ASSERT_EQ(doc->classRecord()->GetGroupCount(), 2);
     EXPECT_EQ(frame->action("actionUndo")->text(), "&Undo Delete Category");
 
     trigger("actionUndo");
@@ -138,7 +138,7 @@ TEST_F(Undo, ADeletedCategoryComesBackWithEveryMark)
     EXPECT_FALSE(doc->IsModified());
 
     trigger("actionRedo");
-    EXPECT_EQ(doc->m_pClass->GetGroupCount(), 2);
+    EXPECT_EQ(doc->classRecord()->GetGroupCount(), 2);
     EXPECT_EQ(frame->action("actionUndo")->text(), "&Undo Delete Category");
 }
 

@@ -48,7 +48,9 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    CClass &cls() { return *doc->m_pClass; }
+    // The records, for setting up a test's data before it acts through the window. Changes
+    // made here are outside the undo history, as no command of the program may make them.
+    CClass &cls() { return const_cast<CClass &>(*doc->classRecord()); }
     GradeGrid *grid() { return view->grid(); }
     GradeGridModel *model() { return view->gridModel(); }
     QString cell(int row, int column) { return model()->index(row, column).data().toString(); }
