@@ -122,7 +122,6 @@ void CQuillaneView::onMoveDown()
 
 void CQuillaneView::addTerm()
 {
-    const CClass &cls = *m_doc->classRecord();
     CGroupSetupDlg dialog(EditorTexts::newTerm(), 100, QString(), StatisticTexts(), this);
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return;
@@ -209,7 +208,6 @@ void CQuillaneView::addCategory()
     CommitPendingEdit();
     selectListRow(m_lists[1], 0);
     categorySelectionSteps(0);
-    const CClass &cls = *m_doc->classRecord();
     const CQuillaneDoc::Step change(*m_doc, tr("Add Category"), m_doc->here());
     CClass &records = m_doc->editRecords();
     records.AddGroup();
