@@ -1,16 +1,12 @@
 #include "cquillanedoc.h"
 
-#include <algorithm>
-
-#include "cfilewizard.h"
-#include "cnewgradebookdlg.h"
-#include "cpassworddlg.h"
-#include "ctemplatedlg.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "userinteraction.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace
 {
@@ -44,38 +40,6 @@ QString CQuillaneDoc::olderFormatMessage()
                           "older versions of Quillane.");
 }
 
-CQuillaneDoc::NewResult CQuillaneDoc::OnNewDocument(const QStringList &templateFolders)
-{
-    m_nVersion = Gradebook::currentVersion;
-    UserInteraction &ui = UserInteraction::current();
-    for (;;) {
-        CNewGradebookDlg chooser;
-        if (ui.runDialog(chooser) != QDialog::Accepted)
-            return NewResult::Cancelled;
-        switch (chooser.choice()) {
-        case CNewGradebookDlg::Wizard: {
-            CFileWizard wizard;
-            if (ui.runDialog(wizard) != QDialog::Accepted)
-                return NewResult::Cancelled;
-            newFromWizard(wizard.answers());
-            return NewResult::Created;
-        }
-        case CNewGradebookDlg::BlankGradebook:
-            newBlank();
-            return NewResult::Created;
-        case CNewGradebookDlg::Template: {
-            CTemplateDlg templates(templateFolders);
-            if (ui.runDialog(templates) != QDialog::Accepted)
-                continue; // back to the choice
-            return newFromTemplate(templates.chosenPath()) ? NewResult::Created
-                                                           : NewResult::Cancelled;
-        }
-        case CNewGradebookDlg::OpenGradebook:
-            return NewResult::OpenInstead;
-        }
-    }
-}
-
 void CQuillaneDoc::newBlank()
 {
     adopt(makeBlankGradebook(), QString());
@@ -86,18 +50,18 @@ void CQuillaneDoc::newFromWizard(const WizardAnswers &answers)
     adopt(makeWizardGradebook(answers), QString());
 }
 
-bool CQuillaneDoc::newFromTemplate(const QString &path)
+bool CQuillaneDoc::newFromTemplate(const QString &path, const Unlock &unlock)
 {
     // A template gives a new, untitled gradebook: its first Save asks for a name.
     const QString untitled = m_title;
-    if (!OnOpenDocument(path))
+    if (!OnOpenDocument(path, unlock))
         return false;
     m_path.clear();
     setTitle(untitled);
     return true;
 }
 
-bool CQuillaneDoc::OnOpenDocument(const QString &path)
+bool CQuillaneDoc::OnOpenDocument(const QString &path, const Unlock &unlock)
 {
     UserInteraction &ui = UserInteraction::current();
     const FileFormat format = formatForPath(path.toStdString());
@@ -114,12 +78,9 @@ bool CQuillaneDoc::OnOpenDocument(const QString &path)
                     .arg(QFileInfo(path).fileName(), QString::fromStdString(error)));
         return false;
     }
-    if (!gradebook.password.empty()) {
-        CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString::fromStdString(gradebook.password));
-        if (ui.runDialog(dialog) != QDialog::Accepted) {
-            ui.tell(QStringLiteral("Access Denied"));
-            return false;
-        }
+    if (!gradebook.password.empty() && !(unlock && unlock(gradebook.password))) {
+        ui.tell(QStringLiteral("Access Denied"));
+        return false;
     }
     const short version = gradebook.version;
     const bool repaired = gradebook.repaired;
@@ -217,13 +178,10 @@ bool CQuillaneDoc::writeTo(const QString &path)
     return true;
 }
 
-void CQuillaneDoc::changePassword()
+void CQuillaneDoc::setPassword(const std::string &stored)
 {
-    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
-    if (UserInteraction::current().runDialog(dialog) != QDialog::Accepted)
-        return;
     const Step step(*this, tr("Change Password"), here());
-    m_strPassword = dialog.storedPassword();
+    m_strPassword = stored;
 }
 
 void CQuillaneDoc::SetModifiedFlag(bool modified)

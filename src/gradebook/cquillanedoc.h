@@ -7,13 +7,15 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-// One open gradebook: owns its records, reads and writes its file, asks for its password,
+// One open gradebook: owns its records and their undo history, reads and writes its file,
 // and keeps the state that the editor, the graph and the reports share. Every change of the
-// records goes through here, so that the document knows it is modified and can tell its
-// views.
+// records is a step here, so that the document knows it is modified, can undo it and tells
+// its views. It runs no dialog of its own: messages and file choices go through
+// UserInteraction, and the dialogs around it are in DocumentFlows.
 class CQuillaneDoc : public QObject
 {
     Q_OBJECT
@@ -21,25 +23,23 @@ public:
     explicit CQuillaneDoc(QObject *parent = nullptr);
     ~CQuillaneDoc() override;
 
-    enum class NewResult { Created, Cancelled, OpenInstead };
-    // Asks how to make the new gradebook (wizard, blank, template or opening a file instead)
-    // and makes it. Templates come from `templateFolders`.
-    NewResult OnNewDocument(const QStringList &templateFolders);
-
     // New gradebooks. Each starts unmodified, untitled, at the year overview.
     void newBlank();
     void newFromWizard(const WizardAnswers &answers);
+    // Answers whether the teacher knows the password of a protected gradebook, given its
+    // stored hash; the document itself asks nothing (DocumentFlows asks).
+    using Unlock = std::function<bool(const std::string &storedHash)>;
     // Opens a template as a new, untitled gradebook; false when it cannot be opened.
-    bool newFromTemplate(const QString &path);
+    bool newFromTemplate(const QString &path, const Unlock &unlock = {});
 
-    // Opens a gradebook file, asking for its password when it has one. On failure the
+    // Opens a gradebook file; a protected one only when `unlock` says yes. On failure the
     // teacher has been told why and the document is empty.
-    bool OnOpenDocument(const QString &path);
+    bool OnOpenDocument(const QString &path, const Unlock &unlock = {});
     // Save: to the gradebook's own .QL2 file, or through Save As when it has none.
     bool save();
     bool saveAs();
-    // Asks for a new password (typed twice); the gradebook is then modified.
-    void changePassword();
+    // A new stored password text (empty: none), as one step.
+    void setPassword(const std::string &stored);
     // Empties the document.
     void DeleteContents();
 

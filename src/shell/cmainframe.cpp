@@ -4,6 +4,7 @@
 #include "cchildframe.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
+#include "documentflows.h"
 #include "ctemplatedlg.h"
 #include "help.h"
 #include "quillanesettings.h"
@@ -130,7 +131,7 @@ void CMainFrame::createActions()
     });
     addAction(QStringLiteral("actionChangePassword"), tr("C&hange Password"), [doc] {
         if (CQuillaneDoc *d = doc())
-            d->changePassword();
+            DocumentFlows::changePassword(*d);
     });
     addAction(QStringLiteral("actionImport"), tr("&Import"), nullptr);
     addAction(QStringLiteral("actionExport"), tr("&Export"), nullptr);
@@ -531,10 +532,11 @@ CChildFrame *CMainFrame::newGradebook()
 {
     CChildFrame *child = addChild();
     child->document()->setTitle(QStringLiteral("Quillane%1").arg(m_untitledCount + 1));
-    const auto result = child->document()->OnNewDocument(CTemplateDlg::standardFolders());
-    if (result != CQuillaneDoc::NewResult::Created) {
+    const auto result =
+        DocumentFlows::makeNew(*child->document(), CTemplateDlg::standardFolders());
+    if (result != DocumentFlows::NewResult::Created) {
         discardChild(child);
-        if (result == CQuillaneDoc::NewResult::OpenInstead)
+        if (result == DocumentFlows::NewResult::OpenInstead)
             onFileOpen();
         return nullptr;
     }
@@ -565,7 +567,7 @@ CChildFrame *CMainFrame::openGradebook(const QString &path)
         return open;
     }
     CChildFrame *child = addChild();
-    if (!child->document()->OnOpenDocument(path)) {
+    if (!DocumentFlows::open(*child->document(), path)) {
         discardChild(child);
         // A file that cannot be opened is no use in the recent list.
         if (m_settings.recentFiles().contains(QFileInfo(path).absoluteFilePath())) {

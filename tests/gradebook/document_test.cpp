@@ -1,5 +1,6 @@
 #include "cpassworddlg.h"
 #include "cquillanedoc.h"
+#include "documentflows.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "passwordhash.h"
@@ -171,7 +172,7 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
             password.accept();
             return password.result();
         }};
-        doc.changePassword();
+        DocumentFlows::changePassword(doc);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_TRUE(verifyPassword(doc.password(), "owl-42"));
         ui.fileNames = {path("secret.QL2")};
@@ -191,7 +192,7 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
             return password.result();
         }};
         CQuillaneDoc doc;
-        EXPECT_TRUE(doc.OnOpenDocument(path("secret.QL2")));
+        EXPECT_TRUE(DocumentFlows::open(doc, path("secret.QL2")));
         EXPECT_EQ(ui.messages, QStringList{"Invalid password."});
         EXPECT_NE(doc.classRecord(), nullptr);
     }
@@ -199,7 +200,7 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
         ScriptedInteraction ui;
         ui.dialogs = {[](QDialog &dialog) { return dialog.result(); }}; // Cancel
         CQuillaneDoc doc;
-        EXPECT_FALSE(doc.OnOpenDocument(path("secret.QL2")));
+        EXPECT_FALSE(DocumentFlows::open(doc, path("secret.QL2")));
         EXPECT_EQ(ui.messages, QStringList{"Access Denied"});
         EXPECT_EQ(doc.classRecord(), nullptr);
     }
@@ -211,7 +212,7 @@ TEST_F(Document, CancellingChangePasswordChangesNothing)
     CQuillaneDoc doc;
     doc.newBlank();
     ui.dialogs = {[](QDialog &) { return int(QDialog::Rejected); }};
-    doc.changePassword();
+    DocumentFlows::changePassword(doc);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(doc.password().empty());
 }
@@ -230,7 +231,7 @@ TEST_F(Document, AStoredPasswordThatIsNoHashCannotBeOpened)
                                                       : int(QDialog::Rejected);
     }};
     CQuillaneDoc doc;
-    EXPECT_FALSE(doc.OnOpenDocument(path("old.QL2")));
+    EXPECT_FALSE(DocumentFlows::open(doc, path("old.QL2")));
     EXPECT_EQ(ui.messages, (QStringList{"Invalid password.", "Access Denied"}));
 }
 
@@ -398,4 +399,30 @@ TEST_F(Document, ARepairedGradebookIsReportedOnceAndLeftToSave)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.classRecord()->m_arrStudents[0].m_arrTerms.size(),
               doc.classRecord()->m_arrTerms.size());
+}
+
+TEST_F(Document, TheDocumentAsksNoPasswordItself)
+{
+    // Without a way to unlock it, a protected gradebook stays closed; with one, it opens.
+    Gradebook gradebook = makeSampleGradebook({});
+    gradebook.password = hashPassword("owl-42").value();
+    write(path("secret.QL2"), writeGradebook(gradebook));
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(path("secret.QL2")));
+    EXPECT_EQ(ui.messages, QStringList{"Access Denied"});
+    std::string asked;
+    EXPECT_TRUE(doc.OnOpenDocument(path("secret.QL2"), [&](const std::string &stored) {
+        asked = stored;
+        return verifyPassword(stored, "owl-42");
+    }));
+    EXPECT_EQ(asked, gradebook.password);
+
+    // A new password is one step: undone, the gradebook is as it was.
+    doc.setPassword("");
+    EXPECT_TRUE(doc.password().empty());
+    EXPECT_EQ(doc.undoName(), "Change Password");
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.password(), gradebook.password);
+    EXPECT_FALSE(doc.IsModified());
 }

@@ -1,0 +1,66 @@
+#include "documentflows.h"
+
+#include "cfilewizard.h"
+#include "cnewgradebookdlg.h"
+#include "cpassworddlg.h"
+#include "cquillanedoc.h"
+#include "ctemplatedlg.h"
+#include "userinteraction.h"
+
+namespace DocumentFlows
+{
+
+namespace
+{
+// The password question of opening: true when the teacher typed the one `stored` was made of.
+bool unlock(const std::string &stored)
+{
+    CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString::fromStdString(stored));
+    return UserInteraction::current().runDialog(dialog) == QDialog::Accepted;
+}
+} // namespace
+
+NewResult makeNew(CQuillaneDoc &doc, const QStringList &templateFolders)
+{
+    UserInteraction &ui = UserInteraction::current();
+    for (;;) {
+        CNewGradebookDlg chooser;
+        if (ui.runDialog(chooser) != QDialog::Accepted)
+            return NewResult::Cancelled;
+        switch (chooser.choice()) {
+        case CNewGradebookDlg::Wizard: {
+            CFileWizard wizard;
+            if (ui.runDialog(wizard) != QDialog::Accepted)
+                return NewResult::Cancelled;
+            doc.newFromWizard(wizard.answers());
+            return NewResult::Created;
+        }
+        case CNewGradebookDlg::BlankGradebook:
+            doc.newBlank();
+            return NewResult::Created;
+        case CNewGradebookDlg::Template: {
+            CTemplateDlg templates(templateFolders);
+            if (ui.runDialog(templates) != QDialog::Accepted)
+                continue; // back to the choice
+            return doc.newFromTemplate(templates.chosenPath(), unlock) ? NewResult::Created
+                                                                       : NewResult::Cancelled;
+        }
+        case CNewGradebookDlg::OpenGradebook:
+            return NewResult::OpenInstead;
+        }
+    }
+}
+
+bool open(CQuillaneDoc &doc, const QString &path)
+{
+    return doc.OnOpenDocument(path, unlock);
+}
+
+void changePassword(CQuillaneDoc &doc)
+{
+    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
+    if (UserInteraction::current().runDialog(dialog) == QDialog::Accepted)
+        doc.setPassword(dialog.storedPassword());
+}
+
+} // namespace DocumentFlows

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+class CQuillaneDoc;
+
+// The dialogs around a document: how a new gradebook is made (chooser, wizard, templates) and
+// the password questions. They live above the document, which itself shows no dialog.
+namespace DocumentFlows
+{
+
+enum class NewResult { Created, Cancelled, OpenInstead };
+// Asks how to make the new gradebook (wizard, blank, template or opening a file instead)
+// and makes it in `doc`. Templates come from `templateFolders`.
+NewResult makeNew(CQuillaneDoc &doc, const QStringList &templateFolders);
+
+// Opens a gradebook file into `doc`, asking for its password when it has one.
+bool open(CQuillaneDoc &doc, const QString &path);
+
+// Asks for a new password, typed twice; the change is a step of the gradebook.
+void changePassword(CQuillaneDoc &doc);
+
+} // namespace DocumentFlows
