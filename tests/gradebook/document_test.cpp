@@ -426,3 +426,23 @@ TEST_F(Document, TheDocumentAsksNoPasswordItself)
     EXPECT_EQ(doc.password(), gradebook.password);
     EXPECT_FALSE(doc.IsModified());
 }
+
+TEST_F(Document, AnUndoThatCannotRestoreLeavesTheGradebookAsItWas)
+{
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    doc.newBlank();
+    {
+        const CQuillaneDoc::Step step(doc, "Notes", doc.here());
+        doc.editRecords().m_strNotes = "first";
+    }
+    // Records changed behind the history's back (no command of the program can do this):
+    // the step no longer fits them.
+    const_cast<CClass &>(*doc.classRecord()).m_strNotes = "changed elsewhere, and longer";
+    const std::string before = doc.encodeRecords();
+    EXPECT_FALSE(doc.undo());
+    EXPECT_EQ(ui.messages,
+              QStringList{"The change could not be undone; the gradebook is as it was."});
+    EXPECT_EQ(doc.encodeRecords(), before);
+    EXPECT_TRUE(doc.canUndo());
+}
