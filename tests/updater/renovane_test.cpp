@@ -181,6 +181,17 @@ public: // the cases of one test reach into the fixture
         return window;
     }
 
+    // The Error page says `reason`, nothing was started and nothing downloaded is left.
+    void expectRefused(TfrmMain &window, const char *reason)
+    {
+        EXPECT_EQ(window.page(), "Error");
+        EXPECT_TRUE(window.ErrorMessage->text().contains(reason))
+            << window.ErrorMessage->text().toStdString();
+        EXPECT_TRUE(prompts.launched.isEmpty());
+        EXPECT_FALSE(QFile::exists(window.installerPath()));
+        EXPECT_FALSE(QFile::exists(window.serverFilePath()));
+    }
+
     QString requestsLog()
     {
         QFile log(serverRoot() + "/requests.log");
@@ -361,12 +372,7 @@ TEST_F(Renovane, NothingUnverifiedIsEverOffered)
             ASSERT_EQ(window->page(), "UpdateStatus");
             window->NextBtnClick();
         }
-        EXPECT_EQ(window->page(), "Error");
-        EXPECT_TRUE(window->ErrorMessage->text().contains(c.reason))
-            << window->ErrorMessage->text().toStdString();
-        EXPECT_TRUE(prompts.launched.isEmpty());
-        EXPECT_FALSE(QFile::exists(window->installerPath()));
-        EXPECT_FALSE(QFile::exists(window->serverFilePath()));
+        expectRefused(*window, c.reason);
     }
 }
 
@@ -602,12 +608,7 @@ TEST_F(Renovane, EndlessStalledAndFailingServersEndOnTheErrorPage)
             ASSERT_EQ(window->page(), "UpdateStatus");
             window->NextBtnClick();
         }
-        EXPECT_EQ(window->page(), "Error");
-        EXPECT_TRUE(window->ErrorMessage->text().contains(c.reason))
-            << window->ErrorMessage->text().toStdString();
-        EXPECT_TRUE(prompts.launched.isEmpty());
-        EXPECT_FALSE(QFile::exists(window->serverFilePath()));
-        EXPECT_FALSE(QFile::exists(window->installerPath()));
+        expectRefused(*window, c.reason);
     }
 }
 
