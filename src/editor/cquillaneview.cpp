@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -197,6 +198,9 @@ void CQuillaneView::buildForm()
                 onCellChanged();
             });
     connect(m_grid, &GradeGrid::updateNowRequested, this, &CQuillaneView::onUpdateNow);
+    // Copy and Cut follow the selected columns.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CQuillaneView::commandStateChanged);
     connect(m_grid, &GradeGrid::deleteRowRequested, this, &CQuillaneView::deleteStudentRow);
     connect(m_model, &GradeGridModel::markRefused, this, [this](const QString &text) {
         // Told once the cell editor has closed, not from inside its hand-over.

@@ -67,6 +67,19 @@ public:
     void onScale();
     void onSort(int mode);
     void onOptions();
+    // The clipboard and bulk commands.
+    static constexpr const char *clipboardFormat = "application/x-quillane-v2";
+    static bool clipboardHasBlock();
+    bool canCopyAssignments() const;
+    void onCopy();
+    void onCut();
+    void onPaste();
+    void onCopyStudents();
+    void onClearFields();
+    void onDropLowest();
+    void onDropHighest();
+    void onCalculator();
+
     // Undo and Redo: typing not yet stored is dropped first, as the first thing to undo.
     void onUndo();
     void onRedo();
@@ -120,6 +133,11 @@ private:
     void showColumnGuide(int column);
     void deleteStudentRow();
     void refreshGridCaption();
+    // The first and last column of the grid's selection (the current column when none).
+    std::pair<int, int> selectedColumns() const;
+    // Copy; false (after placing an empty block) when no assignment columns are selected.
+    bool copyAssignments();
+    void dropMarks(bool lowest);
     // After undo or redo: everything shown again from the records, at `place`.
     void showRestored(const StepPlace &place);
 

@@ -46,6 +46,30 @@ inline QString notAMark(const QString &typed)
         .arg(typed);
 }
 
+inline QString clipboardDataFailed()
+{
+    return QStringLiteral("Failed to get Clipboard data!");
+}
+inline QString selectCategoryBeforePasting()
+{
+    return QStringLiteral("You must select a category before pasting an assignment.");
+}
+// The source's student count, then the class's.
+inline QString pasteIntoSameClass()
+{
+    return QStringLiteral("You must paste into the same database it was copied from. Paste has "
+                          "failed %1,%2");
+}
+inline QString selectCategoryBeforeDropping()
+{
+    return QStringLiteral("Please select a category before attempting to drop the lowest grade");
+}
+inline QString noCalculator()
+{
+    return QStringLiteral("No calculator program was found on this desktop. Install one, for "
+                          "example galculator or gnome-calculator.");
+}
+
 inline QString savePendingEdit()
 {
     return QStringLiteral("Would you like to save changes to the selected student first?");

@@ -7,7 +7,8 @@
 
 GradeGrid::GradeGrid(QWidget *parent) : QTableView(parent)
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several assignment columns can be selected at once, for Copy and Cut.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);

@@ -8,6 +8,43 @@
 #include <algorithm>
 #include <cctype>
 
+// Records shared with the clipboard stream ----------------------------------------------------
+
+size_t minAssignDefinitionBytes(int version)
+{
+    return 3 + 4 + (version >= 2 ? 4 : 0) + (version >= 4 ? 8 : 0) + (version >= 5 ? 1 : 0);
+}
+
+void readAssignDefinitionRecord(ByteReader &in, int version, CAssignDefinition &assignment)
+{
+    // Fields the version lacks keep their defaults: 100 points, no cap or minimum.
+    auto text = [&](std::string &into) { into = decodeStoredText(in.readTextBytes()); };
+    text(assignment.m_strAux);
+    text(assignment.m_strName);
+    assignment.m_nWeight = in.readInt();
+    text(assignment.m_strDate);
+    if (version >= 2)
+        assignment.m_fMaxPoints = in.readFloat();
+    if (version >= 4) {
+        assignment.m_fCapGrade = in.readFloat();
+        assignment.m_fMinGrade = in.readFloat();
+    }
+    if (version >= 5)
+        text(assignment.m_strNotes);
+}
+
+void writeAssignDefinitionRecord(ByteWriter &out, const CAssignDefinition &assignment)
+{
+    out.writeText(assignment.m_strAux);
+    out.writeText(assignment.m_strName);
+    out.writeInt(assignment.m_nWeight);
+    out.writeText(assignment.m_strDate);
+    out.writeFloat(assignment.m_fMaxPoints);
+    out.writeFloat(assignment.m_fCapGrade);
+    out.writeFloat(assignment.m_fMinGrade);
+    out.writeText(assignment.m_strNotes);
+}
+
 FileFormat formatForPath(std::string_view path)
 {
     size_t end = path.size();
@@ -75,11 +112,7 @@ private:
                (m_version >= 6 ? 4 : 0);
     }
     size_t minDefinitionBytes() const { return 1 + 4 + 4 + (m_version >= 5 ? 1 : 0); }
-    size_t minAssignDefinitionBytes() const
-    {
-        return 3 + 4 + (m_version >= 2 ? 4 : 0) + (m_version >= 4 ? 8 : 0) +
-               (m_version >= 5 ? 1 : 0);
-    }
+    size_t minAssignDefinitionBytes() const { return ::minAssignDefinitionBytes(m_version); }
 
     void readStudent(CStudent &student)
     {
@@ -145,19 +178,7 @@ private:
 
     void readAssignDefinition(CAssignDefinition &assignment)
     {
-        // Fields the version lacks keep their defaults: 100 points, no cap or minimum.
-        readText(assignment.m_strAux);
-        readText(assignment.m_strName);
-        assignment.m_nWeight = m_in.readInt();
-        readText(assignment.m_strDate);
-        if (m_version >= 2)
-            assignment.m_fMaxPoints = m_in.readFloat();
-        if (m_version >= 4) {
-            assignment.m_fCapGrade = m_in.readFloat();
-            assignment.m_fMinGrade = m_in.readFloat();
-        }
-        if (m_version >= 5)
-            readText(assignment.m_strNotes);
+        readAssignDefinitionRecord(m_in, m_version, assignment);
     }
 
     ByteReader m_in;
@@ -197,14 +218,7 @@ void writeStudent(ByteWriter &out, const CStudent &student)
 
 void writeAssignDefinition(ByteWriter &out, const CAssignDefinition &assignment)
 {
-    out.writeText(assignment.m_strAux);
-    out.writeText(assignment.m_strName);
-    out.writeInt(assignment.m_nWeight);
-    out.writeText(assignment.m_strDate);
-    out.writeFloat(assignment.m_fMaxPoints);
-    out.writeFloat(assignment.m_fCapGrade);
-    out.writeFloat(assignment.m_fMinGrade);
-    out.writeText(assignment.m_strNotes);
+    writeAssignDefinitionRecord(out, assignment);
 }
 
 void writeTermDefinition(ByteWriter &out, const CTermDefinition &term)

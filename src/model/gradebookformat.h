@@ -17,6 +17,13 @@ FileFormat formatForPath(std::string_view path);
 // does not define makes the file unreadable.
 bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, std::string &error);
 
+// One assignment definition record, as the file holds it (the clipboard stream uses it too).
+class ByteReader;
+class ByteWriter;
+size_t minAssignDefinitionBytes(int version);
+void readAssignDefinitionRecord(ByteReader &in, int version, CAssignDefinition &assignment);
+void writeAssignDefinitionRecord(ByteWriter &out, const CAssignDefinition &assignment);
+
 // The current format, version 6, whatever version the gradebook was read from.
 std::string writeGradebook(const Gradebook &gradebook);
 std::string writeGradebook(const CClass &cls, std::string_view password, int sortMode);

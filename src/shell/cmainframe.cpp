@@ -4,14 +4,15 @@
 #include "cchildframe.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
-#include "documentflows.h"
 #include "ctemplatedlg.h"
+#include "documentflows.h"
 #include "help.h"
 #include "quillanesettings.h"
 #include "userinteraction.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -38,6 +39,8 @@ CMainFrame::CMainFrame(QuillaneSettings &settings, QWidget *parent)
     createMenus();
     createToolBar();
     statusBar()->showMessage(tr("Ready"));
+    // Paste follows what the clipboard holds, whoever put it there.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::updateActions);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] {
         showMenus();
         updateActions();
@@ -105,8 +108,8 @@ void CMainFrame::createActions()
         },
         QStringLiteral("redo"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     m_actions.value(QStringLiteral("actionRedo"))
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addAction(
         QStringLiteral("actionNew"), tr("&New"), [this] { newGradebook(); }, QStringLiteral("new"),
         QKeySequence(Qt::CTRL | Qt::Key_N))
@@ -149,14 +152,16 @@ void CMainFrame::createActions()
               QStringLiteral("append"), QKeySequence(Qt::Key_Insert));
     addAction(QStringLiteral("actionDelete"), tr("&Delete"), editor(&CQuillaneView::onDelete),
               QStringLiteral("delete"));
-    addAction(QStringLiteral("actionClearFields"), tr("C&lear Fields"), nullptr);
-    addAction(QStringLiteral("actionCut"), tr("Cu&t"), nullptr, QString(),
+    addAction(QStringLiteral("actionClearFields"), tr("C&lear Fields"),
+              editor(&CQuillaneView::onClearFields));
+    addAction(QStringLiteral("actionCut"), tr("Cu&t"), editor(&CQuillaneView::onCut), QString(),
               QKeySequence(Qt::CTRL | Qt::Key_X));
-    addAction(QStringLiteral("actionCopy"), tr("&Copy"), nullptr, QString(),
+    addAction(QStringLiteral("actionCopy"), tr("&Copy"), editor(&CQuillaneView::onCopy), QString(),
               QKeySequence(Qt::CTRL | Qt::Key_C));
-    addAction(QStringLiteral("actionCopyStudent"), tr("C&opy Student Information"), nullptr);
-    addAction(QStringLiteral("actionPaste"), tr("&Paste"), nullptr, QString(),
-              QKeySequence(Qt::CTRL | Qt::Key_V));
+    addAction(QStringLiteral("actionCopyStudent"), tr("C&opy Student Information"),
+              editor(&CQuillaneView::onCopyStudents));
+    addAction(QStringLiteral("actionPaste"), tr("&Paste"), editor(&CQuillaneView::onPaste),
+              QString(), QKeySequence(Qt::CTRL | Qt::Key_V));
     addAction(QStringLiteral("actionMoveUp"), tr("Move &Up"), editor(&CQuillaneView::onMoveUp),
               QStringLiteral("moveup"));
     addAction(QStringLiteral("actionMoveDown"), tr("Move &Down"),
@@ -177,8 +182,10 @@ void CMainFrame::createActions()
     addAction(QStringLiteral("actionStudentProperties"), tr("&Student Properties..."), nullptr,
               QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
     addAction(QStringLiteral("actionAttendance"), tr("&Attendance..."), nullptr);
-    addAction(QStringLiteral("actionDropLowest"), tr("Drop Student &Lowest"), nullptr);
-    addAction(QStringLiteral("actionDropHighest"), tr("Drop Student &Highest"), nullptr);
+    addAction(QStringLiteral("actionDropLowest"), tr("Drop Student &Lowest"),
+              editor(&CQuillaneView::onDropLowest));
+    addAction(QStringLiteral("actionDropHighest"), tr("Drop Student &Highest"),
+              editor(&CQuillaneView::onDropHighest));
 
     auto *sortGroup = new QActionGroup(this);
     const char *sortNames[] = {"actionNoSort",
@@ -235,7 +242,8 @@ void CMainFrame::createActions()
         graphGroup->addAction(graph);
     }
 
-    addAction(QStringLiteral("actionCalculator"), tr("&Calculator..."), nullptr);
+    addAction(QStringLiteral("actionCalculator"), tr("&Calculator..."),
+              editor(&CQuillaneView::onCalculator));
     addAction(QStringLiteral("actionOptions"), tr("&Options"), editor(&CQuillaneView::onOptions));
     addAction(QStringLiteral("actionLookForUpdate"), tr("Look for &Update"), [this] {
         emit lookForUpdateRequested();
@@ -326,10 +334,10 @@ void CMainFrame::createMenus()
                            a("actionPrintPreview"), a("actionPrintSetup"), nullptr,
                            a("actionSendGradebook"), a("actionSendReports"), nullptr});
     QMenu *edit =
-        menu(tr("&Edit"),
-             {a("actionUndo"), a("actionRedo"), nullptr, a("actionAppend"), a("actionDelete"), nullptr, a("actionClearFields"), a("actionCut"),
-              a("actionCopy"), a("actionCopyStudent"), a("actionPaste"), nullptr, a("actionMoveUp"),
-              a("actionMoveDown"), nullptr, a("actionUpdateNow")});
+        menu(tr("&Edit"), {a("actionUndo"), a("actionRedo"), nullptr, a("actionAppend"),
+                           a("actionDelete"), nullptr, a("actionClearFields"), a("actionCut"),
+                           a("actionCopy"), a("actionCopyStudent"), a("actionPaste"), nullptr,
+                           a("actionMoveUp"), a("actionMoveDown"), nullptr, a("actionUpdateNow")});
     QMenu *view = menu(tr("&View"), {a("actionClassInformation"), a("actionProperties"), nullptr,
                                      a("actionPercent"), a("actionScale"), nullptr});
     QMenu *student = menu(tr("&Student"), {a("actionStudentProperties"), a("actionAttendance"),
@@ -375,11 +383,10 @@ void CMainFrame::createToolBar()
     bar->setObjectName(QStringLiteral("mainToolBar"));
     bar->setIconSize(QSize(24, 24));
     const char *order[] = {
-        "actionNew",    "actionOpen",       "actionSave", nullptr,           "actionUndo",
-        "actionRedo",   nullptr,            "actionAppend",
-        "actionDelete", "actionProperties", nullptr,      "actionMoveUp",    "actionMoveDown",
-        nullptr,        "actionPercent",    nullptr,      "actionGraphMode", nullptr,
-        "actionPrint",  "actionAbout"};
+        "actionNew",  "actionOpen",      "actionSave",     nullptr,        "actionUndo",
+        "actionRedo", nullptr,           "actionAppend",   "actionDelete", "actionProperties",
+        nullptr,      "actionMoveUp",    "actionMoveDown", nullptr,        "actionPercent",
+        nullptr,      "actionGraphMode", nullptr,          "actionPrint",  "actionAbout"};
     for (const char *name : order) {
         if (name)
             bar->addAction(m_actions.value(QString::fromLatin1(name)));
@@ -441,13 +448,37 @@ void CMainFrame::updateActions()
     redo->setText(doc && doc->canRedo() ? tr("&Redo %1").arg(doc->redoName()) : tr("&Redo"));
     // The editor's commands while the editor pane is shown.
     const bool editing = doc && !graphActive;
-    for (const char *name :
-         {"actionAppend", "actionDelete", "actionMoveUp", "actionMoveDown", "actionUpdateNow",
-          "actionClassInformation", "actionProperties", "actionPercent", "actionScale",
-          "actionOptions", "actionNoSort", "actionSortFirstAscending", "actionSortFirstDescending",
-          "actionSortLastAscending", "actionSortLastDescending", "actionSortIdAscending",
-          "actionSortIdDescending", "actionSortGradeAscending", "actionSortGradeDescending"})
+    for (const char *name : {"actionAppend",
+                             "actionDelete",
+                             "actionMoveUp",
+                             "actionMoveDown",
+                             "actionUpdateNow",
+                             "actionClassInformation",
+                             "actionProperties",
+                             "actionPercent",
+                             "actionScale",
+                             "actionOptions",
+                             "actionNoSort",
+                             "actionSortFirstAscending",
+                             "actionSortFirstDescending",
+                             "actionSortLastAscending",
+                             "actionSortLastDescending",
+                             "actionSortIdAscending",
+                             "actionSortIdDescending",
+                             "actionSortGradeAscending",
+                             "actionSortGradeDescending",
+                             "actionCopyStudent",
+                             "actionClearFields",
+                             "actionDropLowest",
+                             "actionDropHighest",
+                             "actionCalculator"})
         m_actions.value(QString::fromLatin1(name))->setEnabled(editing);
+    // Copy and Cut need assignment columns selected; Paste our own data on the clipboard.
+    CQuillaneView *view = editing ? activeEditor() : nullptr;
+    for (const char *name : {"actionCopy", "actionCut"})
+        m_actions.value(QString::fromLatin1(name))->setEnabled(view && view->canCopyAssignments());
+    m_actions.value(QStringLiteral("actionPaste"))
+        ->setEnabled(editing && CQuillaneView::clipboardHasBlock());
     m_actions.value(QStringLiteral("actionPercent"))->setChecked(doc && doc->m_bPercent);
     if (doc)
         for (QAction *sort :
@@ -532,8 +563,7 @@ CChildFrame *CMainFrame::newGradebook()
 {
     CChildFrame *child = addChild();
     child->document()->setTitle(QStringLiteral("Quillane%1").arg(m_untitledCount + 1));
-    const auto result =
-        DocumentFlows::makeNew(*child->document(), CTemplateDlg::standardFolders());
+    const auto result = DocumentFlows::makeNew(*child->document(), CTemplateDlg::standardFolders());
     if (result != DocumentFlows::NewResult::Created) {
         discardChild(child);
         if (result == DocumentFlows::NewResult::OpenInstead)

@@ -1,0 +1,244 @@
+// The editor's bulk commands: copying, cutting and pasting assignments with their marks and the
+// student list through the clipboard, Clear Fields, the drops, and the calculator.
+
+#include "clipboardstream.h"
+#include "cquillanedoc.h"
+#include "cquillaneview.h"
+#include "editortexts.h"
+#include "gradegrid.h"
+#include "gradegridmodel.h"
+#include "letterscale.h"
+#include "quillanesettings.h"
+#include "userinteraction.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace
+{
+UserInteraction &ui()
+{
+    return UserInteraction::current();
+}
+
+QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// Places the private block and, beside it, a text form that other programs can paste.
+void placeOnClipboard(const std::string &block, const QString &text)
+{
+    auto *data = new QMimeData; // the clipboard takes it
+    data->setData(QString::fromLatin1(CQuillaneView::clipboardFormat),
+                  QByteArray(block.data(), static_cast<qsizetype>(block.size())));
+    data->setText(text);
+    QApplication::clipboard()->setMimeData(data);
+}
+} // namespace
+
+bool CQuillaneView::clipboardHasBlock()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    return data && data->hasFormat(QString::fromLatin1(clipboardFormat));
+}
+
+std::pair<int, int> CQuillaneView::selectedColumns() const
+{
+    const QItemSelection selection =
+        m_grid->selectionModel() ? m_grid->selectionModel()->selection() : QItemSelection();
+    if (selection.isEmpty())
+        return {m_grid->currentIndex().column(), m_grid->currentIndex().column()};
+    int first = selection.first().left(), last = selection.first().right();
+    for (const QItemSelectionRange &range : selection) {
+        first = std::min(first, range.left());
+        last = std::max(last, range.right());
+    }
+    return {first, last};
+}
+
+bool CQuillaneView::canCopyAssignments() const
+{
+    const auto [first, last] = selectedColumns();
+    return m_doc->currentTerm() >= 1 && m_doc->currentGroup() >= 1 && first >= 4 && last >= first;
+}
+
+bool CQuillaneView::copyAssignments()
+{
+    CommitPendingEdit();
+    const CClass &cls = *m_doc->classRecord();
+    const auto [first, last] = selectedColumns();
+    if (!canCopyAssignments()) {
+        placeOnClipboard(encodeNoAssignments(), QString());
+        return false;
+    }
+    // The text form: assignment names, then each student in class order as the grid shows it.
+    const int group = m_doc->currentGroup();
+    const CGroupDefinition *definition = cls.GetGroupDefinition(group);
+    QStringList lines;
+    QStringList header = {tr("Student ID"), tr("First Name"), tr("Last Name")};
+    for (int c = first; c <= last; ++c)
+        header.append(qs(definition->GetAssignment(c - 4)->m_strName));
+    lines.append(header.join(QLatin1Char('\t')));
+    const LetterScale scale = m_settings.letterScale();
+    for (const CStudent &student : cls.m_arrStudents) {
+        QStringList row = {qs(student.m_strID), qs(student.m_strFirstName),
+                           qs(student.m_strLastName)};
+        for (int c = first; c <= last; ++c)
+            row.append(qs(student.GetCellText(c, cls, static_cast<short>(group),
+                                              m_doc->m_bPercent != 0, false, scale)));
+        lines.append(row.join(QLatin1Char('\t')));
+    }
+    placeOnClipboard(encodeAssignments(cls, m_doc->currentTerm(), group, first - 4, last - 4),
+                     lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    return true;
+}
+
+void CQuillaneView::onCopy()
+{
+    copyAssignments();
+}
+
+void CQuillaneView::onCut()
+{
+    const auto [first, last] = selectedColumns();
+    if (!copyAssignments())
+        return;
+    {
+        const CQuillaneDoc::Step change(*m_doc, tr("Cut"), m_doc->here(-1, first));
+        for (int a = last - 4; a >= first - 4; --a)
+            m_doc->editRecords().RemoveAssignment(a, m_doc->currentGroup());
+    }
+    fillAssignmentsList(-1);
+    PostViewMessage(VM_RESORT);
+}
+
+void CQuillaneView::onCopyStudents()
+{
+    CommitPendingEdit();
+    const CClass &cls = *m_doc->classRecord();
+    QStringList lines = {
+        QStringList{tr("Student ID"), tr("First Name"), tr("Last Name")}.join(QLatin1Char('\t'))};
+    for (const CStudent &student : cls.m_arrStudents)
+        lines.append(
+            QStringList{qs(student.m_strID), qs(student.m_strFirstName), qs(student.m_strLastName)}
+                .join(QLatin1Char('\t')));
+    placeOnClipboard(encodeStudents(cls), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void CQuillaneView::onPaste()
+{
+    CommitPendingEdit();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    const QByteArray bytes = data ? data->data(QString::fromLatin1(clipboardFormat)) : QByteArray();
+    // The whole block is read and checked before anything changes.
+    ClipboardBlock block;
+    std::string error;
+    if (bytes.isEmpty() ||
+        !readClipboardBlock(std::string_view(bytes.constData(), size_t(bytes.size())), block,
+                            error)) {
+        ui().tell(EditorTexts::clipboardDataFailed());
+        return;
+    }
+    const CClass &cls = *m_doc->classRecord();
+    if (block.kind == ClipboardBlock::Students) {
+        {
+            const CQuillaneDoc::Step change(*m_doc, tr("Paste Students"), m_doc->here());
+            for (const ClipboardBlock::Student &s : block.students) {
+                CStudent &added = m_doc->editRecords().AddStudent({}, {});
+                added.m_strID = s.id;
+                added.m_strFirstName = s.firstName;
+                added.m_strLastName = s.lastName;
+            }
+        }
+        m_model->setAllowAddNew(cls.GetStudentCount() <= maxStudents);
+        PostViewMessage(VM_RESORT);
+        return;
+    }
+    if (selectedRow(m_lists[1]) < 1 || m_doc->currentGroup() < 1) {
+        ui().tell(EditorTexts::selectCategoryBeforePasting());
+        return;
+    }
+    if (block.sourceStudents != cls.GetStudentCount()) {
+        ui().tell(EditorTexts::pasteIntoSameClass().arg(QString::number(block.sourceStudents),
+                                                        QString::number(cls.GetStudentCount())));
+        return;
+    }
+    const int before = selectedRow(m_lists[2]);
+    {
+        const CQuillaneDoc::Step change(*m_doc, tr("Paste"), m_doc->here());
+        CClass &records = m_doc->editRecords();
+        const int group = m_doc->currentGroup();
+        const int start = records.GetGroupDefinition(group)->GetAssignmentCount();
+        for (const CAssignDefinition &definition : block.definitions)
+            records.AddAssignment(definition.m_strAux, definition.m_strName, group) = definition;
+        for (size_t s = 0; s < records.m_arrStudents.size(); ++s)
+            for (size_t a = 0; a < block.definitions.size(); ++a)
+                *records.m_arrStudents[s].GetAssignment(start + static_cast<int>(a), group,
+                                                        m_doc->currentTerm()) = block.marks[s][a];
+    }
+    // The entry before the one that was selected, none when that was the first.
+    fillAssignmentsList(before >= 1 ? before - 1 : -1);
+    PostViewMessage(VM_RESORT);
+}
+
+void CQuillaneView::onClearFields()
+{
+    CommitPendingEdit();
+    const int c = selectedColumns().first;
+    if (m_doc->currentGroup() < 1 || c < 4)
+        return;
+    {
+        const CQuillaneDoc::Step change(*m_doc, tr("Clear Fields"), m_doc->here(-1, c));
+        for (CStudent &student : m_doc->editRecords().m_arrStudents)
+            if (CAssignment *mark =
+                    student.GetAssignment(c - 4, m_doc->currentGroup(), m_doc->currentTerm()))
+                mark->SetText("*");
+    }
+    m_model->reread();
+}
+
+void CQuillaneView::dropMarks(bool lowest)
+{
+    CommitPendingEdit();
+    if (selectedRow(m_lists[1]) < 1 || m_doc->currentGroup() < 1) {
+        ui().tell(EditorTexts::selectCategoryBeforeDropping());
+        return;
+    }
+    {
+        const CQuillaneDoc::Step change(
+            *m_doc, lowest ? tr("Drop Student Lowest") : tr("Drop Student Highest"), m_doc->here());
+        CClass &records = m_doc->editRecords();
+        for (CStudent &student : records.m_arrStudents)
+            lowest ? student.DropLowest(m_doc->currentGroup(), records)
+                   : student.DropHighest(m_doc->currentGroup(), records);
+    }
+    m_model->reread();
+}
+
+void CQuillaneView::onDropLowest()
+{
+    dropMarks(true);
+}
+
+void CQuillaneView::onDropHighest()
+{
+    dropMarks(false);
+}
+
+void CQuillaneView::onCalculator()
+{
+    // The desktop's own calculator, the first one found.
+    for (const char *name :
+         {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!program.isEmpty() && QProcess::startDetached(program, {}))
+            return;
+    }
+    ui().tell(EditorTexts::noCalculator());
+}
