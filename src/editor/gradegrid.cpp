@@ -114,7 +114,12 @@ void GradeGrid::selectColumn(int column)
     const int row = std::max(0, currentIndex().row());
     if (row >= model()->rowCount())
         return;
-    setCurrentIndex(model()->index(row, column));
+    const QModelIndex index = model()->index(row, column);
+    // A column the teacher selected (from its header, maybe with others) stays selected.
+    if (selectionModel()->isSelected(index))
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    else
+        setCurrentIndex(index);
 }
 
 void GradeGrid::keyPressEvent(QKeyEvent *event)

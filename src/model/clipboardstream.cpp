@@ -71,6 +71,10 @@ bool readClipboardBlock(std::string_view bytes, ClipboardBlock &out, std::string
     } else if (in.ok() && block.kind == ClipboardBlock::Assignments) {
         const int span = in.readInt();
         block.sourceStudents = in.readInt();
+        if (!in.ok()) {
+            error = in.error();
+            return false;
+        }
         // span + 1 definitions, then students × (span + 1) marks of 8 bytes.
         const size_t remaining = in.remaining();
         if (in.ok() &&

@@ -1,4 +1,4 @@
-// Undo and redo through the main window, as a teacher uses them.
+// Undo, redo and the clipboard through the main window, as a teacher uses them.
 
 #include "cchildframe.h"
 #include "cmainframe.h"
@@ -174,4 +174,36 @@ TEST_F(Undo, UndoWhileTypingDropsTheTypingFirst)
     EXPECT_EQ(cell(0, 4), "45.0"); // the stored row is undone only by the next Undo
     trigger("actionUndo");
     EXPECT_EQ(cell(0, 4), "40.0");
+}
+
+TEST_F(Undo, AssignmentsCopiedInOneWindowPasteIntoAnother)
+{
+    // A second gradebook of the same three students, open beside the first.
+    const QString other = folder.path("geometry.QL2");
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(other.toStdString(), writeGradebook(editorClass()), false, error));
+    choose(view->termsList(), 1);
+    choose(view->categoryList(), 1);
+    GradeGrid *grid = view->grid();
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(0, 4), grid->model()->index(2, 4)),
+        QItemSelectionModel::ClearAndSelect);
+    settle();
+    ASSERT_TRUE(frame->action("actionCopy")->isEnabled());
+    trigger("actionCopy");
+    EXPECT_TRUE(frame->action("actionPaste")->isEnabled());
+
+    ASSERT_NE(frame->openGradebook(other), nullptr);
+    settle();
+    CQuillaneView *second = frame->activeEditor();
+    ASSERT_NE(second, view);
+    choose(second->termsList(), 2);
+    choose(second->categoryList(), 1); // Labs
+    trigger("actionPaste");
+    const CQuillaneDoc *target = frame->activeChild()->document();
+    const CGroupDefinition *labs = target->classRecord()->GetGroupDefinition(1);
+    ASSERT_EQ(labs->GetAssignmentCount(), 2);
+    EXPECT_EQ(labs->GetAssignment(1)->m_strName, "Quiz");
+    EXPECT_EQ(target->classRecord()->GetStudent(0).GetAssignment(1, 1, 2)->m_fMark, 40.0f);
+    EXPECT_EQ(frame->action("actionUndo")->text(), "&Undo Paste");
 }

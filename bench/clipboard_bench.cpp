@@ -1,0 +1,69 @@
+// Copy and paste of 10 assignment columns of a 1,000-student class (4 terms of 5 categories of
+// 10 assignments): the block made and read, and a paste as the editor does it, one undo step.
+
+#include "clipboardstream.h"
+#include "cquillanedoc.h"
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "samplegradebook.h"
+
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+std::unique_ptr<CQuillaneDoc> largeGradebook()
+{
+    static const QString file = [] {
+        SampleShape shape{
+            .students = 1000, .terms = 4, .categories = 5, .assignments = 10, .attendanceDates = 0};
+        const QString path = QDir::temp().filePath(QStringLiteral("quillane-clipboard-bench.QL2"));
+        std::string error;
+        saveFileSafely(path.toStdString(), writeGradebook(makeSampleGradebook(shape)), false,
+                       error);
+        return path;
+    }();
+    auto doc = std::make_unique<CQuillaneDoc>();
+    doc->OnOpenDocument(file);
+    doc->selectLevel(2, 3);
+    return doc;
+}
+
+void copyTenColumns(benchmark::State &state)
+{
+    auto doc = largeGradebook();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string block = encodeAssignments(*doc->classRecord(), 2, 3, 0, 9);
+        bytes = block.size();
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.counters["block_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(copyTenColumns)->Unit(benchmark::kMillisecond);
+
+void pasteTenColumns(benchmark::State &state)
+{
+    auto doc = largeGradebook();
+    const std::string block = encodeAssignments(*doc->classRecord(), 2, 3, 0, 9);
+    for (auto _ : state) {
+        ClipboardBlock read;
+        std::string error;
+        readClipboardBlock(block, read, error);
+        const CQuillaneDoc::Step step(*doc, QStringLiteral("Paste"), doc->here());
+        CClass &records = doc->editRecords();
+        const int start = records.GetGroupDefinition(4)->GetAssignmentCount();
+        for (const CAssignDefinition &definition : read.definitions)
+            records.AddAssignment(definition.m_strAux, definition.m_strName, 4) = definition;
+        for (size_t s = 0; s < records.m_arrStudents.size(); ++s)
+            for (size_t a = 0; a < read.definitions.size(); ++a)
+                *records.m_arrStudents[s].GetAssignment(start + int(a), 4, 2) = read.marks[s][a];
+    }
+}
+BENCHMARK(pasteTenColumns)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

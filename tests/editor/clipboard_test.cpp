@@ -1,0 +1,202 @@
+// Copy, cut and paste of assignments and students, Clear Fields and the drops, through the
+// editor as a teacher uses them.
+
+#include "clipboardstream.h"
+#include "editorclass.h"
+#include "editorfixture.h"
+
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMimeData>
+
+namespace
+{
+class Clipboard : public EditorFixture
+{
+protected:
+    // Homework gets a third assignment, and marks tagged by student and assignment.
+    Gradebook homeworkOfThree()
+    {
+        Gradebook g = editorClass();
+        g.cls.m_nCurrentTerm = 1;
+        g.cls.AddAssignment("0", "Project", 1).m_nWeight = 40;
+        g.cls.m_nCurrentTerm = 0;
+        for (int s = 0; s < g.cls.GetStudentCount(); ++s)
+            for (int a = 0; a < 3; ++a)
+                g.cls.GetStudent(s).GetAssignment(a, 1, 1)->SetText(std::to_string(s * 3 + a + 1));
+        return g;
+    }
+    // Clicks column headers as a teacher would: the first, then the last with Shift.
+    void selectColumns(int first, int last)
+    {
+        QHeaderView *header = grid()->horizontalHeader();
+        auto click = [&](int column, Qt::KeyboardModifiers modifiers) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, modifiers,
+                QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                       header->height() / 2));
+            settle();
+        };
+        click(first, {});
+        if (last != first)
+            click(last, Qt::ShiftModifier);
+    }
+    std::vector<std::string> assignmentNames(int term, int group)
+    {
+        std::vector<std::string> names;
+        for (const CAssignDefinition &a :
+             cls().m_arrTerms[size_t(term)].m_arrGroups[size_t(group)].m_arrAssignments)
+            names.push_back(a.m_strName);
+        return names;
+    }
+};
+} // namespace
+
+TEST_F(Clipboard, CopiedAssignmentsPasteIntoAnotherCategoryWithTheirMarks)
+{
+    open(homeworkOfThree());
+    selectTerm(1);
+    selectCategory(1);
+    selectColumns(4, 6);
+    ASSERT_TRUE(view->canCopyAssignments());
+    view->onCopy();
+    // Beside the private block, a text that a spreadsheet takes.
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasFormat(CQuillaneView::clipboardFormat));
+    EXPECT_TRUE(data->text().startsWith("Student ID\tFirst Name\tLast Name\tQuiz\tEssay\tProject\n"
+                                        "S1\tAnn\tNg\t1.0\t2.0\t3.0\n"))
+        << data->text().toStdString();
+
+    selectCategory(2); // Tests: Midterm
+    ScriptedInteraction ui;
+    view->onPaste();
+    settle();
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(assignmentNames(1, 2),
+              (std::vector<std::string>{"Midterm", "Quiz", "Essay", "Project"}));
+    EXPECT_EQ(cls().m_arrTerms[1].m_arrGroups[2].m_arrAssignments[3].m_nWeight, 40);
+    for (int s = 0; s < 3; ++s)
+        for (int a = 0; a < 3; ++a)
+            EXPECT_EQ(cls().GetStudent(s).GetAssignment(a + 1, 2, 1)->m_fMark,
+                      float(s * 3 + a + 1));
+    EXPECT_EQ(cell(1, 5), "4.0"); // Bob's pasted Quiz in the grid
+    EXPECT_EQ(doc->undoName(), "Paste");
+}
+
+TEST_F(Clipboard, CutRemovesTheColumnsAndPasteBringsThemBack)
+{
+    open(homeworkOfThree());
+    selectTerm(1);
+    selectCategory(1);
+    selectColumns(5, 6); // Essay and Project
+    view->onCut();
+    settle();
+    EXPECT_EQ(assignmentNames(1, 1), std::vector<std::string>{"Quiz"});
+    EXPECT_EQ(model()->columnCount(), 5);
+    view->onPaste();
+    settle();
+    EXPECT_EQ(assignmentNames(1, 1), (std::vector<std::string>{"Quiz", "Essay", "Project"}));
+    EXPECT_EQ(cls().GetStudent(2).GetAssignment(2, 1, 1)->m_fMark, 9.0f);
+}
+
+TEST_F(Clipboard, AClassOfAnotherSizeIsRefusedAndNothingChanges)
+{
+    Gradebook source = homeworkOfThree();
+    for (int i = 3; i < 24; ++i)
+        source.cls.AddStudent("X" + std::to_string(i), "X");
+    open(source);
+    selectTerm(1);
+    selectCategory(1);
+    selectColumns(4, 4);
+    view->onCopy();
+
+    Gradebook target = source;
+    target.cls.AddStudent("S25", "Zoe");
+    open(target);
+    selectTerm(1);
+    selectCategory(2);
+    const std::string before = doc->encodeRecords();
+    ScriptedInteraction ui;
+    view->onPaste();
+    EXPECT_EQ(ui.messages, QStringList{"You must paste into the same database it was copied "
+                                       "from. Paste has failed 24,25"});
+    EXPECT_EQ(doc->encodeRecords(), before);
+}
+
+TEST_F(Clipboard, StudentInformationPastesASecondCopyOfEveryStudentWithoutMarks)
+{
+    open(homeworkOfThree());
+    view->onCopyStudents();
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->text().contains("S2\tBob\tLi\n"));
+    ScriptedInteraction ui;
+    view->onPaste();
+    settle();
+    ASSERT_EQ(cls().GetStudentCount(), 6);
+    EXPECT_EQ(cls().GetStudent(4).m_strID, "S2");
+    EXPECT_EQ(cls().GetStudent(4).m_strFirstName, "Bob");
+    EXPECT_EQ(cls().GetStudent(4).m_strLastName, "Li");
+    EXPECT_EQ(cls().GetStudent(4).GetAssignment(0, 1, 1)->m_bEntered, 0);
+    EXPECT_EQ(model()->rowCount(), 7);
+}
+
+TEST_F(Clipboard, RefusalsAndDamagedBlocksChangeNothing)
+{
+    open(homeworkOfThree());
+    selectTerm(1);
+    selectCategory(1);
+    selectColumns(4, 5);
+    view->onCopy();
+    const QByteArray block =
+        QApplication::clipboard()->mimeData()->data(CQuillaneView::clipboardFormat);
+    const std::string before = doc->encodeRecords();
+    ScriptedInteraction ui;
+
+    selectCategory(0); // the Overview
+    view->onPaste();
+    EXPECT_EQ(ui.messages.takeLast(), "You must select a category before pasting an assignment.");
+
+    selectCategory(2);
+    for (qsizetype cut : {qsizetype(1), qsizetype(6), block.size() / 2, block.size() - 1}) {
+        auto *data = new QMimeData;
+        data->setData(CQuillaneView::clipboardFormat, block.left(cut));
+        QApplication::clipboard()->setMimeData(data);
+        view->onPaste();
+        EXPECT_EQ(ui.messages.takeLast(), "Failed to get Clipboard data!") << cut;
+    }
+    QApplication::clipboard()->setText("plain text only");
+    view->onPaste();
+    EXPECT_EQ(ui.messages.takeLast(), "Failed to get Clipboard data!");
+    EXPECT_EQ(doc->encodeRecords(), before);
+    EXPECT_FALSE(doc->canUndo());
+}
+
+TEST_F(Clipboard, ClearFieldsAndDrops)
+{
+    open(homeworkOfThree());
+    selectTerm(1);
+    selectCategory(1);
+    ScriptedInteraction ui;
+    // Drops need a category; the message speaks of the lowest grade for both.
+    selectCategory(0);
+    view->onDropHighest();
+    EXPECT_EQ(ui.messages.takeLast(),
+              "Please select a category before attempting to drop the lowest grade");
+
+    selectCategory(1);
+    selectCell(0, 3); // the Average column: nothing happens
+    const std::string before = doc->encodeRecords();
+    view->onClearFields();
+    EXPECT_EQ(doc->encodeRecords(), before);
+
+    selectCell(0, 5); // Essay
+    view->onClearFields();
+    settle();
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(cell(s, 5), "*");
+    EXPECT_EQ(doc->undoName(), "Clear Fields");
+
+    view->onDropLowest(); // each student's lowest remaining mark goes
+    settle();
+    EXPECT_EQ(doc->undoName(), "Drop Student Lowest");
+    EXPECT_TRUE(ui.messages.isEmpty());
+}

@@ -1,0 +1,74 @@
+#include "clipboardstream.h"
+#include "samplegradebook.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+TEST(ClipboardStream, AssignmentsAndStudentsReadBackAsWritten)
+{
+    SampleShape shape;
+    shape.students = 4;
+    const Gradebook g = makeSampleGradebook(shape);
+    ClipboardBlock block;
+    std::string error;
+    ASSERT_TRUE(readClipboardBlock(encodeAssignments(g.cls, 1, 1, 1, 2), block, error)) << error;
+    EXPECT_EQ(block.kind, ClipboardBlock::Assignments);
+    ASSERT_EQ(block.definitions.size(), 2u);
+    EXPECT_EQ(block.definitions[0].m_strName,
+              g.cls.m_arrTerms[1].m_arrGroups[1].m_arrAssignments[1].m_strName);
+    ASSERT_EQ(block.sourceStudents, 4);
+    for (int s = 0; s < 4; ++s)
+        for (int a = 0; a < 2; ++a) {
+            const CAssignment &mark = *g.cls.GetStudent(s).GetAssignment(a + 1, 1, 1);
+            EXPECT_EQ(block.marks[size_t(s)][size_t(a)].m_bEntered, mark.m_bEntered);
+            EXPECT_EQ(block.marks[size_t(s)][size_t(a)].m_fMark, mark.m_fMark);
+        }
+
+    ASSERT_TRUE(readClipboardBlock(encodeStudents(g.cls), block, error)) << error;
+    EXPECT_EQ(block.kind, ClipboardBlock::Students);
+    ASSERT_EQ(block.students.size(), 4u);
+    EXPECT_EQ(block.students[3].id, g.cls.GetStudent(3).m_strID);
+    EXPECT_EQ(block.students[3].lastName, g.cls.GetStudent(3).m_strLastName);
+}
+
+TEST(ClipboardStream, DamagedBlocksAreErrorsBeforeAnyLargeAllocation)
+{
+    SampleShape shape;
+    shape.students = 3;
+    const Gradebook g = makeSampleGradebook(shape);
+    const std::string good = encodeAssignments(g.cls, 1, 1, 0, 2);
+    auto withInt = [](std::string bytes, size_t at, int32_t value) {
+        std::memcpy(bytes.data() + at, &value, 4);
+        return bytes;
+    };
+    struct Case {
+        const char *name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"kind only", encodeNoAssignments()},
+        {"unknown kind", withInt(good, 0, 7)},
+        {"negative span", withInt(good, 4, -1)},
+        {"huge span", withInt(good, 4, 0x7fffffff)},
+        {"negative students", withInt(good, 8, -5)},
+        {"huge student count", withInt(good, 8, 0x7fffffff)},
+        {"one student more than the marks", withInt(good, 8, 4)},
+        {"huge students list", withInt(encodeStudents(g.cls), 4, 0x7fffffff)},
+        // Found by fuzzing: a huge span with the student count cut short.
+        {"huge span, short count", std::string("\0\0\0\0\x02\0\0\x31\x03\x01\0", 11)},
+    };
+    for (const Case &c : cases) {
+        ClipboardBlock block;
+        std::string error;
+        EXPECT_FALSE(readClipboardBlock(c.bytes, block, error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
+    // Every truncation of a good block is an error too.
+    for (size_t cut = 0; cut < good.size(); ++cut) {
+        ClipboardBlock block;
+        std::string error;
+        EXPECT_FALSE(readClipboardBlock(good.substr(0, cut), block, error)) << cut;
+    }
+}
