@@ -200,3 +200,28 @@ TEST_F(Clipboard, ClearFieldsAndDrops)
     EXPECT_EQ(doc->undoName(), "Drop Student Lowest");
     EXPECT_TRUE(ui.messages.isEmpty());
 }
+
+TEST_F(Clipboard, TheCalculatorIsTheDesktopsOrAClearMessage)
+{
+    open(homeworkOfThree());
+    const QByteArray path = qgetenv("PATH");
+    // A desktop with no calculator at all.
+    qputenv("PATH", folder.path("empty").toLocal8Bit());
+    ScriptedInteraction ui;
+    view->onCalculator();
+    EXPECT_EQ(ui.messages, QStringList{"No calculator program was found on this desktop. Install "
+                                       "one, for example galculator or gnome-calculator."});
+    // One that is there is started, not waited for.
+    QDir().mkpath(folder.path("bin"));
+    const QString marker = folder.path("ran");
+    QFile calculator(folder.path("bin/galculator"));
+    ASSERT_TRUE(calculator.open(QIODevice::WriteOnly));
+    calculator.write(("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
+    calculator.close();
+    calculator.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", folder.path("bin").toLocal8Bit()); // the script names /bin/sh itself
+    view->onCalculator();
+    qputenv("PATH", path);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+    EXPECT_EQ(ui.messages.size(), 1);
+}
