@@ -216,7 +216,7 @@ TEST_F(Clipboard, TheCalculatorIsTheDesktopsOrAClearMessage)
     const QString marker = folder.path("ran");
     QFile calculator(folder.path("bin/galculator"));
     ASSERT_TRUE(calculator.open(QIODevice::WriteOnly));
-    calculator.write(("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
+    calculator.write(("#!/bin/sh\n/usr/bin/touch '" + marker + "'\n").toUtf8());
     calculator.close();
     calculator.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PATH", folder.path("bin").toLocal8Bit()); // the script names /bin/sh itself
