@@ -684,3 +684,8 @@ void CQuillaneView::showRestored(const StepPlace &place)
     onCellChanged();
     emit commandStateChanged();
 }
+
+int CQuillaneView::currentStudent() const
+{
+    return m_model->studentAt(m_grid->currentIndex().row());
+}

@@ -79,6 +79,8 @@ public:
     void onDropLowest();
     void onDropHighest();
     void onCalculator();
+    // The student of the grid's current row, or -1.
+    int currentStudent() const;
 
     // Undo and Redo: typing not yet stored is dropped first, as the first thing to undo.
     void onUndo();

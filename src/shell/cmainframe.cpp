@@ -4,6 +4,7 @@
 #include "cchildframe.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
+#include "cstudentpropertiesdlg.h"
 #include "ctemplatedlg.h"
 #include "documentflows.h"
 #include "help.h"
@@ -179,8 +180,21 @@ void CMainFrame::createActions()
     addAction(QStringLiteral("actionScale"), tr("&Edit ABCDF Scale..."),
               editor(&CQuillaneView::onScale));
 
-    addAction(QStringLiteral("actionStudentProperties"), tr("&Student Properties..."), nullptr,
-              QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    addAction(
+        QStringLiteral("actionStudentProperties"), tr("&Student Properties..."),
+        [this] {
+            CQuillaneView *view = activeEditor();
+            if (!view)
+                return;
+            // The typed row is settled first; the grid follows the roster after.
+            view->CommitPendingEdit();
+            CStudentPropertiesDlg dialog(
+                *view->document(), [view] { view->RebuildDisplayOrder(false); },
+                view->currentStudent(), this);
+            UserInteraction::current().runDialog(dialog);
+            view->RebuildDisplayOrder(true);
+        },
+        QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
     addAction(QStringLiteral("actionAttendance"), tr("&Attendance..."), nullptr);
     addAction(QStringLiteral("actionDropLowest"), tr("Drop Student &Lowest"),
               editor(&CQuillaneView::onDropLowest));
@@ -471,6 +485,7 @@ void CMainFrame::updateActions()
                              "actionClearFields",
                              "actionDropLowest",
                              "actionDropHighest",
+                             "actionStudentProperties",
                              "actionCalculator"})
         m_actions.value(QString::fromLatin1(name))->setEnabled(editing);
     // Copy and Cut need assignment columns selected; Paste our own data on the clipboard.

@@ -1,0 +1,263 @@
+#include "cstudentpropertiesdlg.h"
+
+#include "cquillanedoc.h"
+#include "propertydialogs.h"
+#include "userinteraction.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace
+{
+QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// The stored text of `field` of `student`.
+std::string storedField(const CStudent &student, int field)
+{
+    switch (field) {
+    case CStudentPropertiesDlg::Id:
+        return student.m_strID;
+    case CStudentPropertiesDlg::ParentName:
+        return student.m_strParentName;
+    case CStudentPropertiesDlg::ParentEmail:
+        return student.m_strParentEmail;
+    case CStudentPropertiesDlg::PhoneHome:
+        return student.m_strPhoneHome;
+    case CStudentPropertiesDlg::PhoneWork:
+        return student.m_strPhoneWork;
+    case CStudentPropertiesDlg::FirstName:
+        return student.m_strFirstName;
+    default:
+        return student.m_strLastName;
+    }
+}
+
+std::string &fieldOf(CStudent &student, int field)
+{
+    std::string *fields[] = {&student.m_strID,          &student.m_strParentName,
+                             &student.m_strParentEmail, &student.m_strPhoneHome,
+                             &student.m_strPhoneWork,   &student.m_strFirstName,
+                             &student.m_strLastName};
+    return *fields[field];
+}
+} // namespace
+
+CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, std::function<void()> rebuildOrder,
+                                             int initialStudent, QWidget *parent)
+    : QDialog(parent), m_doc(doc), m_rebuildOrder(std::move(rebuildOrder)),
+      m_list(new QComboBox(this))
+{
+    setWindowTitle(tr("Student Properties"));
+    m_list->setEditable(true);
+    m_list->setInsertPolicy(QComboBox::NoInsert);
+    const char *labels[] = {"Student ID",          "Parent Name(s)",      "Parent E-Mail",
+                            "Parent Phone (Home)", "Parent Phone (Work)", "Student First Name *",
+                            "Student Last Name *"};
+    auto *form = new QFormLayout;
+    form->addRow(tr("Please choose a student"), m_list);
+    // On the form as on paper: ID and names first, then the parents.
+    for (int field : {Id, FirstName, LastName, ParentName, ParentEmail, PhoneHome, PhoneWork}) {
+        m_fields[field] = new QLineEdit(this);
+        form->addRow(QString::fromLatin1(labels[field]), m_fields[field]);
+    }
+
+    auto *buttons = new QGridLayout;
+    struct Button {
+        const char *text;
+        void (CStudentPropertiesDlg::*run)();
+    };
+    const Button actions[] = {{"&Add", &CStudentPropertiesDlg::onAdd},
+                              {"D&elete", &CStudentPropertiesDlg::onDelete},
+                              {"&Update", &CStudentPropertiesDlg::onUpdate},
+                              {"&Clear Text", &CStudentPropertiesDlg::onClearText},
+                              {"&Notes", &CStudentPropertiesDlg::onNotes}};
+    int column = 0;
+    for (const Button &b : actions) {
+        auto *button = new QPushButton(tr(b.text), this);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, b.run);
+        buttons->addWidget(button, 0, column++);
+    }
+    auto *done = new QPushButton(tr("&Done"), this);
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, &CStudentPropertiesDlg::accept);
+    buttons->addWidget(done, 0, column);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(new QLabel(tr("Note:  The required fields are marked with a *"), this));
+    layout->addWidget(new QLabel(tr("Press Clear Text before adding students."), this));
+    layout->addLayout(buttons);
+
+    fillList();
+    connect(m_list, &QComboBox::currentIndexChanged, this, &CStudentPropertiesDlg::loadStudent);
+    // The grid's current student, when there is one.
+    const auto &order = m_doc.m_arrOrder;
+    for (int position = 0; initialStudent >= 0 && position < static_cast<int>(order.size());
+         ++position)
+        if (static_cast<int>(order[size_t(position)]) == initialStudent) {
+            m_list->setCurrentIndex(position);
+            break;
+        }
+}
+
+QPushButton *CStudentPropertiesDlg::button(const QString &name) const
+{
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (b->text() == name)
+            return b;
+    return nullptr;
+}
+
+int CStudentPropertiesDlg::studentAt(int position) const
+{
+    return static_cast<int>(m_doc.m_arrOrder[static_cast<size_t>(position)]);
+}
+
+void CStudentPropertiesDlg::fillList()
+{
+    if (m_rebuildOrder)
+        m_rebuildOrder();
+    const CClass &cls = *m_doc.classRecord();
+    auto &order = m_doc.m_arrOrder;
+    if (order.size() != cls.m_arrStudents.size()) {
+        // An order that could not be rebuilt still names every student once.
+        order.resize(cls.m_arrStudents.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<unsigned>(i);
+    }
+    const QSignalBlocker blocker(m_list);
+    m_list->clear();
+    m_list->setEditText(QString());
+    onClearText(); // the list is empty: no question
+    for (size_t p = 0; p < m_doc.m_arrOrder.size(); ++p) {
+        const CStudent &s = cls.m_arrStudents[m_doc.m_arrOrder[p]];
+        m_list->addItem(qs(s.m_strFirstName + " " + s.m_strLastName));
+    }
+    m_list->setCurrentIndex(-1);
+    m_list->setEditText(QString());
+}
+
+void CStudentPropertiesDlg::loadStudent(int position)
+{
+    if (position < 0)
+        return;
+    if (m_nSel != -1)
+        pendingChangesCheck();
+    m_nSel = static_cast<short>(position);
+    const CStudent &s = m_doc.classRecord()->m_arrStudents[size_t(studentAt(position))];
+    for (int field = 0; field < fieldCount; ++field)
+        m_fields[field]->setText(qs(storedField(s, field)));
+}
+
+void CStudentPropertiesDlg::pendingChangesCheck()
+{
+    if (m_list->currentIndex() < 0 || m_nSel < 0 || m_nSel >= m_list->count())
+        return;
+    const CStudent &s = m_doc.classRecord()->m_arrStudents[size_t(studentAt(m_nSel))];
+    bool changed = false;
+    for (int field = 0; field < fieldCount; ++field)
+        changed |= m_fields[field]->text().toStdString() != storedField(s, field);
+    if (!changed)
+        return;
+    if (UserInteraction::current().ask(
+            tr("Would you like to save changes to the selected student first?")))
+        writeFieldsTo(studentAt(m_nSel));
+    // No: the edits are dropped when the fields are filled again.
+}
+
+void CStudentPropertiesDlg::writeFieldsTo(int student)
+{
+    const CQuillaneDoc::Step step(m_doc, tr("Update Student"), m_doc.here(student, -1));
+    CStudent &s = m_doc.editRecords().m_arrStudents[size_t(student)];
+    for (int field : {Id, ParentName, ParentEmail, PhoneHome, PhoneWork, FirstName, LastName})
+        fieldOf(s, field) = m_fields[field]->text().toStdString();
+}
+
+void CStudentPropertiesDlg::onUpdate()
+{
+    if (m_list->currentIndex() < 0 || m_nSel < 0)
+        return;
+    // The list keeps the old name until it is filled again.
+    writeFieldsTo(studentAt(m_nSel));
+}
+
+void CStudentPropertiesDlg::onAdd()
+{
+    if (m_fields[FirstName]->text().isEmpty() || m_fields[LastName]->text().isEmpty()) {
+        UserInteraction::current().tell(tr("Please fill out all required fields."));
+        return;
+    }
+    {
+        const CQuillaneDoc::Step step(m_doc, tr("Add Student"),
+                                      m_doc.here(m_doc.classRecord()->GetStudentCount(), -1));
+        CStudent &s = m_doc.editRecords().AddStudent({}, {});
+        for (int field : {Id, ParentName, ParentEmail, PhoneHome, PhoneWork, FirstName, LastName})
+            fieldOf(s, field) = m_fields[field]->text().toStdString();
+    }
+    fillList();
+}
+
+void CStudentPropertiesDlg::onDelete()
+{
+    if (!UserInteraction::current().ask(tr("Are you sure you wish to delete?")))
+        return;
+    const int position = m_list->currentIndex();
+    if (position < 0)
+        return;
+    const int student = studentAt(position);
+    {
+        const CQuillaneDoc::Step step(m_doc, tr("Delete Student"), m_doc.here(student, -1));
+        m_doc.editRecords().RemoveStudent(student);
+    }
+    m_nSel = -1;
+    fillList();
+}
+
+void CStudentPropertiesDlg::onClearText()
+{
+    pendingChangesCheck();
+    {
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentIndex(-1);
+        m_list->setEditText(QString());
+    }
+    for (QLineEdit *field : m_fields)
+        field->clear();
+    // The fields show no student now: choosing one later must not offer to save these empty
+    // (or newly typed) fields into the one shown before.
+    m_nSel = -1;
+}
+
+void CStudentPropertiesDlg::onNotes()
+{
+    const int position = m_list->currentIndex();
+    if (position < 0)
+        return;
+    pendingChangesCheck();
+    const int student = studentAt(position);
+    const CStudent &s = m_doc.classRecord()->m_arrStudents[size_t(student)];
+    CNotesDlg notes(qs(s.m_strFirstName + " " + s.m_strLastName), qs(s.m_strNotes), this);
+    if (UserInteraction::current().runDialog(notes) == QDialog::Accepted) {
+        const CQuillaneDoc::Step step(m_doc, tr("Student Notes"), m_doc.here(student, -1));
+        m_doc.editRecords().m_arrStudents[size_t(student)].m_strNotes = notes.notes().toStdString();
+    }
+    // Modified also after Cancel, as the roster has always done.
+    m_doc.SetModifiedFlag(true);
+}
+
+void CStudentPropertiesDlg::accept()
+{
+    pendingChangesCheck();
+    QDialog::accept();
+}

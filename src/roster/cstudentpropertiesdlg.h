@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class CQuillaneDoc;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// "Student Properties": the class roster one student at a time. A student is chosen from a
+// list in the grid's order; the fields show and change the student's ID, names and parent
+// contacts; Add, Update and Delete change the roster (each one undo step of the gradebook).
+class CStudentPropertiesDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // The seven fields, in the order Update writes them.
+    enum Field { Id, ParentName, ParentEmail, PhoneHome, PhoneWork, FirstName, LastName };
+    static constexpr int fieldCount = 7;
+
+    // `rebuildOrder` puts the document's display order in the grid's order; `initialStudent`
+    // (a class position, or -1) is preselected.
+    CStudentPropertiesDlg(CQuillaneDoc &doc, std::function<void()> rebuildOrder, int initialStudent,
+                          QWidget *parent = nullptr);
+
+    QComboBox *studentList() const { return m_list; }
+    QLineEdit *field(Field which) const { return m_fields[which]; }
+    QPushButton *button(const QString &name) const;
+    int selectedPosition() const { return m_nSel; }
+
+    void onAdd();
+    void onDelete();
+    void onUpdate();
+    void onClearText();
+    void onNotes();
+    void accept() override; // Done
+
+private:
+    void fillList();
+    void loadStudent(int position);
+    void pendingChangesCheck();
+    // The class position of list position `position`.
+    int studentAt(int position) const;
+    void writeFieldsTo(int student);
+
+    CQuillaneDoc &m_doc;
+    std::function<void()> m_rebuildOrder;
+    QComboBox *m_list;
+    QLineEdit *m_fields[fieldCount] = {};
+    short m_nSel = -1;
+};
