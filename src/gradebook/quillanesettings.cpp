@@ -198,3 +198,27 @@ QString QuillaneSettings::updatePage() const
     return value("Links", "UpdatePage", QStringLiteral("https://quillane.example.org/update/"))
         .toString();
 }
+
+namespace
+{
+// The keys of the import columns, in the order of ImportColumns::columns.
+const char *const importKeys[] = {"StudentID", "ParentName",   "Email",      "PhoneHome",
+                                  "PhoneWork", "StudentFirst", "StudentLast"};
+} // namespace
+
+QuillaneSettings::ImportColumns QuillaneSettings::importColumns() const
+{
+    ImportColumns result;
+    result.heading = value("Import Columns", "Comment", 1).toInt() != 0;
+    for (int i = 0; i < 7; ++i)
+        result.columns[i] =
+            std::max(0, value("Import Columns", importKeys[i], result.columns[i]).toInt());
+    return result;
+}
+
+void QuillaneSettings::setImportColumns(const ImportColumns &columns)
+{
+    setValue("Import Columns", "Comment", columns.heading ? 1 : 0);
+    for (int i = 0; i < 7; ++i)
+        setValue("Import Columns", importKeys[i], columns.columns[i]);
+}

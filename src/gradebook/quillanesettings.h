@@ -48,6 +48,16 @@ public:
     void setAutoSaveMinutes(int minutes);
 
     // "Scale": the thirteen letter thresholds.
+    // "Import Columns": where each student field stands in an import file (columns from 1,
+    // 0 for none: ID, parent names, e-mail, home and work phone, first and last name), and
+    // whether its first line is a heading.
+    struct ImportColumns {
+        bool heading = true;
+        int columns[7] = {1, 0, 0, 0, 0, 2, 3};
+    };
+    ImportColumns importColumns() const;
+    void setImportColumns(const ImportColumns &columns);
+
     LetterScale letterScale() const;
     void setLetterScale(const LetterScale &scale);
 

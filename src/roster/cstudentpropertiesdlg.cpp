@@ -1,7 +1,10 @@
 #include "cstudentpropertiesdlg.h"
 
+#include "cimportcolumnsdlg.h"
 #include "cquillanedoc.h"
+#include "filestorage.h"
 #include "propertydialogs.h"
+#include "rostertexts.h"
 #include "userinteraction.h"
 
 #include <QComboBox>
@@ -52,10 +55,11 @@ std::string &fieldOf(CStudent &student, int field)
 }
 } // namespace
 
-CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, std::function<void()> rebuildOrder,
-                                             int initialStudent, QWidget *parent)
+CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings &settings,
+                                             std::function<void()> rebuildOrder, int initialStudent,
+                                             QWidget *parent)
     : QDialog(parent), m_doc(doc), m_rebuildOrder(std::move(rebuildOrder)),
-      m_list(new QComboBox(this))
+      m_list(new QComboBox(this)), m_settings(settings)
 {
     setWindowTitle(tr("Student Properties"));
     m_list->setEditable(true);
@@ -80,18 +84,24 @@ CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, std::function<vo
                               {"D&elete", &CStudentPropertiesDlg::onDelete},
                               {"&Update", &CStudentPropertiesDlg::onUpdate},
                               {"&Clear Text", &CStudentPropertiesDlg::onClearText},
-                              {"&Notes", &CStudentPropertiesDlg::onNotes}};
+                              {"&Notes", &CStudentPropertiesDlg::onNotes},
+                              {"&Import", &CStudentPropertiesDlg::onImport},
+                              {"&Next (Import)", &CStudentPropertiesDlg::onNext},
+                              {"Add all remaining", &CStudentPropertiesDlg::onAddAllRemaining}};
     int column = 0;
     for (const Button &b : actions) {
         auto *button = new QPushButton(tr(b.text), this);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, b.run);
-        buttons->addWidget(button, 0, column++);
+        buttons->addWidget(button, column / 5, column % 5);
+        ++column;
     }
+    m_addAll = this->button(tr("Add all remaining"));
+    m_addAll->setEnabled(false); // while no import file is open
     auto *done = new QPushButton(tr("&Done"), this);
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &CStudentPropertiesDlg::accept);
-    buttons->addWidget(done, 0, column);
+    buttons->addWidget(done, column / 5, column % 5);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -260,4 +270,84 @@ void CStudentPropertiesDlg::accept()
 {
     pendingChangesCheck();
     QDialog::accept();
+}
+
+// The import ---------------------------------------------------------------------------------
+
+void CStudentPropertiesDlg::closeImport()
+{
+    m_import.reset();
+    m_next = 0;
+    m_addAll->setEnabled(false);
+}
+
+void CStudentPropertiesDlg::onImport()
+{
+    closeImport();
+    CImportColumnsDlg columns(m_settings, this);
+    if (UserInteraction::current().runDialog(columns) != QDialog::Accepted)
+        return;
+    std::string bytes, error;
+    if (columns.path().isEmpty() || !readWholeFile(columns.path().toStdString(), bytes, error)) {
+        UserInteraction::current().tell(RosterTexts::importFileError());
+        return;
+    }
+    m_import = parseCsv(bytes);
+    m_columns = columns.columns();
+    m_next = m_columns.heading ? 1 : 0;
+    m_addAll->setEnabled(true);
+}
+
+std::vector<QString> CStudentPropertiesDlg::importedFields(const CsvRow &row) const
+{
+    std::vector<QString> fields(fieldCount);
+    for (int field = 0; field < fieldCount; ++field)
+        if (m_columns.columns[field] != 0)
+            fields[size_t(field)] = qs(row.field(m_columns.columns[field]));
+    return fields;
+}
+
+void CStudentPropertiesDlg::onNext()
+{
+    if (!m_import) {
+        UserInteraction::current().tell(RosterTexts::importFirst());
+        return;
+    }
+    onClearText();
+    // After the last line the file starts over, past its heading.
+    if (m_next >= m_import->size())
+        m_next = m_columns.heading ? 1 : 0;
+    if (m_next >= m_import->size())
+        return; // no student line at all
+    const std::vector<QString> fields = importedFields((*m_import)[m_next++]);
+    for (int field = 0; field < fieldCount; ++field)
+        m_fields[field]->setText(fields[size_t(field)]);
+}
+
+void CStudentPropertiesDlg::onAddAllRemaining()
+{
+    if (!m_import)
+        return;
+    onClearText();
+    QStringList skipped;
+    {
+        const CQuillaneDoc::Step step(m_doc, tr("Import Students"),
+                                      m_doc.here(m_doc.classRecord()->GetStudentCount(), -1));
+        for (; m_next < m_import->size(); ++m_next) {
+            const CsvRow &row = (*m_import)[m_next];
+            const std::vector<QString> fields = importedFields(row);
+            if (fields[FirstName].isEmpty() || fields[LastName].isEmpty()) {
+                skipped.append(QString::number(row.line));
+                continue;
+            }
+            CStudent &s = m_doc.editRecords().AddStudent({}, {});
+            for (int field = 0; field < fieldCount; ++field)
+                fieldOf(s, field) = fields[size_t(field)].toStdString();
+        }
+    }
+    fillList();
+    if (!skipped.isEmpty())
+        UserInteraction::current().tell(
+            tr("These lines have no first or last name and were not added: %1.")
+                .arg(skipped.join(QStringLiteral(", "))));
 }

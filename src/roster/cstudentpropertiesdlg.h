@@ -1,8 +1,13 @@
 #pragma once
 
+#include "csvimport.h"
+#include "quillanesettings.h"
+
 #include <QDialog>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class CQuillaneDoc;
 class QComboBox;
@@ -22,7 +27,8 @@ public:
 
     // `rebuildOrder` puts the document's display order in the grid's order; `initialStudent`
     // (a class position, or -1) is preselected.
-    CStudentPropertiesDlg(CQuillaneDoc &doc, std::function<void()> rebuildOrder, int initialStudent,
+    CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings &settings,
+                          std::function<void()> rebuildOrder, int initialStudent,
                           QWidget *parent = nullptr);
 
     QComboBox *studentList() const { return m_list; }
@@ -35,6 +41,11 @@ public:
     void onUpdate();
     void onClearText();
     void onNotes();
+    // The import: Import asks for the file and its columns, Next fills the fields from the
+    // next line, Add all remaining adds every line left (one undo step).
+    void onImport();
+    void onNext();
+    void onAddAllRemaining();
     void accept() override; // Done
 
 private:
@@ -44,10 +55,19 @@ private:
     // The class position of list position `position`.
     int studentAt(int position) const;
     void writeFieldsTo(int student);
+    // The seven fields of an import row, in the order of Field.
+    std::vector<QString> importedFields(const CsvRow &row) const;
+    void closeImport();
 
     CQuillaneDoc &m_doc;
     std::function<void()> m_rebuildOrder;
     QComboBox *m_list;
     QLineEdit *m_fields[fieldCount] = {};
     short m_nSel = -1;
+    QuillaneSettings &m_settings;
+    // The open import file: its rows, the next one to read, and the columns.
+    std::optional<std::vector<CsvRow>> m_import;
+    size_t m_next = 0;
+    QuillaneSettings::ImportColumns m_columns;
+    QPushButton *m_addAll = nullptr;
 };

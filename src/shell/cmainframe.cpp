@@ -189,7 +189,7 @@ void CMainFrame::createActions()
             // The typed row is settled first; the grid follows the roster after.
             view->CommitPendingEdit();
             CStudentPropertiesDlg dialog(
-                *view->document(), [view] { view->RebuildDisplayOrder(false); },
+                *view->document(), m_settings, [view] { view->RebuildDisplayOrder(false); },
                 view->currentStudent(), this);
             UserInteraction::current().runDialog(dialog);
             view->RebuildDisplayOrder(true);

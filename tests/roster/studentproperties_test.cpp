@@ -18,7 +18,7 @@ protected:
     std::unique_ptr<CStudentPropertiesDlg> openDialog()
     {
         auto dialog = std::make_unique<CStudentPropertiesDlg>(
-            *doc, [this] { view->RebuildDisplayOrder(false); }, view->currentStudent(), view.get());
+            *doc, settings, [this] { view->RebuildDisplayOrder(false); }, view->currentStudent(), view.get());
         dialog->show();
         settle();
         return dialog;
