@@ -1,11 +1,14 @@
 // "Student Properties" through the real dialog, on an editor of a gradebook of our own.
 
+#include "cimportcolumnsdlg.h"
 #include "cstudentpropertiesdlg.h"
 #include "editorclass.h"
 #include "editorfixture.h"
 #include "propertydialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,7 +21,8 @@ protected:
     std::unique_ptr<CStudentPropertiesDlg> openDialog()
     {
         auto dialog = std::make_unique<CStudentPropertiesDlg>(
-            *doc, settings, [this] { view->RebuildDisplayOrder(false); }, view->currentStudent(), view.get());
+            *doc, settings, [this] { view->RebuildDisplayOrder(false); }, view->currentStudent(),
+            view.get());
         dialog->show();
         settle();
         return dialog;
@@ -175,4 +179,105 @@ TEST_F(StudentProperties, ClearTextLeavesNoStudentToSaveInto)
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(cls().GetStudent(0).m_strFirstName, "Ann");
     EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::FirstName), "Cy");
+}
+
+namespace
+{
+// Answers the column dialog: the file, and columns if given (ID, parent, e-mail, home, work,
+// first, last), or Cancel.
+ScriptedInteraction::DialogHandler importColumns(ScriptedInteraction &ui, const QString &file,
+                                                 std::vector<int> columns = {}, bool heading = true)
+{
+    return [&ui, file, columns, heading](QDialog &dialog) {
+        auto &d = dynamic_cast<CImportColumnsDlg &>(dialog);
+        EXPECT_FALSE(d.okButton()->isEnabled());
+        ui.fileNames.push_back(file);
+        d.onOpenFile();
+        for (size_t i = 0; i < columns.size(); ++i)
+            d.columnEdit(int(i))->setText(QString::number(columns[i]));
+        d.headingBox()->setChecked(heading);
+        d.accept();
+        return d.result();
+    };
+}
+} // namespace
+
+TEST_F(StudentProperties, ImportFillsTheFieldsLineByLineAndStartsOver)
+{
+    open(editorClass());
+    const QString file = folder.path("class.csv");
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("ID,First,Last,Phone\r\nS7,Dee,Ray\n,\"Smith, Jr.\",Will\r\nS9,Ren\xE9,M\xFCller\n");
+    csv.close();
+    auto dialog = openDialog();
+    ScriptedInteraction ui;
+    dialog->button("&Next (Import)")->click();
+    EXPECT_EQ(ui.messages.takeLast(), "Please click Import before clicking Next.");
+
+    ui.dialogs = {importColumns(ui, file, {1, 0, 0, 4, 0, 2, 3})};
+    dialog->button("&Import")->click();
+    dialog->button("&Next (Import)")->click();
+    EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::Id), "S7");
+    EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::FirstName), "Dee");
+    EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::PhoneHome), ""); // beyond the line
+    dialog->button("&Next (Import)")->click();
+    EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::FirstName), "Smith, Jr."); // one field
+    dialog->button("&Next (Import)")->click();
+    EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::FirstName), "René"); // Windows-1252
+    dialog->button("&Next (Import)")->click(); // past the last line: the first student again
+    EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::Id), "S7");
+    EXPECT_EQ(cls().GetStudentCount(), 3); // the import itself adds nothing
+    dialog->button("&Add")->click();
+    EXPECT_EQ(cls().GetStudentCount(), 4);
+    // The columns are remembered.
+    EXPECT_EQ(settings.importColumns().columns[CStudentPropertiesDlg::PhoneHome], 4);
+
+    // Cancelling the column dialog ends the import.
+    ui.dialogs = {[](QDialog &d) {
+        d.reject();
+        return d.result();
+    }};
+    dialog->button("&Import")->click();
+    dialog->button("&Next (Import)")->click();
+    EXPECT_EQ(ui.messages.takeLast(), "Please click Import before clicking Next.");
+}
+
+TEST_F(StudentProperties, AddAllRemainingAddsEveryGoodLineAsOneStep)
+{
+    open(editorClass());
+    const QString file = folder.path("class.csv");
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("ID,First,Last\nS4,Dee,Ray\nS5,,NoFirst\nS6,Eve,Oh\nS7,NoLast\n");
+    csv.close();
+    auto dialog = openDialog();
+    EXPECT_FALSE(dialog->button("Add all remaining")->isEnabled());
+    ScriptedInteraction ui;
+    ui.dialogs = {importColumns(ui, file)};
+    dialog->button("&Import")->click();
+    ASSERT_TRUE(dialog->button("Add all remaining")->isEnabled());
+    dialog->button("Add all remaining")->click();
+    ASSERT_EQ(cls().GetStudentCount(), 5);
+    EXPECT_EQ(cls().GetStudent(3).m_strFirstName, "Dee");
+    EXPECT_EQ(cls().GetStudent(4).m_strID, "S6");
+    EXPECT_EQ(ui.messages, QStringList{"These lines have no first or last name and were not "
+                                       "added: 3, 5."});
+    EXPECT_EQ(dialog->studentList()->count(), 5);
+    EXPECT_EQ(doc->undoName(), "Import Students");
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(doc->classRecord()->GetStudentCount(), 3);
+
+    // A file that cannot be read is named as the import file's trouble.
+    ui.dialogs = {[&](QDialog &dialog) {
+        auto &d = dynamic_cast<CImportColumnsDlg &>(dialog);
+        ui.fileNames.push_back(folder.path("missing.csv"));
+        d.onOpenFile();
+        EXPECT_FALSE(d.okButton()->isEnabled());
+        d.reject();
+        return d.result();
+    }};
+    dialog->button("&Import")->click();
+    EXPECT_EQ(ui.messages.last(), "There was an error using the import file. Please make sure "
+                                  "no other applications are using it and try again.");
 }
