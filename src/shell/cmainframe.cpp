@@ -137,7 +137,9 @@ void CMainFrame::createActions()
         if (CQuillaneDoc *d = doc())
             DocumentFlows::changePassword(*d);
     });
-    addAction(QStringLiteral("actionImport"), tr("&Import"), nullptr);
+    addAction(QStringLiteral("actionImport"), tr("&Import"), [this] {
+        showRoster(false);
+    })->setStatusTip(tr("Import into the current term."));
     addAction(QStringLiteral("actionExport"), tr("&Export"), nullptr);
     addAction(QStringLiteral("actionPrint"), tr("&Print..."), nullptr, QStringLiteral("print"),
               QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -182,19 +184,7 @@ void CMainFrame::createActions()
 
     addAction(
         QStringLiteral("actionStudentProperties"), tr("&Student Properties..."),
-        [this] {
-            CQuillaneView *view = activeEditor();
-            if (!view)
-                return;
-            // The typed row is settled first; the grid follows the roster after.
-            view->CommitPendingEdit();
-            CStudentPropertiesDlg dialog(
-                *view->document(), m_settings, [view] { view->RebuildDisplayOrder(false); },
-                view->currentStudent(), this);
-            UserInteraction::current().runDialog(dialog);
-            view->RebuildDisplayOrder(true);
-        },
-        QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        [this] { showRoster(true); }, QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
     addAction(QStringLiteral("actionAttendance"), tr("&Attendance..."), nullptr);
     addAction(QStringLiteral("actionDropLowest"), tr("Drop Student &Lowest"),
               editor(&CQuillaneView::onDropLowest));
@@ -486,6 +476,7 @@ void CMainFrame::updateActions()
                              "actionDropLowest",
                              "actionDropHighest",
                              "actionStudentProperties",
+                             "actionImport",
                              "actionCalculator"})
         m_actions.value(QString::fromLatin1(name))->setEnabled(editing);
     // Copy and Cut need assignment columns selected; Paste our own data on the clipboard.
@@ -671,6 +662,22 @@ QList<CChildFrame *> CMainFrame::children() const
         if (auto *child = qobject_cast<CChildFrame *>(window->widget()))
             result.append(child);
     return result;
+}
+
+void CMainFrame::showRoster(bool settleRow)
+{
+    CQuillaneView *view = activeEditor();
+    if (!view)
+        return;
+    // From Student Properties the typed row is settled first (Import opens at once); the grid
+    // follows the roster after.
+    if (settleRow)
+        view->CommitPendingEdit();
+    CStudentPropertiesDlg dialog(
+        *view->document(), m_settings, [view] { view->RebuildDisplayOrder(false); },
+        view->currentStudent(), this);
+    UserInteraction::current().runDialog(dialog);
+    view->RebuildDisplayOrder(true);
 }
 
 void CMainFrame::moveToPane(bool forward)

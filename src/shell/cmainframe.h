@@ -71,6 +71,8 @@ private:
     void discardChild(CChildFrame *child);
     void rememberFile(const QString &path);
     void moveToPane(bool forward);
+    // Student Properties (settling the typed row first) or Import: the roster dialog.
+    void showRoster(bool settleRow);
     // Keeps the window, with its frame, within the screen's available area.
     void fitOnScreen();
 
