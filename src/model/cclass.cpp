@@ -215,3 +215,13 @@ std::string CClass::GetStatAverageText() const
 {
     return statisticText(m_fStatAverage);
 }
+
+int CClass::FindAttendDate(short day, short month, short year) const
+{
+    for (size_t i = 0; i < m_arrAttendDates.size(); ++i) {
+        const CAttendMod &date = m_arrAttendDates[i];
+        if (date.m_nDay == day && date.m_nMonth == month && date.m_nYear == year)
+            return static_cast<int>(i);
+    }
+    return -1;
+}

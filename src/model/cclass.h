@@ -45,6 +45,8 @@ public:
 
     // Appends an attendance date and an empty attendance entry for every student.
     void AddAttendDate(const CAttendMod &date);
+    // The position of the first attendance date on that day, or -1.
+    int FindAttendDate(short day, short month, short year) const;
 
     // Minimum, maximum and average over the class of one column, as percentages: level 0 or
     // 1 takes the overview column `index` + 4 (so -1 is the Average column), any other level

@@ -225,3 +225,27 @@ void CStudent::DropHighest(int group, const CClass &cls)
 {
     dropMark(*this, group, cls, 0.0f, [](float x, float best) { return x > best; });
 }
+
+int CStudent::UnexcusedCount() const
+{
+    int count = 0;
+    for (const CAttendance &entry : m_arrAttendance)
+        count += entry.m_bUnexcused != 0;
+    return count;
+}
+
+int CStudent::ExcusedCount() const
+{
+    int count = 0;
+    for (const CAttendance &entry : m_arrAttendance)
+        count += entry.m_bExcused != 0;
+    return count;
+}
+
+int CStudent::LateMinutes() const
+{
+    int minutes = 0;
+    for (const CAttendance &entry : m_arrAttendance)
+        minutes += entry.m_nLateMinutes;
+    return minutes;
+}

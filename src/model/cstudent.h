@@ -39,6 +39,10 @@ public:
     float GetTermAverage(const CClass &cls) const;
     float GetTermAverage(const CClass &cls, int term) const;
     float GetYearAverage(const CClass &cls) const;
+    // Attendance totals over every date: unexcused and excused absences, minutes late.
+    int UnexcusedCount() const;
+    int ExcusedCount() const;
+    int LateMinutes() const;
 
     // The text of one grid cell of this student: column 0 to 2 the ID and names, 3 the
     // average of the level, from 4 the terms, categories or marks of the level (the year

@@ -1,6 +1,7 @@
 #include "cmainframe.h"
 
 #include "caboutdlg.h"
+#include "cattendancedlg.h"
 #include "cchildframe.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
@@ -185,7 +186,14 @@ void CMainFrame::createActions()
     addAction(
         QStringLiteral("actionStudentProperties"), tr("&Student Properties..."),
         [this] { showRoster(true); }, QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    addAction(QStringLiteral("actionAttendance"), tr("&Attendance..."), nullptr);
+    addAction(QStringLiteral("actionAttendance"), tr("&Attendance..."), [this] {
+        CQuillaneView *view = activeEditor();
+        if (!view)
+            return;
+        view->CommitPendingEdit();
+        CAttendanceDlg dialog(*view->document(), this);
+        UserInteraction::current().runDialog(dialog);
+    });
     addAction(QStringLiteral("actionDropLowest"), tr("Drop Student &Lowest"),
               editor(&CQuillaneView::onDropLowest));
     addAction(QStringLiteral("actionDropHighest"), tr("Drop Student &Highest"),
@@ -476,6 +484,7 @@ void CMainFrame::updateActions()
                              "actionDropLowest",
                              "actionDropHighest",
                              "actionStudentProperties",
+                             "actionAttendance",
                              "actionImport",
                              "actionCalculator"})
         m_actions.value(QString::fromLatin1(name))->setEnabled(editing);

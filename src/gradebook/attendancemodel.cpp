@@ -1,0 +1,160 @@
+#include "attendancemodel.h"
+
+#include "cquillanedoc.h"
+
+#include <cstdlib>
+
+AttendanceModel::AttendanceModel(CQuillaneDoc &doc, QObject *parent)
+    : QAbstractTableModel(parent), m_doc(doc)
+{
+}
+
+int AttendanceModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_doc.classRecord())
+        return 0;
+    return m_doc.classRecord()->GetStudentCount();
+}
+
+int AttendanceModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 7;
+}
+
+int AttendanceModel::studentAt(int row) const
+{
+    // The editor's display order, where it names every student; class order otherwise.
+    const auto &order = m_doc.m_arrOrder;
+    if (order.size() == static_cast<size_t>(rowCount()))
+        return static_cast<int>(order[static_cast<size_t>(row)]);
+    return row;
+}
+
+QString AttendanceModel::cell(int row, int column) const
+{
+    const CStudent &s = m_doc.classRecord()->m_arrStudents[size_t(studentAt(row))];
+    const CAttendance *entry = m_position >= 0 && size_t(m_position) < s.m_arrAttendance.size()
+                                   ? &s.m_arrAttendance[size_t(m_position)]
+                                   : nullptr;
+    switch (column) {
+    case Student:
+        return QString::fromStdString(s.m_strFirstName + " " + s.m_strLastName + "(" + s.m_strID +
+                                      ")");
+    case TotalUnexcused:
+        return QString::number(s.UnexcusedCount());
+    case TotalExcused:
+        return QString::number(s.ExcusedCount());
+    case TotalLate:
+        return QString::number(s.LateMinutes());
+    case Unexcused:
+        return entry && entry->m_bUnexcused ? QStringLiteral("A") : QStringLiteral("P");
+    case Excused:
+        return entry && entry->m_bExcused ? QStringLiteral("A") : QStringLiteral("P");
+    default:
+        return QString::number(entry ? entry->m_nLateMinutes : 0);
+    }
+}
+
+QVariant AttendanceModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !m_doc.classRecord())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (index.row() == m_editRow) {
+            const auto typed = m_edits.find(index.column());
+            if (typed != m_edits.end())
+                return typed->second;
+        }
+        return cell(index.row(), index.column());
+    }
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == Student ? int(Qt::AlignVCenter | Qt::AlignLeft)
+                                         : int(Qt::AlignCenter);
+    return {};
+}
+
+QVariant AttendanceModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char *captions[] = {
+        "Student", "TU", "TE", "TL", "Unexcused Absent", "Excused Absent", "Late Minutes"};
+    return section >= 0 && section < 7 ? QString::fromLatin1(captions[section]) : QVariant();
+}
+
+Qt::ItemFlags AttendanceModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.column() >= Unexcused)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool AttendanceModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() < Unexcused)
+        return false;
+    const QString text = value.toString();
+    if (index.column() == Late && !text.isEmpty()) {
+        // Minutes are kept in 16 bits: only what they hold, and never a negative lateness.
+        bool ok = false;
+        const int minutes = text.trimmed().toInt(&ok);
+        if (!ok || minutes < 0 || minutes > 32767) {
+            emit lateMinutesRefused(text);
+            return false;
+        }
+    }
+    if (m_editRow >= 0 && m_editRow != index.row())
+        commitRow();
+    m_editRow = index.row();
+    m_edits[index.column()] = text;
+    emit dataChanged(index, index);
+    return true;
+}
+
+void AttendanceModel::setDate(const QDate &date)
+{
+    m_date = date;
+    m_position = m_doc.classRecord()
+                     ? m_doc.classRecord()->FindAttendDate(static_cast<short>(date.day()),
+                                                           static_cast<short>(date.month()),
+                                                           static_cast<short>(date.year()))
+                     : -1;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 6));
+}
+
+void AttendanceModel::commitRow()
+{
+    if (m_editRow < 0 || !m_doc.classRecord())
+        return;
+    const int row = m_editRow;
+    std::map<int, QString> edits;
+    edits.swap(m_edits);
+    m_editRow = -1;
+    const int student = studentAt(row);
+    {
+        const CQuillaneDoc::Step step(m_doc, tr("Attendance"), m_doc.here(student, -1));
+        CClass &cls = m_doc.editRecords();
+        if (m_position < 0) {
+            // The first write on this date: the date and an entry for every student.
+            cls.AddAttendDate(CAttendMod(static_cast<short>(m_date.day()),
+                                         static_cast<short>(m_date.month()),
+                                         static_cast<short>(m_date.year())));
+            m_position = static_cast<int>(cls.m_arrAttendDates.size()) - 1;
+        }
+        CAttendance &entry = cls.m_arrStudents[size_t(student)].m_arrAttendance[size_t(m_position)];
+        for (const auto &[column, text] : edits) {
+            if (text.isEmpty())
+                continue; // an empty cell leaves the entry as it was
+            const bool absent = text == QStringLiteral("A") || text == QStringLiteral("a");
+            if (column == Unexcused)
+                entry.m_bUnexcused = absent ? 1 : 0;
+            else if (column == Excused)
+                entry.m_bExcused = absent ? 1 : 0;
+            else if (column == Late)
+                entry.m_nLateMinutes = static_cast<short>(text.trimmed().toInt());
+        }
+    }
+    emit dataChanged(index(row, 0), index(row, 6));
+}

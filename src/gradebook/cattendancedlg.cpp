@@ -1,0 +1,102 @@
+#include "cattendancedlg.h"
+
+#include "attendancemodel.h"
+#include "cquillanedoc.h"
+#include "userinteraction.h"
+
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
+    : QDialog(parent), m_doc(doc), m_calendar(new QCalendarWidget(this)),
+      m_grid(new QTableView(this)), m_model(new AttendanceModel(doc, this))
+{
+    setWindowTitle(tr("Attendance"));
+    m_calendar->setSelectedDate(QDate::currentDate());
+    m_grid->setModel(m_model);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::DoubleClicked);
+    m_grid->horizontalHeader()->setSectionResizeMode(AttendanceModel::Student,
+                                                     QHeaderView::Stretch);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CAttendanceDlg::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_calendar);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(new QLabel(
+        tr("Note: Place a A when a student has been absent and a P when they are present."), this));
+    layout->addWidget(buttons);
+    resize(620, 640);
+
+    // A row is written when the teacher leaves it.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &, const QModelIndex &previous) {
+                if (m_model->hasPendingEdit() && previous.row() == m_model->pendingRow())
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            m_model->commitRow();
+                            markTakenDates();
+                        },
+                        Qt::QueuedConnection);
+            });
+    // A click on an absence column says absent or present, the other way round.
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        if (index.column() == AttendanceModel::Unexcused ||
+            index.column() == AttendanceModel::Excused)
+            m_model->setData(index,
+                             index.data().toString() == QStringLiteral("A") ? QStringLiteral("P")
+                                                                            : QStringLiteral("A"),
+                             Qt::EditRole);
+    });
+    connect(m_model, &AttendanceModel::lateMinutesRefused, this, [](const QString &text) {
+        UserInteraction::current().tell(
+            tr("\"%1\" is no number of minutes. Please type a whole number from 0 to 32767.")
+                .arg(text));
+    });
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, &CAttendanceDlg::dateChanged);
+    m_model->setDate(m_calendar->selectedDate());
+    markTakenDates();
+}
+
+void CAttendanceDlg::commitEdits()
+{
+    // Leaving the cell makes an open cell editor hand its text over; then the row goes to the
+    // records.
+    const QModelIndex current = m_grid->currentIndex();
+    m_grid->setCurrentIndex(QModelIndex());
+    m_model->commitRow();
+    if (current.isValid())
+        m_grid->setCurrentIndex(current);
+    markTakenDates();
+}
+
+void CAttendanceDlg::dateChanged()
+{
+    // An edit in progress belongs to the date that was shown until now.
+    commitEdits();
+    m_model->setDate(m_calendar->selectedDate());
+}
+
+void CAttendanceDlg::markTakenDates()
+{
+    // The days that hold attendance stand out in bold.
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    if (const CClass *cls = m_doc.classRecord())
+        for (const CAttendMod &date : cls->m_arrAttendDates)
+            m_calendar->setDateTextFormat(QDate(date.m_nYear, date.m_nMonth, date.m_nDay), bold);
+}
+
+void CAttendanceDlg::accept()
+{
+    commitEdits();
+    QDialog::accept();
+}

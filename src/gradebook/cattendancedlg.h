@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class AttendanceModel;
+class CQuillaneDoc;
+class QCalendarWidget;
+class QTableView;
+
+// "Attendance": a calendar and, for the date chosen, each student's absences and minutes late
+// with their totals. Rows are written as they are left; OK writes the last one.
+class CAttendanceDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent = nullptr);
+
+    QCalendarWidget *calendar() const { return m_calendar; }
+    QTableView *grid() const { return m_grid; }
+    AttendanceModel *model() const { return m_model; }
+
+    void accept() override; // OK
+
+private:
+    void commitEdits();
+    void dateChanged();
+    void markTakenDates();
+
+    CQuillaneDoc &m_doc;
+    QCalendarWidget *m_calendar;
+    QTableView *m_grid;
+    AttendanceModel *m_model;
+};

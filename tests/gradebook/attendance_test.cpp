@@ -1,0 +1,150 @@
+// The attendance dialog, through its real calendar and grid.
+
+#include "attendancemodel.h"
+#include "cattendancedlg.h"
+#include "cquillanedoc.h"
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "samplegradebook.h"
+#include "scriptedinteraction.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class Attendance : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SampleShape shape;
+        shape.students = 3;
+        shape.attendanceDates = 0;
+        file = dir.filePath("class.QL2");
+        std::string error;
+        ASSERT_TRUE(saveFileSafely(file.toStdString(), writeGradebook(makeSampleGradebook(shape)),
+                                   false, error));
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        dialog = std::make_unique<CAttendanceDlg>(doc);
+        dialog->calendar()->setSelectedDate(QDate(2026, 9, 14));
+        dialog->show();
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    QString cell(int row, int column)
+    {
+        return dialog->model()->index(row, column).data().toString();
+    }
+    // Types into a cell as a teacher would, and leaves it for the next row.
+    void type(int row, int column, const QString &text)
+    {
+        QTableView *grid = dialog->grid();
+        const QModelIndex index = grid->model()->index(row, column);
+        grid->setCurrentIndex(index);
+        grid->edit(index);
+        settle();
+        QWidget *editor = QApplication::focusWidget();
+        editor->setProperty("text", QString());
+        for (QChar ch : text)
+            QTest::keyClick(editor, ch.toLatin1());
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+    }
+    void leaveRow(int row)
+    {
+        dialog->grid()->setCurrentIndex(dialog->grid()->model()->index(row, 0));
+        settle();
+    }
+    const CClass &cls() { return *doc.classRecord(); }
+
+    QTemporaryDir dir;
+    QString file;
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    std::unique_ptr<CAttendanceDlg> dialog;
+};
+} // namespace
+
+TEST_F(Attendance, ADateWithoutARecordShowsPresentUntilTheFirstEdit)
+{
+    EXPECT_EQ(dialog->model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Unexcused Absent");
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(cell(row, 4), "P");
+        EXPECT_EQ(cell(row, 5), "P");
+        EXPECT_EQ(cell(row, 6), "0");
+    }
+    EXPECT_TRUE(cls().m_arrAttendDates.empty());
+
+    type(0, 4, "a");
+    leaveRow(1);
+    ASSERT_EQ(cls().m_arrAttendDates.size(), 1u);
+    EXPECT_EQ(cls().m_arrAttendDates[0].m_nDay, 14);
+    for (const CStudent &s : cls().m_arrStudents)
+        EXPECT_EQ(s.m_arrAttendance.size(), 1u);
+    const int student = static_cast<int>(doc.m_arrOrder.empty() ? 0 : doc.m_arrOrder[0]);
+    EXPECT_EQ(cls().m_arrStudents[size_t(student)].m_arrAttendance[0].m_bUnexcused, 1);
+    EXPECT_EQ(cell(0, 1), "1"); // TU
+    EXPECT_EQ(doc.undoName(), "Attendance");
+}
+
+TEST_F(Attendance, TypingRulesBothAbsencesAndRefusedMinutes)
+{
+    type(1, 4, "A");
+    type(1, 5, "a");
+    type(1, 6, "15");
+    leaveRow(0);
+    EXPECT_EQ(cell(1, 1), "1");
+    EXPECT_EQ(cell(1, 2), "1");
+    EXPECT_EQ(cell(1, 3), "15");
+    for (const char *present : {"x", "P", "present"}) {
+        type(1, 4, present);
+        leaveRow(0);
+        EXPECT_EQ(cell(1, 4), "P") << present;
+        type(1, 4, "a");
+        leaveRow(0);
+    }
+    for (const char *bad : {"70000", "-5", "ten"}) {
+        type(1, 6, bad);
+        leaveRow(0);
+        EXPECT_EQ(cell(1, 6), "15") << bad;
+        EXPECT_EQ(ui.messages.takeLast(),
+                  QString("\"%1\" is no number of minutes. Please type a whole number from 0 to "
+                          "32767.")
+                      .arg(bad));
+    }
+}
+
+TEST_F(Attendance, AnEditStaysWithItsDateAndTheRecordsSurviveSaving)
+{
+    type(2, 6, "7");
+    // The date changes while the row still waits: the edit goes to the old date.
+    dialog->calendar()->setSelectedDate(QDate(2026, 9, 15));
+    settle();
+    ASSERT_EQ(cls().m_arrAttendDates.size(), 1u);
+    EXPECT_EQ(cls().m_arrAttendDates[0].m_nDay, 14);
+    EXPECT_EQ(cell(2, 6), "0"); // the 15th has no record yet
+    EXPECT_EQ(cell(2, 3), "7"); // the total counts the 14th
+    type(0, 5, "a");
+    dialog->accept();
+    ASSERT_EQ(cls().m_arrAttendDates.size(), 2u);
+
+    ui.fileNames = {};
+    ASSERT_TRUE(doc.save());
+    std::string bytes, error;
+    ASSERT_TRUE(readWholeFile(file.toStdString(), bytes, error));
+    EXPECT_EQ(bytes, writeGradebook(cls(), doc.password(), doc.m_nSortMode));
+    Gradebook reread;
+    ASSERT_TRUE(readGradebook(bytes, FileFormat::Current, reread, error));
+    EXPECT_EQ(reread.cls.m_arrAttendDates.size(), 2u);
+}
