@@ -148,3 +148,34 @@ TEST_F(Attendance, AnEditStaysWithItsDateAndTheRecordsSurviveSaving)
     ASSERT_TRUE(readGradebook(bytes, FileFormat::Current, reread, error));
     EXPECT_EQ(reread.cls.m_arrAttendDates.size(), 2u);
 }
+
+TEST_F(Attendance, AClickTogglesAndLaterStudentsAndTheOrderAreFollowed)
+{
+    QTableView *grid = dialog->grid();
+    const QModelIndex absent = grid->model()->index(0, 5);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(absent).center());
+    settle();
+    EXPECT_EQ(cell(0, 5), "A");
+    leaveRow(1);
+    ASSERT_EQ(cls().m_arrAttendDates.size(), 1u);
+    EXPECT_EQ(cls().m_arrStudents[0].m_arrAttendance[0].m_bExcused, 1);
+
+    // A student added after the date: "P" and 0 for it.
+    {
+        const CQuillaneDoc::Step step(doc, "Add Student", doc.here());
+        doc.editRecords().AddStudent("S9", "Zed");
+    }
+    CAttendanceDlg again(doc);
+    again.calendar()->setSelectedDate(QDate(2026, 9, 14));
+    settle();
+    EXPECT_EQ(again.model()->index(3, 5).data().toString(), "P");
+    EXPECT_EQ(again.model()->index(3, 6).data().toString(), "0");
+
+    // Rows follow the editor's order, and each total stays with its student.
+    doc.m_arrOrder = {3, 2, 1, 0};
+    CAttendanceDlg sorted(doc);
+    sorted.calendar()->setSelectedDate(QDate(2026, 9, 14));
+    settle();
+    EXPECT_TRUE(sorted.model()->index(0, 0).data().toString().startsWith("Zed"));
+    EXPECT_EQ(sorted.model()->index(3, 2).data().toString(), "1"); // student 0's TE
+}

@@ -228,3 +228,18 @@ TEST(Records, RemovalsTakeTheRecordsAtTheirPositionOnly)
     ASSERT_EQ(cls.GetStudentCount(), 1);
     EXPECT_EQ(cls.GetStudent(0).m_strID, "B");
 }
+
+TEST(Records, AttendanceTotalsCountEveryDate)
+{
+    CClass cls = smallClass(); // one date already
+    cls.AddAttendDate(CAttendMod(4, 9, 2026));
+    cls.AddAttendDate(CAttendMod(5, 9, 2026));
+    CStudent &ann = cls.GetStudent(0);
+    ann.m_arrAttendance[0] = {1, 1, 10}; // excused, unexcused, 10 minutes
+    ann.m_arrAttendance[2] = {0, 1, -5}; // a stored negative value is totalled as it is
+    EXPECT_EQ(ann.UnexcusedCount(), 2);
+    EXPECT_EQ(ann.ExcusedCount(), 1);
+    EXPECT_EQ(ann.LateMinutes(), 5);
+    EXPECT_EQ(cls.FindAttendDate(5, 9, 2026), 2);
+    EXPECT_EQ(cls.FindAttendDate(6, 9, 2026), -1);
+}
