@@ -114,6 +114,9 @@ TEST_F(Attendance, TypingRulesBothAbsencesAndRefusedMinutes)
         type(1, 4, "a");
         leaveRow(0);
     }
+    type(1, 4, ""); // an emptied cell leaves the entry as it was
+    leaveRow(0);
+    EXPECT_EQ(cell(1, 4), "A");
     for (const char *bad : {"70000", "-5", "ten"}) {
         type(1, 6, bad);
         leaveRow(0);
