@@ -4,6 +4,7 @@
 #include "cquillanedoc.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
+#include "largedocument.h"
 #include "samplegradebook.h"
 
 #include <QDir>
@@ -17,19 +18,7 @@ namespace
 
 std::unique_ptr<CQuillaneDoc> largeGradebook()
 {
-    SampleShape shape{
-        .students = 1000, .terms = 4, .categories = 5, .assignments = 10, .attendanceDates = 0};
-    static const QString file = [&] {
-        const QString path = QDir::temp().filePath(QStringLiteral("quillane-undo-bench.QL2"));
-        std::string error;
-        saveFileSafely(path.toStdString(), writeGradebook(makeSampleGradebook(shape)), false,
-                       error);
-        return path;
-    }();
-    auto doc = std::make_unique<CQuillaneDoc>();
-    doc->OnOpenDocument(file);
-    doc->selectLevel(2, 3);
-    return doc;
+    return openLargeGradebook(QStringLiteral("quillane-undo-bench.QL2"));
 }
 
 void typeMark(CQuillaneDoc &doc, int student, int value)

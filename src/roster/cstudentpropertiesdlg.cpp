@@ -24,33 +24,13 @@ QString qs(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// The stored text of `field` of `student`.
-std::string storedField(const CStudent &student, int field)
+// The student's text for one of the dialog's fields (CStudentPropertiesDlg::Field).
+template <typename Student> auto &fieldOf(Student &student, int field)
 {
-    switch (field) {
-    case CStudentPropertiesDlg::Id:
-        return student.m_strID;
-    case CStudentPropertiesDlg::ParentName:
-        return student.m_strParentName;
-    case CStudentPropertiesDlg::ParentEmail:
-        return student.m_strParentEmail;
-    case CStudentPropertiesDlg::PhoneHome:
-        return student.m_strPhoneHome;
-    case CStudentPropertiesDlg::PhoneWork:
-        return student.m_strPhoneWork;
-    case CStudentPropertiesDlg::FirstName:
-        return student.m_strFirstName;
-    default:
-        return student.m_strLastName;
-    }
-}
-
-std::string &fieldOf(CStudent &student, int field)
-{
-    std::string *fields[] = {&student.m_strID,          &student.m_strParentName,
-                             &student.m_strParentEmail, &student.m_strPhoneHome,
-                             &student.m_strPhoneWork,   &student.m_strFirstName,
-                             &student.m_strLastName};
+    decltype(&student.m_strID) fields[] = {&student.m_strID,          &student.m_strParentName,
+                                           &student.m_strParentEmail, &student.m_strPhoneHome,
+                                           &student.m_strPhoneWork,   &student.m_strFirstName,
+                                           &student.m_strLastName};
     return *fields[field];
 }
 } // namespace
@@ -167,7 +147,7 @@ void CStudentPropertiesDlg::loadStudent(int position)
     m_nSel = static_cast<short>(position);
     const CStudent &s = m_doc.classRecord()->m_arrStudents[size_t(studentAt(position))];
     for (int field = 0; field < fieldCount; ++field)
-        m_fields[field]->setText(qs(storedField(s, field)));
+        m_fields[field]->setText(qs(fieldOf(s, field)));
 }
 
 void CStudentPropertiesDlg::pendingChangesCheck()
@@ -177,7 +157,7 @@ void CStudentPropertiesDlg::pendingChangesCheck()
     const CStudent &s = m_doc.classRecord()->m_arrStudents[size_t(studentAt(m_nSel))];
     bool changed = false;
     for (int field = 0; field < fieldCount; ++field)
-        changed |= m_fields[field]->text().toStdString() != storedField(s, field);
+        changed |= m_fields[field]->text().toStdString() != fieldOf(s, field);
     if (!changed)
         return;
     if (UserInteraction::current().ask(

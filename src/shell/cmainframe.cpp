@@ -91,24 +91,20 @@ void CMainFrame::createActions()
     };
     // Undo and Redo go through the editor when it is shown (typing not yet stored is undone
     // first), else straight to the document.
-    addAction(
-        QStringLiteral("actionUndo"), tr("&Undo"),
-        [this, doc] {
+    auto history = [this, doc](void (CQuillaneView::*inEditor)(), bool (CQuillaneDoc::*inDoc)()) {
+        return [this, doc, inEditor, inDoc] {
             if (CQuillaneView *view = activeEditor())
-                view->onUndo();
+                (view->*inEditor)();
             else if (CQuillaneDoc *d = doc())
-                d->undo();
-        },
-        QStringLiteral("undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    addAction(
-        QStringLiteral("actionRedo"), tr("&Redo"),
-        [this, doc] {
-            if (CQuillaneView *view = activeEditor())
-                view->onRedo();
-            else if (CQuillaneDoc *d = doc())
-                d->redo();
-        },
-        QStringLiteral("redo"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+                (d->*inDoc)();
+        };
+    };
+    addAction(QStringLiteral("actionUndo"), tr("&Undo"),
+              history(&CQuillaneView::onUndo, &CQuillaneDoc::undo), QStringLiteral("undo"),
+              QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addAction(QStringLiteral("actionRedo"), tr("&Redo"),
+              history(&CQuillaneView::onRedo, &CQuillaneDoc::redo), QStringLiteral("redo"),
+              QKeySequence(Qt::CTRL | Qt::Key_Y));
     m_actions.value(QStringLiteral("actionRedo"))
         ->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
