@@ -3,12 +3,7 @@
 
 #include "clipboardstream.h"
 #include "cquillanedoc.h"
-#include "filestorage.h"
-#include "gradebookformat.h"
 #include "largedocument.h"
-#include "samplegradebook.h"
-
-#include <QDir>
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,7 @@
 // recording a typed mark, undoing and redoing it, a structural step, and memory per step.
 
 #include "cquillanedoc.h"
-#include "filestorage.h"
-#include "gradebookformat.h"
 #include "largedocument.h"
-#include "samplegradebook.h"
-
-#include <QDir>
 
 #include <benchmark/benchmark.h>
 

@@ -171,14 +171,9 @@ private:
         int assignments = m_in.readCount(minAssignDefinitionBytes());
         group.m_arrAssignments.reserve(static_cast<size_t>(assignments));
         for (int i = 0; i < assignments && m_in.ok(); ++i)
-            readAssignDefinition(group.AddDefaultAssignment());
+            readAssignDefinitionRecord(m_in, m_version, group.AddDefaultAssignment());
         if (m_version >= 5)
             readText(group.m_strNotes);
-    }
-
-    void readAssignDefinition(CAssignDefinition &assignment)
-    {
-        readAssignDefinitionRecord(m_in, m_version, assignment);
     }
 
     ByteReader m_in;
@@ -216,11 +211,6 @@ void writeStudent(ByteWriter &out, const CStudent &student)
     }
 }
 
-void writeAssignDefinition(ByteWriter &out, const CAssignDefinition &assignment)
-{
-    writeAssignDefinitionRecord(out, assignment);
-}
-
 void writeTermDefinition(ByteWriter &out, const CTermDefinition &term)
 {
     out.writeText(term.m_strName);
@@ -231,7 +221,7 @@ void writeTermDefinition(ByteWriter &out, const CTermDefinition &term)
         out.writeInt(group.m_nWeight);
         out.writeInt(static_cast<int32_t>(group.m_arrAssignments.size()));
         for (const CAssignDefinition &assignment : group.m_arrAssignments)
-            writeAssignDefinition(out, assignment);
+            writeAssignDefinitionRecord(out, assignment);
         out.writeText(group.m_strNotes);
     }
     out.writeText(term.m_strNotes);
