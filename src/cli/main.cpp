@@ -21,7 +21,12 @@ const char *usageText =
     "  info FILE\n"
     "  grades FILE [--term T] [--category G] [--letters] [--percent] [--scale F,DM,...,AP]\n"
     "  stats FILE --term T --level L --index I --assignment J\n"
-    "  order FILE --mode M [--term T]\n";
+    "  order FILE --mode M [--term T]\n"
+#ifdef QUILLANE_CLI_PRINT
+    "  print FILE --out OUT.pdf (--class-summary | --student-summary) [--term T]\n"
+    "        [--category G] [--students all|P,Q,...] [--items all|V,W,...] [--page a4|letter]\n"
+#endif
+    ;
 
 } // namespace
 
@@ -29,7 +34,11 @@ int main(int argc, char **argv)
 {
     const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands = {
         {"new", runNew},       {"dump", runDump},   {"convert", runConvert}, {"info", runInfo},
-        {"grades", runGrades}, {"stats", runStats}, {"order", runOrder}};
+        {"grades", runGrades}, {"stats", runStats}, {"order", runOrder},
+#ifdef QUILLANE_CLI_PRINT
+        {"print", runPrint},
+#endif
+    };
 
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         std::fputs(usageText, argc < 2 ? stderr : stdout);

@@ -138,9 +138,17 @@ void CMainFrame::createActions()
         showRoster(false);
     })->setStatusTip(tr("Import into the current term."));
     addAction(QStringLiteral("actionExport"), tr("&Export"), nullptr);
-    addAction(QStringLiteral("actionPrint"), tr("&Print..."), nullptr, QStringLiteral("print"),
-              QKeySequence(Qt::CTRL | Qt::Key_P));
-    addAction(QStringLiteral("actionPrintPreview"), tr("Print Pre&view"), nullptr);
+    addAction(
+        QStringLiteral("actionPrint"), tr("&Print..."),
+        [this] { printFromEditor(PrintFlow::Output::WithPrintDialog); }, QStringLiteral("print"),
+        QKeySequence(Qt::CTRL | Qt::Key_P))
+        ->setStatusTip(tr("Print the active document"));
+    addAction(QStringLiteral("actionPrintPreview"), tr("Print Pre&view"), [this] {
+        printFromEditor(PrintFlow::Output::Preview);
+    })->setStatusTip(tr("Display full pages"));
+    // Printing on the chosen printer without asking for it again; in no menu.
+    addAction(QStringLiteral("actionPrintDirect"), tr("Print &Directly"),
+              [this] { printFromEditor(PrintFlow::Output::Direct); });
     addAction(QStringLiteral("actionPrintSetup"), tr("P&rint Setup..."), [this] {
         onPrintSetup();
     })->setStatusTip(tr("Change the printer and printing options"));
@@ -482,6 +490,9 @@ void CMainFrame::updateActions()
                              "actionStudentProperties",
                              "actionAttendance",
                              "actionImport",
+                             "actionPrint",
+                             "actionPrintPreview",
+                             "actionPrintDirect",
                              "actionCalculator"})
         m_actions.value(QString::fromLatin1(name))->setEnabled(editing);
     // Copy and Cut need assignment columns selected; Paste our own data on the clipboard.
@@ -644,6 +655,15 @@ void CMainFrame::onPrintSetup()
     // The choice stays with the printer for the printing that follows.
     QPageSetupDialog dialog(&printer(), this);
     UserInteraction::current().runDialog(dialog);
+}
+
+void CMainFrame::printFromEditor(PrintFlow::Output output)
+{
+    CQuillaneView *view = activeEditor();
+    if (!view)
+        return;
+    view->CommitPendingEdit();
+    PrintFlow::run(*view->document(), m_settings, printer(), output, this);
 }
 
 CQuillaneView *CMainFrame::activeEditor() const

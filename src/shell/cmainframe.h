@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printflow.h"
+
 #include <QHash>
 #include <QMainWindow>
 
@@ -32,6 +34,7 @@ public:
     CChildFrame *findGradebook(const QString &path) const;
     void onFileOpen();
     void onPrintSetup();
+    void printFromEditor(PrintFlow::Output output);
 
     CChildFrame *activeChild() const;
     // The editor pane of the active gradebook window, while it is shown.

@@ -1,0 +1,130 @@
+// quillane-cli print: the printouts of the window, written as PDF without a display.
+
+#include "arguments.h"
+#include "classsummary.h"
+#include "commands.h"
+#include "gradebookio.h"
+#include "printoutdata.h"
+#include "printoutjob.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+namespace
+{
+const char *usage = "print FILE --out OUT.pdf (--class-summary | --student-summary) [--term T] "
+                    "[--category G] [--students all|P,Q,...] [--items all|V,W,...] "
+                    "[--page a4|letter]";
+
+// "all", or whole numbers separated by commas, each from `first` to `last`.
+std::vector<int> parseList(const std::optional<std::string> &text, const std::string &name,
+                           int first, int last)
+{
+    std::vector<int> values;
+    if (!text || *text == "all") {
+        for (int value = first; value <= last; ++value)
+            values.push_back(value);
+        return values;
+    }
+    std::stringstream in(*text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        int value = 0;
+        auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
+        if (ec != std::errc() || end != item.data() + item.size() || item.empty())
+            throw UsageError("--" + name + " takes \"all\" or numbers separated by commas");
+        if (value < first || value > last)
+            throw UsageError("--" + name + " " + item + ": " +
+                             (last < first ? "there are none to choose"
+                                           : "choose from " + std::to_string(first) + " to " +
+                                                 std::to_string(last)));
+        values.push_back(value);
+    }
+    return values;
+}
+
+QPageSize pageSize(const std::optional<std::string> &name)
+{
+    if (!name)
+        return QPageSize(QPageSize::A4);
+    if (*name == "a4")
+        return QPageSize(QPageSize::A4);
+    if (*name == "letter")
+        return QPageSize(QPageSize::Letter);
+    throw UsageError("--page takes a4 or letter");
+}
+} // namespace
+
+void runPrint(const std::vector<std::string> &words)
+{
+    Arguments args(words, {"out", "term", "category", "students", "items", "page"},
+                   {"class-summary", "student-summary"});
+    args.expectPositional(1, usage);
+    const bool classSummary = args.has("class-summary");
+    if (classSummary == args.has("student-summary") || !args.has("out"))
+        throw UsageError(std::string("usage: quillane-cli ") + usage);
+    const std::string out = *args.text("out");
+    const QPageSize page = pageSize(args.text("page"));
+
+    Gradebook gradebook = loadGradebook(args.positional()[0]);
+    const CClass &cls = gradebook.cls;
+    PrintoutData data;
+    data.cls = &cls;
+    data.term = args.integer("term", 0);
+    if (data.term < 0 || data.term >= cls.GetTermCount())
+        throw UsageError("--term " + std::to_string(data.term) + ": the gradebook has terms 0 to " +
+                         std::to_string(cls.GetTermCount() - 1));
+    data.selectTerm();
+    data.group = args.integer("category", 0);
+    const int lastGroup = data.term == 0 ? 0 : cls.GetGroupCount() - 1;
+    if (data.group < 0 || data.group > lastGroup)
+        throw UsageError("--category " + std::to_string(data.group) + ": term " +
+                         std::to_string(data.term) + " has categories 0 to " +
+                         std::to_string(lastGroup));
+    data.students = parseList(args.text("students"), "students", 0, cls.GetStudentCount() - 1);
+    const int itemCount =
+        static_cast<int>(PrintItemNames(cls, data.term, data.group, !classSummary).size());
+    for (int value : parseList(args.text("items"), "items", 1, itemCount))
+        data.items.push_back(static_cast<unsigned>(value));
+    std::sort(data.items.begin(), data.items.end());
+    data.items.erase(std::unique(data.items.begin(), data.items.end()), data.items.end());
+    if (classSummary && data.students.size() > static_cast<size_t>(ClassSummary::maxStudents))
+        throw UsageError("a class summary prints at most " +
+                         std::to_string(ClassSummary::maxStudents) +
+                         " students at one time; choose them with --students");
+
+    // Pages are drawn as for a printer, so no display is needed; Qt's own notices about the
+    // desktop session are no concern of a command that writes a file.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "quillane-cli: %s\n", qPrintable(text));
+    });
+    int argc = 1;
+    char name[] = "quillane-cli";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    QPdfWriter writer(QString::fromStdString(out));
+    writer.setResolution(1200);
+    writer.setCreator(QStringLiteral("Quillane"));
+    writer.setTitle(QString::fromStdString(cls.m_strClassName));
+    writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                     QPageLayout::Millimeter));
+    PrintoutJob job(
+        classSummary ? PrintoutJob::Kind::ClassSummary : PrintoutJob::Kind::StudentSummary, data);
+    const bool written = job.paint(writer, 0, 0, [](const PrintoutJob::Plan &plan) {
+        if (plan.blockTallerThanPage)
+            std::fputs("quillane-cli: a student's block is taller than a page; it is cut at the "
+                       "bottom of the page\n",
+                       stderr);
+    });
+    if (!written)
+        throw std::runtime_error("cannot write " + out);
+}

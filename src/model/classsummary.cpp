@@ -1,0 +1,130 @@
+#include "classsummary.h"
+
+#include "cclass.h"
+
+#include <algorithm>
+
+namespace ClassSummary
+{
+namespace
+{
+// The three statistics lines of a header, from the class's last statistics run.
+std::string statisticLines(const CClass &cls)
+{
+    return cls.GetStatAverageText() + "\n" + cls.GetStatMinText() + "\n" + cls.GetStatMaxText();
+}
+
+const CGroupDefinition *currentCategory(const PrintoutData &data)
+{
+    return data.cls->GetGroupDefinition(data.group);
+}
+} // namespace
+
+int PageCount(size_t itemCount)
+{
+    return 1 + static_cast<int>((itemCount + itemsPerPage - 1) / itemsPerPage);
+}
+
+std::pair<int, int> PageColumns(int page, size_t itemCount)
+{
+    if (page <= 1)
+        return {0, fixedColumns};
+    const int count = static_cast<int>(itemCount);
+    const int first = itemsPerPage * (page - 2);
+    return {fixedColumns + first, fixedColumns + std::min(itemsPerPage * (page - 1), count)};
+}
+
+std::string Title(const CClass &cls)
+{
+    return cls.m_strClassName + " which is taught by " + cls.m_strTeacher + " (" +
+           std::to_string(cls.m_nCredits) + " credits).";
+}
+
+std::string Subtitle(const PrintoutData &data)
+{
+    data.selectTerm();
+    const CTermDefinition *term = data.cls->GetTermDefinition(data.term);
+    if (data.term == 0 || !term)
+        return "Year Overview";
+    if (data.group == 0)
+        return term->m_strName + " - Overview";
+    const CGroupDefinition *category = currentCategory(data);
+    return term->m_strName + " - " + (category ? category->m_strName : std::string());
+}
+
+std::string Header(const PrintoutData &data, int column)
+{
+    static const char *fixed[] = {"Student ID\n\n\n\nClass Avg\nMinimum\nMaximum",
+                                  "First Name",
+                                  "Last Name",
+                                  "Total\nUnexcused\nAbsents",
+                                  "Total\nExcused\nAbsents",
+                                  "Total\nLate\nMinutes"};
+    const CClass &cls = *data.cls;
+    data.selectTerm();
+    if (column < 6)
+        return fixed[column];
+    if (column == 6) {
+        cls.ComputeStatistics(1, data.term != 0 && data.group != 0 ? data.group - 1 : -1, 0);
+        return "Average\n\n\n\n" + statisticLines(cls);
+    }
+    const size_t item = static_cast<size_t>(column - fixedColumns);
+    if (item >= data.items.size())
+        return {};
+    const int value = static_cast<int>(data.items[item]);
+    if (data.term == 0) {
+        const CTermDefinition *term = cls.GetTermDefinition(value);
+        if (!term)
+            return {};
+        cls.ComputeStatistics(0, value - 1, 0);
+        return term->m_strName + "\n" + std::to_string(term->m_nWeight) + "%\n\n\n" +
+               statisticLines(cls);
+    }
+    if (data.group == 0) {
+        const CGroupDefinition *category = cls.GetGroupDefinition(value);
+        if (!category)
+            return {};
+        cls.ComputeStatistics(1, value - 1, 0);
+        return category->m_strName + "\n" + std::to_string(category->m_nWeight) + "%\n\n\n" +
+               statisticLines(cls);
+    }
+    const CGroupDefinition *category = currentCategory(data);
+    const CAssignDefinition *assignment = category ? category->GetAssignment(value - 1) : nullptr;
+    if (!assignment)
+        return {};
+    cls.ComputeStatistics(2, data.group, value - 1);
+    return assignment->m_strName + "\n" + assignment->m_strDate + "\n" +
+           std::to_string(assignment->m_nWeight) + "%\n\n" + statisticLines(cls);
+}
+
+std::string Cell(const PrintoutData &data, int row, int column)
+{
+    if (row < 0 || static_cast<size_t>(row) >= data.students.size())
+        return {};
+    const CClass &cls = *data.cls;
+    data.selectTerm();
+    const CStudent &student = cls.GetStudent(data.students[static_cast<size_t>(row)]);
+    const auto text = [&](int gridColumn) {
+        return student.GetCellText(gridColumn, cls, static_cast<short>(data.group), data.percent,
+                                   true, data.scale);
+    };
+    switch (column) {
+    case 0:
+    case 1:
+    case 2:
+        return text(column);
+    case 3:
+        return std::to_string(student.UnexcusedCount());
+    case 4:
+        return std::to_string(student.ExcusedCount());
+    case 5:
+        return std::to_string(student.LateMinutes());
+    case 6:
+        return text(3);
+    default:
+        break;
+    }
+    const size_t item = static_cast<size_t>(column - fixedColumns);
+    return item < data.items.size() ? text(static_cast<int>(data.items[item]) + 3) : std::string();
+}
+} // namespace ClassSummary

@@ -1,0 +1,114 @@
+#include "studentprintout.h"
+
+#include "cclass.h"
+#include "printoutstyle.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace StudentPrintout
+{
+namespace
+{
+using namespace PrintoutStyle;
+
+std::string markText(const PrintoutData &data, const CStudent &student, int column, int group)
+{
+    std::string text = student.GetCellText(column, *data.cls, static_cast<short>(group),
+                                           data.percent, true, data.scale);
+    return text == "*" ? "    *" : text;
+}
+
+const std::string weightGap(23, ' ');
+const std::string markGap(10, ' ');
+
+Line itemLine(const std::string &name, unsigned nameStyle, int weight, const std::string &mark)
+{
+    return Line{
+        {{name, nameStyle}, {WeightText(weight) + weightGap, Right}, {mark + markGap, Right}}};
+}
+} // namespace
+
+std::string WeightText(int weight)
+{
+    const char *format = weight >= 1000  ? "%.f"
+                         : weight >= 100 ? "%.1f"
+                         : weight >= 10  ? "%.2f"
+                                         : "%.3f";
+    char text[32];
+    std::snprintf(text, sizeof text, format, static_cast<double>(weight));
+    return text;
+}
+
+std::vector<Line> Block(const PrintoutData &data, int position)
+{
+    const CClass &cls = *data.cls;
+    data.selectTerm();
+    const CStudent &student = cls.GetStudent(position);
+    std::vector<Line> lines;
+    lines.push_back(Line{{{"  Quillane", Plain}}});
+    lines.push_back(Line{{{"  " + student.m_strFirstName + " " + student.m_strLastName + " (" +
+                               student.m_strID + ")",
+                           Bold | Plain}}});
+    lines.push_back(Line{{{"  " + cls.m_strClassName + " ( " + cls.m_strTeacher + " )", Plain}}});
+    // The average line keeps a missing average as "*", followed by the percent sign.
+    lines.push_back(
+        Line{{{"  Avg: " + student.GetCellText(3, cls, 0, data.percent, true, data.scale) + "%",
+               Bold | Plain}}});
+    const CTermDefinition *term = cls.GetTermDefinition(data.term);
+    lines.push_back(
+        Line{{{data.term == 0 || !term ? std::string("  Year Overview") : "  " + term->m_strName,
+               Bold | Plain}}});
+    lines.push_back(Line{{{"Name", Plain}, {"Weight     Mark        ", Right}}, 8});
+
+    if (data.term == 0) {
+        for (int t = 1; t < cls.GetTermCount(); ++t)
+            lines.push_back(itemLine(cls.GetTermDefinition(t)->m_strName, Plain,
+                                     cls.GetTermDefinition(t)->m_nWeight,
+                                     markText(data, student, t + 3, 0)));
+        return lines;
+    }
+    for (unsigned value : data.items) {
+        const int group = static_cast<int>(value);
+        const CGroupDefinition *category = cls.GetGroupDefinition(group);
+        if (group < 1 || !category)
+            continue;
+        lines.push_back(itemLine(category->m_strName, Bold | Plain, category->m_nWeight,
+                                 markText(data, student, 3, group)));
+        for (int a = 0; a < category->GetAssignmentCount(); ++a) {
+            const CAssignDefinition &assignment =
+                category->m_arrAssignments[static_cast<size_t>(a)];
+            lines.push_back(itemLine(assignment.m_strName + "(" + assignment.m_strDate + ")", Plain,
+                                     assignment.m_nWeight, markText(data, student, a + 4, group)));
+        }
+        lines.push_back(Line{});
+    }
+    return lines;
+}
+
+int BlockHeight(const PrintoutData &data)
+{
+    const CClass &cls = *data.cls;
+    data.selectTerm();
+    if (data.term == 0)
+        return 6 + std::max(0, cls.GetTermCount() - 1);
+    int height = 6;
+    for (unsigned value : data.items)
+        if (const CGroupDefinition *category = cls.GetGroupDefinition(static_cast<int>(value));
+            category && value >= 1)
+            height += category->GetAssignmentCount() + 2;
+    return height;
+}
+
+PagePlan Plan(int blockHeight, int tableRows, size_t studentCount)
+{
+    PagePlan plan;
+    const int rowHeight = std::max(blockHeight, 1) + 1; // the empty line above each block row
+    plan.blockRowsPerPage = std::max(1, tableRows / rowHeight);
+    plan.blockTallerThanPage = rowHeight > tableRows;
+    plan.studentsPerPage = blocksPerRow * plan.blockRowsPerPage;
+    plan.pages = static_cast<int>((studentCount + static_cast<size_t>(plan.studentsPerPage) - 1) /
+                                  static_cast<size_t>(plan.studentsPerPage));
+    return plan;
+}
+} // namespace StudentPrintout

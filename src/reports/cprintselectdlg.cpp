@@ -1,0 +1,139 @@
+#include "cprintselectdlg.h"
+
+#include "cquillanedoc.h"
+#include "dialogbuttons.h"
+#include "printoutdata.h"
+#include "reporttexts.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace
+{
+// A list with "Select All" and "Clear All" under it, in a group box.
+QListWidget *listInBox(QGroupBox *box)
+{
+    auto *list = new QListWidget(box);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    auto *selectAll = new QPushButton(QObject::tr("Select All"), box);
+    auto *clearAll = new QPushButton(QObject::tr("Clear All"), box);
+    QObject::connect(selectAll, &QPushButton::clicked, list, &QListWidget::selectAll);
+    QObject::connect(clearAll, &QPushButton::clicked, list, &QListWidget::clearSelection);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(selectAll);
+    buttons->addWidget(clearAll);
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(list);
+    layout->addLayout(buttons);
+    return list;
+}
+
+std::vector<unsigned> selectedPositions(const QListWidget *list, unsigned offset)
+{
+    std::vector<unsigned> positions;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected())
+            positions.push_back(static_cast<unsigned>(row) + offset);
+    return positions;
+}
+} // namespace
+
+CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
+    : QDialog(parent), m_doc(doc), m_classSummary(new QRadioButton(tr("C&lass Summary"), this)),
+      m_studentSummary(new QRadioButton(tr("&Student Summary"), this)), m_students(nullptr),
+      m_items(nullptr), m_itemBox(new QGroupBox(tr("Print range"), this))
+{
+    setWindowTitle(ReportTexts::printCaption());
+    auto *printBox = new QGroupBox(tr("Print"), this);
+    auto *printLayout = new QVBoxLayout(printBox);
+    printLayout->addWidget(m_classSummary);
+    printLayout->addWidget(m_studentSummary);
+    auto *studentBox = new QGroupBox(tr("Please select students"), this);
+    m_students = listInBox(studentBox);
+    m_items = listInBox(m_itemBox);
+    auto *note = new QLabel(ReportTexts::levelNote(), this);
+    note->setWordWrap(true);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(printBox, 0, 0, 1, 2);
+    layout->addWidget(studentBox, 1, 0);
+    layout->addWidget(m_itemBox, 1, 1);
+    layout->addWidget(note, 2, 0, 1, 2);
+    layout->addWidget(okCancelHelpButtons(this), 3, 0, 1, 2);
+
+    if (const CClass *cls = doc.classRecord()) {
+        const int count = cls->GetStudentCount();
+        const bool ordered = static_cast<int>(doc.m_arrOrder.size()) == count;
+        for (int p = 0; p < count; ++p) {
+            const CStudent &student = cls->GetStudent(
+                ordered ? static_cast<int>(doc.m_arrOrder[static_cast<size_t>(p)]) : p);
+            m_students->addItem(
+                QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName));
+        }
+    }
+    for (unsigned position : doc.m_arrGraphStudents)
+        if (QListWidgetItem *item = m_students->item(static_cast<int>(position)))
+            item->setSelected(true);
+
+    connect(m_classSummary, &QRadioButton::clicked, this, [this] { choosePrintout(ClassSummary); });
+    connect(m_studentSummary, &QRadioButton::clicked, this,
+            [this] { choosePrintout(StudentSummary); });
+
+    if (mode == EmailReport) {
+        choosePrintout(StudentSummary);
+        m_studentSummary->setChecked(true);
+        m_classSummary->setEnabled(false);
+        setWindowTitle(ReportTexts::emailReportCaption());
+        return;
+    }
+    m_classSummary->setChecked(true);
+    fillItems();
+}
+
+void CPrintSelectDlg::fillItems()
+{
+    const CClass *cls = m_doc.classRecord();
+    const int term = m_doc.currentTerm();
+    const int group = m_doc.currentGroup();
+    const bool student = m_printout == StudentSummary;
+    if (student || (term != 0 && group == 0))
+        m_itemBox->setTitle(ReportTexts::selectGroups());
+    else if (term == 0)
+        m_itemBox->setTitle(ReportTexts::selectTerms());
+    else
+        m_itemBox->setTitle(ReportTexts::selectAssignments());
+    m_items->clear();
+    if (cls)
+        for (const std::string &name : PrintItemNames(*cls, term, group, student))
+            m_items->addItem(QString::fromStdString(name));
+    // The same positions stay chosen, whatever the list now shows.
+    for (unsigned value : m_doc.m_arrGraphItems)
+        if (QListWidgetItem *item = m_items->item(static_cast<int>(value) - 1))
+            item->setSelected(true);
+}
+
+void CPrintSelectDlg::storeItems()
+{
+    m_doc.m_arrGraphItems = selectedPositions(m_items, 1);
+}
+
+void CPrintSelectDlg::choosePrintout(Printout printout)
+{
+    storeItems();
+    m_printout = printout;
+    fillItems();
+}
+
+void CPrintSelectDlg::accept()
+{
+    m_doc.m_arrGraphStudents = selectedPositions(m_students, 0);
+    storeItems();
+    QDialog::accept();
+}

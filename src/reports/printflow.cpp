@@ -1,0 +1,92 @@
+#include "printflow.h"
+
+#include "classsummary.h"
+#include "cprintselectdlg.h"
+#include "cquillanedoc.h"
+#include "printoutjob.h"
+#include "quillanesettings.h"
+#include "reporttexts.h"
+#include "userinteraction.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace PrintFlow
+{
+PrintoutData printoutData(const CQuillaneDoc &doc, const QuillaneSettings &settings)
+{
+    PrintoutData data;
+    data.cls = doc.classRecord();
+    data.term = doc.currentTerm();
+    data.group = doc.currentGroup();
+    data.percent = doc.m_bPercent != 0;
+    data.scale = settings.letterScale();
+    const int count = data.cls ? data.cls->GetStudentCount() : 0;
+    const bool ordered = static_cast<int>(doc.m_arrOrder.size()) == count;
+    for (unsigned position : doc.m_arrGraphStudents)
+        if (static_cast<int>(position) < count)
+            data.students.push_back(ordered ? static_cast<int>(doc.m_arrOrder[position])
+                                            : static_cast<int>(position));
+    data.items = doc.m_arrGraphItems;
+    return data;
+}
+
+bool run(CQuillaneDoc &doc, const QuillaneSettings &settings, QPrinter &printer, Output output,
+         QWidget *parent)
+{
+    if (!doc.classRecord())
+        return false;
+    UserInteraction &ui = UserInteraction::current();
+    PrintoutJob::Kind kind;
+    for (;;) {
+        CPrintSelectDlg dialog(doc, CPrintSelectDlg::Print, parent);
+        if (ui.runDialog(dialog) != QDialog::Accepted)
+            return false;
+        kind = dialog.printout() == CPrintSelectDlg::ClassSummary
+                   ? PrintoutJob::Kind::ClassSummary
+                   : PrintoutJob::Kind::StudentSummary;
+        if (kind == PrintoutJob::Kind::StudentSummary ||
+            doc.m_arrGraphStudents.size() <= static_cast<size_t>(ClassSummary::maxStudents))
+            break;
+        ui.tell(ReportTexts::tooManyStudents());
+    }
+
+    PrintoutJob job(kind, printoutData(doc, settings));
+    // The warning about blocks taller than a page comes once, however often a preview redraws.
+    bool warned = false;
+    const auto planned = [&](const PrintoutJob::Plan &plan) {
+        if (plan.blockTallerThanPage && !warned) {
+            warned = true;
+            ui.tell(ReportTexts::tooManyGroups());
+        }
+    };
+    const auto print = [&](int from, int to) {
+        if (job.paint(printer, from, to, planned))
+            return true;
+        ui.tell(ReportTexts::cannotPrint(printer.outputFileName()));
+        return false;
+    };
+
+    switch (output) {
+    case Output::Preview: {
+        QPrintPreviewDialog preview(&printer, parent);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&](QPrinter *target) { job.paint(*target, 0, 0, planned); });
+        ui.runDialog(preview);
+        return true;
+    }
+    case Output::WithPrintDialog: {
+        QPrintDialog dialog(&printer, parent);
+        if (ui.runDialog(dialog) != QDialog::Accepted)
+            return false;
+        if (printer.printRange() == QPrinter::PageRange)
+            return print(printer.fromPage(), printer.toPage());
+        return print(0, 0);
+    }
+    case Output::Direct:
+        break;
+    }
+    return print(0, 0);
+}
+} // namespace PrintFlow

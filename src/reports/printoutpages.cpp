@@ -1,0 +1,110 @@
+#include "printoutpages.h"
+
+#include "classsummary.h"
+#include "creportpage.h"
+#include "printoutstyle.h"
+#include "reporttablespec.h"
+#include "studentprintout.h"
+
+#include <algorithm>
+
+using namespace PrintoutStyle;
+
+namespace PrintoutPages
+{
+namespace
+{
+const QString studentTitle = QStringLiteral("Quillane Student Printout");
+
+QString text(const std::string &bytes)
+{
+    return QString::fromStdString(bytes);
+}
+
+// The table's right edge, or the page's when the page is narrower: a table that does not fit
+// would not be printed at all.
+double fittedRight(const CReportPage &page, double right)
+{
+    return std::min(right, page.FromDeviceX(page.pageRect().x() + page.pageRect().width()));
+}
+} // namespace
+
+void PrintClassSummaryPage(CReportPage &page, const PrintoutData &data, int firstColumn,
+                           int endColumn)
+{
+    double row = page.PrintText(0.0, 0.0, Centred, 16, text(ClassSummary::Title(*data.cls)));
+    row = page.PrintText(row, 0.0, Centred, 14, text(ClassSummary::Subtitle(data)));
+    if (firstColumn < 4) {
+        firstColumn = 0;
+        endColumn = ClassSummary::fixedColumns;
+    }
+    ReportTableSpec spec;
+    spec.inInches = 1;
+    spec.equalWidths = 1;
+    spec.headerShade = 0;
+    spec.pointSize = 10;
+    spec.ruleWidth = 1;
+    spec.columnCount = endColumn - firstColumn;
+    spec.rowCount = static_cast<int>(data.students.size());
+    spec.frame = 1;
+    spec.headerHeight = ClassSummary::headerRows;
+    spec.top = row + 0.1;
+    spec.left = 1.0;
+    spec.right = fittedRight(page, 7.5);
+    for (int k = 0; k < spec.columnCount && k < ReportTableSpec::maxColumns; ++k) {
+        spec.columns[static_cast<size_t>(k)].width = 1.0;
+        spec.columns[static_cast<size_t>(k)].caption =
+            text(ClassSummary::Header(data, firstColumn + k));
+    }
+    page.PrintTable(spec);
+    for (int r = 0; r < spec.rowCount; ++r)
+        for (int k = 0; k < spec.columnCount; ++k)
+            page.PrintCell(spec, r, k, 10, Centred,
+                           text(ClassSummary::Cell(data, r, firstColumn + k)));
+}
+
+int StudentTableRows(CReportPage &page)
+{
+    const double top = page.MeasureText(0.0, 0.0, Centred, 16, studentTitle) + 0.1;
+    return std::min(StudentPrintout::maxTableRows, page.RowsThatFit(top, 10));
+}
+
+void PrintStudentPage(CReportPage &page, const PrintoutData &data, size_t first, size_t end,
+                      int tableRows)
+{
+    const double row = page.PrintText(0.0, 0.0, Centred, 16, studentTitle);
+    ReportTableSpec spec;
+    spec.inInches = 1;
+    spec.equalWidths = 1;
+    spec.pointSize = 10;
+    spec.ruleWidth = 1;
+    spec.columnCount = StudentPrintout::blocksPerRow;
+    spec.rowCount = tableRows;
+    spec.frame = 0;
+    spec.columnRules = 0;
+    spec.rowRules = 0;
+    spec.noHeader = 1;
+    spec.headerHeight = 1;
+    spec.top = row + 0.1;
+    spec.left = 0.1;
+    spec.right = fittedRight(page, 8.0);
+    page.PrintTable(spec);
+
+    end = std::min(end, data.students.size());
+    int rowCounter = 0;
+    for (size_t position = first; position < end;) {
+        const int firstLine = rowCounter + 1;
+        int tallest = 0;
+        for (int column = 0; column < StudentPrintout::blocksPerRow && position < end;
+             ++column, ++position) {
+            const auto lines = StudentPrintout::Block(data, data.students[position]);
+            for (size_t i = 0; i < lines.size(); ++i)
+                for (const StudentPrintout::Piece &piece : lines[i].pieces)
+                    page.PrintCell(spec, firstLine + static_cast<int>(i), column,
+                                   lines[i].pointSize, piece.style, text(piece.text));
+            tallest = std::max(tallest, static_cast<int>(lines.size()));
+        }
+        rowCounter = firstLine + tallest;
+    }
+}
+} // namespace PrintoutPages
