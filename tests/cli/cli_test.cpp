@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -316,3 +317,80 @@ TEST_F(Cli, StatsRefusesPositionsOutsideTheGradebook)
     expectOneLineError(r);
     EXPECT_NE(r.err.find("the gradebook has no terms"), std::string::npos) << r.err;
 }
+
+#ifdef QUILLANE_CLI_PRINT
+namespace
+{
+std::string commandOutput(const std::string &command)
+{
+    FILE *pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+} // namespace
+
+TEST_F(Cli, PrintWritesThePrintoutOfALevelAsPdf)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(gradedClass()), false, error));
+    const CliResult r = run("print " + path("class.QL2") + " --out " + path("summary.pdf") +
+                            " --class-summary --term 1 --category 1 --students 2,0 --items 2 "
+                            "--page letter");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string info = commandOutput("pdfinfo " + path("summary.pdf"));
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+2\n"))) << info;
+    EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
+    const std::string text = commandOutput("pdftotext -layout " + path("summary.pdf") + " -");
+    EXPECT_NE(text.find("Term 1 - Quizzes"), std::string::npos) << text;
+    // Students in the order given: Bob (S2) before Cy (S3); Ann is not printed.
+    EXPECT_LT(text.find("S2"), text.find("S3"));
+    EXPECT_EQ(text.find("S1"), std::string::npos);
+    EXPECT_NE(text.find("Q2"), std::string::npos);
+    EXPECT_EQ(text.find("Q1"), std::string::npos);
+
+    ASSERT_EQ(run("print " + path("class.QL2") + " --out " + path("students.pdf") +
+                  " --student-summary --term 1")
+                  .status,
+              0);
+    const std::string students = commandOutput("pdftotext -layout " + path("students.pdf") + " -");
+    for (const char *line : {"Quillane Student Printout", "Cy Ng (S3)", "Ann Ng (S1)",
+                             "Bob Ng (S2)", "Quizzes", "Q2()"})
+        EXPECT_NE(students.find(line), std::string::npos) << line;
+}
+
+TEST_F(Cli, PrintRefusesWhatTheWindowWouldNotPrint)
+{
+    std::string error;
+    Gradebook big = gradedClass();
+    for (int s = 0; s < 33; ++s)
+        big.cls.AddStudent("X" + std::to_string(s), "Extra");
+    ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(gradedClass()), false, error));
+    ASSERT_TRUE(saveFileSafely(path("big.QL2"), writeGradebook(big), false, error));
+    const std::string out = " --out " + path("x.pdf");
+    const std::string cases[] = {
+        "print " + path("class.QL2") + out,
+        "print " + path("class.QL2") + out + " --class-summary --student-summary",
+        "print " + path("class.QL2") + " --class-summary",
+        "print " + path("class.QL2") + out + " --class-summary --students 3",
+        "print " + path("class.QL2") + out + " --class-summary --students 0,x",
+        "print " + path("class.QL2") + out + " --class-summary --term 1 --category 1 --items 3",
+        "print " + path("class.QL2") + out + " --class-summary --term 2",
+        "print " + path("class.QL2") + out + " --class-summary --page a3",
+        "print " + path("big.QL2") + out + " --class-summary",
+        "print " + path("class.QL2") + " --out " + path("no-such-folder/x.pdf") +
+            " --student-summary",
+    };
+    for (const std::string &arguments : cases) {
+        SCOPED_TRACE(arguments);
+        expectOneLineError(run(arguments));
+    }
+    EXPECT_FALSE(fs::exists(path("x.pdf")));
+    EXPECT_EQ(run("print " + path("big.QL2") + out + " --student-summary").status, 0);
+}
+#endif

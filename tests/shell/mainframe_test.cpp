@@ -3,6 +3,7 @@
 #include "choverbitmapbutton.h"
 #include "cmainframe.h"
 #include "cnewgradebookdlg.h"
+#include "cprintselectdlg.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
 #include "dialogscripts.h"
@@ -11,15 +12,18 @@
 #include "gradegridmodel.h"
 #include "guitestfolder.h"
 #include "newgradebook.h"
+#include "pdftext.h"
 #include "quillanesettings.h"
 #include "scriptedinteraction.h"
 
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -302,4 +306,35 @@ TEST_F(MainFrame, ClosingAWindowSettlesARowStillBeingTyped)
                            "Save changes to Quillane1?"}));
     ASSERT_EQ(child->document()->classRecord()->GetStudentCount(), 1);
     EXPECT_EQ(child->document()->classRecord()->GetStudent(0).m_strFirstName, "Ann");
+}
+
+TEST_F(MainFrame, PrintingFromTheEditorFirstOffersToKeepTheTypedRow)
+{
+    CMainFrame frame(settings);
+    frame.show();
+    CChildFrame *child = blankGradebook(frame);
+    ASSERT_NE(child, nullptr);
+    for (const char *name : {"actionPrint", "actionPrintPreview", "actionPrintDirect"})
+        EXPECT_TRUE(frame.action(name)->isEnabled()) << name;
+    EXPECT_EQ(frame.action("actionPrint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    child->ShowTab(CChildFrame::GraphTab);
+    EXPECT_FALSE(frame.action("actionPrint")->isEnabled());
+    child->ShowTab(CChildFrame::GradebookTab);
+
+    GradeGridModel *model = child->editorView()->gridModel();
+    ASSERT_TRUE(model->setData(model->index(0, 1), "Zora", Qt::EditRole));
+    const QString pdf = folder.path("summary.pdf");
+    frame.printer().setOutputFormat(QPrinter::PdfFormat);
+    frame.printer().setOutputFileName(pdf);
+    ScriptedInteraction ui;
+    ui.answers = {true}; // keep the typed row
+    ui.dialogs = {[](QDialog &dialog) {
+        dynamic_cast<CPrintSelectDlg &>(dialog).studentList()->selectAll();
+        dialog.accept();
+        return dialog.result();
+    }};
+    frame.action("actionPrintDirect")->trigger();
+    EXPECT_EQ(ui.messages, QStringList{"Would you like to save changes to the selected student "
+                                       "first?"});
+    EXPECT_TRUE(pdfText(pdf).contains("Zora")) << pdfText(pdf).toStdString();
 }

@@ -1,0 +1,254 @@
+#include "cprintselectdlg.h"
+#include "dialogscripts.h"
+#include "editorclass.h"
+#include "editorfixture.h"
+#include "pdftext.h"
+#include "printflow.h"
+#include "reporttexts.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
+{
+
+QStringList lines(const QListWidget *list)
+{
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result.append(list->item(row)->text());
+    return result;
+}
+
+std::vector<unsigned> selected(const QListWidget *list)
+{
+    std::vector<unsigned> rows;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected())
+            rows.push_back(static_cast<unsigned>(row));
+    return rows;
+}
+
+void select(QListWidget *list, std::initializer_list<int> rows)
+{
+    list->clearSelection();
+    for (int row : rows)
+        list->item(row)->setSelected(true);
+}
+
+// Chooses a printout, students and items in the Print dialog and presses OK.
+ScriptedInteraction::DialogHandler choosePrintout(CPrintSelectDlg::Printout printout,
+                                                  std::vector<int> students, std::vector<int> items)
+{
+    return [=](QDialog &dialog) {
+        auto &print = dynamic_cast<CPrintSelectDlg &>(dialog);
+        QTest::mouseClick(printout == CPrintSelectDlg::ClassSummary ? print.classSummaryButton()
+                                                                    : print.studentSummaryButton(),
+                          Qt::LeftButton);
+        print.studentList()->clearSelection();
+        for (int row : students)
+            print.studentList()->item(row)->setSelected(true);
+        print.itemList()->clearSelection();
+        for (int row : items)
+            print.itemList()->item(row)->setSelected(true);
+        print.accept();
+        return print.result();
+    };
+}
+
+class PrintFlowTest : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        open(editorClass());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
+    bool run(PrintFlow::Output output)
+    {
+        return PrintFlow::run(*doc, settings, printer, output, nullptr);
+    }
+
+    QPrinter printer{QPrinter::HighResolution};
+    QString pdf = folder.path("printout.pdf");
+};
+
+TEST_F(PrintFlowTest, TheDialogListsStudentsInDisplayOrderAndTheItemsOfTheLevel)
+{
+    doc->m_arrOrder = {2, 0, 1};
+    doc->m_arrGraphStudents = {1, 2};
+    doc->m_arrGraphItems = {2};
+    struct Case {
+        int term, group;
+        const char *title;
+        QStringList items;
+    };
+    for (const Case &c : {Case{0, 0, "Please select terms.", {"Term 1", "Term 2"}},
+                          Case{1, 0, "Please select groups.", {"Homework", "Tests"}},
+                          Case{1, 1, "Please select assignments.", {"Quiz", "Essay"}}}) {
+        SCOPED_TRACE(c.title);
+        doc->selectLevel(c.term, c.group);
+        CPrintSelectDlg dialog(*doc, CPrintSelectDlg::Print);
+        EXPECT_EQ(dialog.windowTitle(), "Print");
+        EXPECT_TRUE(dialog.classSummaryButton()->isChecked());
+        EXPECT_EQ(lines(dialog.studentList()), (QStringList{"Cy Oz", "Ann Ng", "Bob Li"}));
+        EXPECT_EQ(selected(dialog.studentList()), (std::vector<unsigned>{1, 2}));
+        EXPECT_EQ(dialog.itemBox()->title(), c.title);
+        EXPECT_EQ(lines(dialog.itemList()), c.items);
+        EXPECT_EQ(selected(dialog.itemList()), std::vector<unsigned>{1});
+    }
+}
+
+TEST_F(PrintFlowTest, ChangingThePrintoutKeepsTheSamePositionsChosen)
+{
+    doc->selectLevel(1, 1);
+    CPrintSelectDlg dialog(*doc, CPrintSelectDlg::Print);
+    select(dialog.itemList(), {1}); // Essay
+    QTest::mouseClick(dialog.studentSummaryButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.itemBox()->title(), "Please select groups.");
+    EXPECT_EQ(lines(dialog.itemList()), (QStringList{"Homework", "Tests"}));
+    EXPECT_EQ(selected(dialog.itemList()), std::vector<unsigned>{1});
+    select(dialog.studentList(), {0, 2});
+    dialog.accept();
+    EXPECT_EQ(dialog.printout(), CPrintSelectDlg::StudentSummary);
+    EXPECT_EQ(doc->m_arrGraphStudents, (std::vector<unsigned>{0, 2}));
+    EXPECT_EQ(doc->m_arrGraphItems, std::vector<unsigned>{2});
+}
+
+TEST_F(PrintFlowTest, SelectAllAndClearAllWorkOnTheirOwnList)
+{
+    CPrintSelectDlg dialog(*doc, CPrintSelectDlg::Print);
+    const auto buttons = [&](QListWidget *list) {
+        return list->parentWidget()->findChildren<QPushButton *>();
+    };
+    for (QPushButton *button : buttons(dialog.studentList()))
+        if (button->text() == "Select All")
+            button->click();
+    EXPECT_EQ(selected(dialog.studentList()), (std::vector<unsigned>{0, 1, 2}));
+    EXPECT_TRUE(selected(dialog.itemList()).empty());
+    for (QPushButton *button : buttons(dialog.studentList()))
+        if (button->text() == "Clear All")
+            button->click();
+    EXPECT_TRUE(selected(dialog.studentList()).empty());
+}
+
+TEST_F(PrintFlowTest, TheEmailModeChoosesStudentsAndCategoriesOnly)
+{
+    doc->selectLevel(1, 0);
+    doc->m_arrGraphItems = {1, 2};
+    CPrintSelectDlg dialog(*doc, CPrintSelectDlg::EmailReport);
+    EXPECT_EQ(dialog.windowTitle(), "Send E-Mail Report");
+    EXPECT_TRUE(dialog.studentSummaryButton()->isChecked());
+    EXPECT_FALSE(dialog.classSummaryButton()->isEnabled());
+    EXPECT_EQ(lines(dialog.itemList()), (QStringList{"Homework", "Tests"}));
+    // It starts with no category chosen, even when it is cancelled.
+    EXPECT_TRUE(selected(dialog.itemList()).empty());
+    dialog.reject();
+    EXPECT_TRUE(doc->m_arrGraphItems.empty());
+}
+
+TEST_F(PrintFlowTest, MoreThan35StudentsBringTheDialogBackWithTheChoiceMade)
+{
+    for (int s = 0; s < 33; ++s)
+        cls().AddStudent("X" + std::to_string(s), "Extra");
+    doc->m_arrOrder.clear();
+    for (unsigned p = 0; p < 36; ++p)
+        doc->m_arrOrder.push_back(p);
+    ScriptedInteraction ui;
+    std::vector<unsigned> shownAgain;
+    std::vector<int> all;
+    for (int s = 0; s < 36; ++s)
+        all.push_back(s);
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, all, {}), [&](QDialog &dialog) {
+                      shownAgain = selected(dynamic_cast<CPrintSelectDlg &>(dialog).studentList());
+                      dialog.reject();
+                      return dialog.result();
+                  }};
+    EXPECT_FALSE(run(PrintFlow::Output::Direct));
+    EXPECT_EQ(ui.messages, QStringList{ReportTexts::tooManyStudents()});
+    EXPECT_EQ(shownAgain.size(), 36u);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // 35 print, and a student summary has no such limit.
+    all.pop_back();
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, all, {})};
+    EXPECT_TRUE(run(PrintFlow::Output::Direct));
+    all.push_back(35);
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::StudentSummary, all, {})};
+    EXPECT_TRUE(run(PrintFlow::Output::Direct));
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
+TEST_F(PrintFlowTest, TheChosenStudentsPrintInDisplayOrderAtTheEditorsLevel)
+{
+    doc->selectLevel(1, 1);
+    doc->m_arrOrder = {2, 0, 1};
+    ScriptedInteraction ui;
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, {0, 2}, {1})};
+    ASSERT_TRUE(run(PrintFlow::Output::Direct));
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("Term 1 - Homework"));
+    const int cy = pages[0].indexOf("S3"), bob = pages[0].indexOf("S2");
+    EXPECT_GE(cy, 0);
+    EXPECT_GT(bob, cy);
+    EXPECT_FALSE(pages[0].contains("S1"));
+    EXPECT_TRUE(pages[1].contains("Essay"));
+    EXPECT_FALSE(pages[1].contains("Quiz"));
+}
+
+TEST_F(PrintFlowTest, CancellingThePrintDialogPrintsNothing)
+{
+    ScriptedInteraction ui;
+    bool systemDialog = false;
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, {0}, {}), [&](QDialog &dialog) {
+                      systemDialog = dynamic_cast<QPrintDialog *>(&dialog) != nullptr;
+                      dialog.reject();
+                      return dialog.result();
+                  }};
+    EXPECT_FALSE(run(PrintFlow::Output::WithPrintDialog));
+    EXPECT_TRUE(systemDialog);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    ui.dialogs = {DialogScripts::cancel()};
+    EXPECT_FALSE(run(PrintFlow::Output::Direct));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintFlowTest, ThePreviewDrawsThePagesOfThePrintout)
+{
+    doc->selectLevel(1, 1);
+    ScriptedInteraction ui;
+    int previewPages = 0;
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, {0, 1, 2}, {0, 1}),
+                  [&](QDialog &dialog) {
+                      auto &preview = dynamic_cast<QPrintPreviewDialog &>(dialog);
+                      auto *widget = preview.findChild<QPrintPreviewWidget *>();
+                      widget->updatePreview();
+                      previewPages = widget->pageCount();
+                      dialog.reject();
+                      return dialog.result();
+                  }};
+    EXPECT_TRUE(run(PrintFlow::Output::Preview));
+    EXPECT_EQ(previewPages, 2);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintFlowTest, AFileThatCannotBeWrittenIsReported)
+{
+    printer.setOutputFileName(folder.path("missing/folder/printout.pdf"));
+    ScriptedInteraction ui;
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::StudentSummary, {0}, {})};
+    EXPECT_FALSE(run(PrintFlow::Output::Direct));
+    EXPECT_EQ(ui.messages,
+              QStringList{ReportTexts::cannotPrint(folder.path("missing/folder/printout.pdf"))});
+}
+
+} // namespace
