@@ -8,6 +8,7 @@
 #include "reporttexts.h"
 #include "userinteraction.h"
 
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -53,6 +54,8 @@ bool run(CQuillaneDoc &doc, const QuillaneSettings &settings, QPrinter &printer,
     }
 
     PrintoutJob job(kind, printoutData(doc, settings));
+    // Names the job in the printer queue, and the PDF file a print to file proposes.
+    printer.setDocName(QFileInfo(doc.title()).completeBaseName());
     // The warning about blocks taller than a page comes once, however often a preview redraws.
     bool warned = false;
     const auto planned = [&](const PrintoutJob::Plan &plan) {
