@@ -72,20 +72,16 @@ std::string Header(const PrintoutData &data, int column)
     if (item >= data.items.size())
         return {};
     const int value = static_cast<int>(data.items[item]);
-    if (data.term == 0) {
-        const CTermDefinition *term = cls.GetTermDefinition(value);
-        if (!term)
+    // A term at the year overview, a category at a term's overview: the column of the
+    // overview that holds the item, as ComputeStatistics counts it.
+    if (data.term == 0 || data.group == 0) {
+        const CTermDefinition *term = data.term == 0 ? cls.GetTermDefinition(value) : nullptr;
+        const CGroupDefinition *category = data.term == 0 ? nullptr : cls.GetGroupDefinition(value);
+        if (!term && !category)
             return {};
-        cls.ComputeStatistics(0, value - 1, 0);
-        return term->m_strName + "\n" + std::to_string(term->m_nWeight) + "%\n\n\n" +
-               statisticLines(cls);
-    }
-    if (data.group == 0) {
-        const CGroupDefinition *category = cls.GetGroupDefinition(value);
-        if (!category)
-            return {};
-        cls.ComputeStatistics(1, value - 1, 0);
-        return category->m_strName + "\n" + std::to_string(category->m_nWeight) + "%\n\n\n" +
+        cls.ComputeStatistics(data.term == 0 ? 0 : 1, value - 1, 0);
+        return (term ? term->m_strName : category->m_strName) + "\n" +
+               std::to_string(term ? term->m_nWeight : category->m_nWeight) + "%\n\n\n" +
                statisticLines(cls);
     }
     const CGroupDefinition *category = currentCategory(data);

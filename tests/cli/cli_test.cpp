@@ -15,6 +15,21 @@ namespace fs = std::filesystem;
 namespace
 {
 
+// What a shell command writes on its standard output; its exit status into `status`.
+std::string commandOutput(const std::string &command, int *status = nullptr)
+{
+    FILE *pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    const int result = pclose(pipe);
+    if (status)
+        *status = result;
+    return out;
+}
+
 struct CliResult {
     int status;
     std::string out;
@@ -36,14 +51,9 @@ protected:
     CliResult run(const std::string &arguments)
     {
         const std::string errFile = path("stderr.txt");
-        const std::string command = std::string(QUILLANE_CLI) + " " + arguments + " 2>" + errFile;
-        FILE *pipe = popen(command.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        int status = pclose(pipe);
+        int status = 0;
+        const std::string out =
+            commandOutput(std::string(QUILLANE_CLI) + " " + arguments + " 2>" + errFile, &status);
         std::string err, error;
         readWholeFile(errFile, err, error);
         fs::remove(errFile);
@@ -319,21 +329,6 @@ TEST_F(Cli, StatsRefusesPositionsOutsideTheGradebook)
 }
 
 #ifdef QUILLANE_CLI_PRINT
-namespace
-{
-std::string commandOutput(const std::string &command)
-{
-    FILE *pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-} // namespace
-
 TEST_F(Cli, PrintWritesThePrintoutOfALevelAsPdf)
 {
     std::string error;
