@@ -22,6 +22,7 @@ const char *usageText =
     "  grades FILE [--term T] [--category G] [--letters] [--percent] [--scale F,DM,...,AP]\n"
     "  stats FILE --term T --level L --index I --assignment J\n"
     "  order FILE --mode M [--term T]\n"
+    "  export FILE [--term T] (--csv OUT | --xlsx OUT)\n"
 #ifdef QUILLANE_CLI_PRINT
     "  print FILE --out OUT.pdf (--class-summary | --student-summary) [--term T]\n"
     "        [--category G] [--students all|P,Q,...] [--items all|V,W,...] [--page a4|letter]\n"
@@ -34,7 +35,7 @@ int main(int argc, char **argv)
 {
     const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands = {
         {"new", runNew},       {"dump", runDump},   {"convert", runConvert}, {"info", runInfo},
-        {"grades", runGrades}, {"stats", runStats}, {"order", runOrder},
+        {"grades", runGrades}, {"stats", runStats}, {"order", runOrder},     {"export", runExport},
 #ifdef QUILLANE_CLI_PRINT
         {"print", runPrint},
 #endif

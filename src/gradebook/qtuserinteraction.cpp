@@ -1,6 +1,7 @@
 #include "qtuserinteraction.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -57,6 +58,11 @@ QString QtUserInteraction::chooseSaveFile(const QString &title, const QString &f
 int QtUserInteraction::runDialog(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+bool QtUserInteraction::openWithDesktop(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }
 
 void QtUserInteraction::beep()

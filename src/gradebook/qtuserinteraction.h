@@ -13,5 +13,6 @@ public:
     QString chooseSaveFile(const QString &title, const QString &filter, const QString &proposedName,
                            const QString &defaultSuffix) override;
     int runDialog(QDialog &dialog) override;
+    bool openWithDesktop(const QUrl &url) override;
     void beep() override;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 // The one way the program talks to the teacher in message boxes, questions, file dialogs
@@ -30,6 +31,8 @@ public:
                                    const QString &proposedName, const QString &defaultSuffix) = 0;
     // Runs a modal dialog and gives its result (QDialog::Accepted or Rejected).
     virtual int runDialog(QDialog &dialog) = 0;
+    // Hands a file or address to the desktop's program for it; false when none could start.
+    virtual bool openWithDesktop(const QUrl &url) = 0;
     virtual void beep() = 0;
 
     // The implementation in use; the Qt one unless another was installed.

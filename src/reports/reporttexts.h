@@ -50,4 +50,33 @@ inline QString cannotPrint(const QString &where)
                                 "exists and that you may write there.")
                      .arg(where);
 }
+
+// Export.
+inline QString exportCurrentTermOnly()
+{
+    return QStringLiteral("This command will export the current term only.");
+}
+inline QString exportNote()
+{
+    return QStringLiteral("Note: \"Open in spreadsheet program\" shows the term in the desktop's "
+                          "program for CSV files. The workbook and the CSV file are saved where "
+                          "you choose. Files are written in UTF-8.");
+}
+inline QString cannotOpenSpreadsheet()
+{
+    return QStringLiteral("Unable to open the spreadsheet program! Export will terminate.");
+}
+inline QString cannotWriteExport(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Unable to write \"%1\": %2.").arg(path, reason);
+}
+inline QString replaceFile(const QString &path)
+{
+    return QStringLiteral("\"%1\" already exists.\nDo you want to replace it?").arg(path);
+}
+inline QString openWorkbook(const QString &path)
+{
+    return QStringLiteral("The workbook was saved as \"%1\".\nWould you like to open it now?")
+        .arg(path);
+}
 } // namespace ReportTexts

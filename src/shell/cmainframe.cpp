@@ -3,6 +3,7 @@
 #include "caboutdlg.h"
 #include "cattendancedlg.h"
 #include "cchildframe.h"
+#include "cexportdlg.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
 #include "cstudentpropertiesdlg.h"
@@ -10,6 +11,7 @@
 #include "documentflows.h"
 #include "help.h"
 #include "quillanesettings.h"
+#include "reporttexts.h"
 #include "userinteraction.h"
 
 #include <QActionGroup>
@@ -137,7 +139,15 @@ void CMainFrame::createActions()
     addAction(QStringLiteral("actionImport"), tr("&Import"), [this] {
         showRoster(false);
     })->setStatusTip(tr("Import into the current term."));
-    addAction(QStringLiteral("actionExport"), tr("&Export"), nullptr);
+    addAction(QStringLiteral("actionExport"), tr("&Export"), [this] {
+        CQuillaneView *view = activeEditor();
+        if (!view)
+            return;
+        view->CommitPendingEdit();
+        UserInteraction::current().tell(ReportTexts::exportCurrentTermOnly());
+        CExportDlg dialog(*view->document(), m_settings, this);
+        UserInteraction::current().runDialog(dialog);
+    })->setStatusTip(tr("Export the current term."));
     addAction(
         QStringLiteral("actionPrint"), tr("&Print..."),
         [this] { printFromEditor(PrintFlow::Output::WithPrintDialog); }, QStringLiteral("print"),
@@ -490,6 +500,7 @@ void CMainFrame::updateActions()
                              "actionStudentProperties",
                              "actionAttendance",
                              "actionImport",
+                             "actionExport",
                              "actionPrint",
                              "actionPrintPreview",
                              "actionPrintDirect",

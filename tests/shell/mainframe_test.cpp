@@ -81,7 +81,7 @@ TEST_F(MainFrame, MenusFollowWhetherAGradebookIsOpen)
     EXPECT_EQ(frame.action("actionStudentProperties")->shortcut(),
               QKeySequence(Qt::CTRL | Qt::Key_A));
     // Commands of parts still to come are there, and disabled.
-    EXPECT_FALSE(frame.action("actionExport")->isEnabled());
+    EXPECT_FALSE(frame.action("actionSendReports")->isEnabled());
     delete child->parentWidget();
     QCoreApplication::processEvents();
     EXPECT_EQ(menuTitles(frame), (QStringList{"&File", "&View", "&Help"}));
@@ -337,4 +337,21 @@ TEST_F(MainFrame, PrintingFromTheEditorFirstOffersToKeepTheTypedRow)
     EXPECT_EQ(ui.messages, QStringList{"Would you like to save changes to the selected student "
                                        "first?"});
     EXPECT_TRUE(pdfText(pdf).contains("Zora")) << pdfText(pdf).toStdString();
+}
+
+TEST_F(MainFrame, ExportSaysItTakesTheCurrentTermThenOpensTheDialog)
+{
+    CMainFrame frame(settings);
+    CChildFrame *child = blankGradebook(frame);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(frame.action("actionExport")->isEnabled());
+    ScriptedInteraction ui;
+    QString caption;
+    ui.dialogs = {[&](QDialog &dialog) {
+        caption = dialog.windowTitle();
+        return int(QDialog::Rejected);
+    }};
+    frame.action("actionExport")->trigger();
+    EXPECT_EQ(ui.messages, QStringList{"This command will export the current term only."});
+    EXPECT_EQ(caption, "Export");
 }

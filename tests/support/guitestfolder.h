@@ -16,6 +16,7 @@ public:
     {
         qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", path("config").toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", path("cache").toLocal8Bit());
         // Auto-save is settled, so that opening an editor asks nothing.
         QDir().mkpath(path(QStringLiteral("config/Quillane")));
         QFile settings(settingsFile());

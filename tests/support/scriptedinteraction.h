@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -31,6 +32,8 @@ public:
     std::deque<DialogHandler> dialogs;  // for runDialog()
     QStringList messages;               // every text told or asked, in order
     QStringList saveTitles;             // proposed names of the save dialogs
+    QList<QUrl> opened;                 // what was handed to the desktop
+    bool desktopOpens = true;           // whether the desktop has a program for it
     int beeps = 0;
 
     void tell(const QString &text) override;
@@ -40,5 +43,10 @@ public:
     QString chooseSaveFile(const QString &title, const QString &filter, const QString &proposedName,
                            const QString &defaultSuffix) override;
     int runDialog(QDialog &dialog) override;
+    bool openWithDesktop(const QUrl &url) override
+    {
+        opened.append(url);
+        return desktopOpens;
+    }
     void beep() override { ++beeps; }
 };

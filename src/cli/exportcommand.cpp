@@ -1,0 +1,45 @@
+// quillane-cli export: a term as the export table, as CSV or an .xlsx workbook.
+
+#include "arguments.h"
+#include "commands.h"
+#include "filestorage.h"
+#include "gradebookio.h"
+#include "letterscale.h"
+#include "termexport.h"
+#include "xlsxexport.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+void runExport(const std::vector<std::string> &words)
+{
+    const std::string usage = "export FILE [--term T] (--csv OUT | --xlsx OUT)";
+    Arguments args(words, {"term", "csv", "xlsx"});
+    args.expectPositional(1, usage);
+    if (args.has("csv") == args.has("xlsx"))
+        throw UsageError("usage: quillane-cli " + usage);
+    Gradebook gradebook = loadGradebook(args.positional()[0]);
+    const CClass &cls = gradebook.cls;
+    // The first term unless told otherwise: the year overview has no categories to export.
+    const int term = args.integer("term", cls.GetTermCount() > 1 ? 1 : 0);
+    if (term < 0 || term >= cls.GetTermCount())
+        throw UsageError("--term " + std::to_string(term) + ": the gradebook has terms 0 to " +
+                         std::to_string(cls.GetTermCount() - 1));
+    const auto rows = BuildTermExport(cls, term, true, LetterScale());
+
+    std::string error;
+    if (args.has("csv")) {
+        const std::string out = *args.text("csv");
+        const std::string csv = WriteExportCsv(rows);
+        if (out == "-") {
+            std::fwrite(csv.data(), 1, csv.size(), stdout);
+            return;
+        }
+        if (!saveFileSafely(out, csv, false, error))
+            throw std::runtime_error("cannot write " + out + ": " + error);
+        return;
+    }
+    const std::string out = *args.text("xlsx");
+    if (!WriteExportXlsx(rows, out, cls.GetTermDefinition(term)->m_strName, error))
+        throw std::runtime_error("cannot write " + out + ": " + error);
+}

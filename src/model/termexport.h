@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CClass;
+class LetterScale;
+
+// One field of the export table: a text (an ID, a name, a date), or a number field (a mark,
+// an average or a weight, which may also hold "*" or a letter).
+struct ExportField {
+    std::string text;
+    bool number = false;
+};
+using ExportRow = std::vector<ExportField>;
+
+// A term as the export table: the title line, an empty line, the names, dates and weights
+// lines of the term's categories and assignments, and one line per student in the order of
+// the class list. Averages are letters unless `numbersOnly`; marks are points.
+std::vector<ExportRow> BuildTermExport(const CClass &cls, int term, bool numbersOnly,
+                                       const LetterScale &scale);
+
+// The table as comma-separated text with CRLF line ends. A field holding a comma, a quote, CR
+// or LF is quoted; a text field that a spreadsheet would take for a formula (it begins with
+// =, +, -, @, a tab or CR) gets a leading apostrophe. Other fields are written as they are.
+std::string WriteExportCsv(const std::vector<ExportRow> &rows);

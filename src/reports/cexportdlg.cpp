@@ -1,0 +1,156 @@
+#include "cexportdlg.h"
+
+#include "cquillanedoc.h"
+#include "filestorage.h"
+#include "help.h"
+#include "quillanesettings.h"
+#include "reporttexts.h"
+#include "termexport.h"
+#include "userinteraction.h"
+#include "xlsxexport.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QVBoxLayout>
+
+CExportDlg::CExportDlg(CQuillaneDoc &doc, const QuillaneSettings &settings, QWidget *parent)
+    : QDialog(parent), m_doc(doc), m_settings(settings)
+{
+    setWindowTitle(tr("Export"));
+    auto *group = new QGroupBox(tr("Export Format"), this);
+    auto *choices = new QVBoxLayout(group);
+    const QString names[] = {tr("Open in spreadsheet program"), tr("Excel workbook (.xlsx)"),
+                             tr("CSV (Comma Delimited)")};
+    for (int i = 0; i < 3; ++i) {
+        m_formats[i] = new QRadioButton(names[i], group);
+        choices->addWidget(m_formats[i]);
+    }
+    m_formats[OpenInSpreadsheet]->setChecked(true);
+    auto *note = new QLabel(ReportTexts::exportNote(), this);
+    note->setWordWrap(true);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *exportButton = buttons->addButton(tr("Export"), QDialogButtonBox::ActionRole);
+    exportButton->setDefault(true);
+    buttons->addButton(tr("Done"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QDialogButtonBox::Help);
+    connect(exportButton, &QPushButton::clicked, this, &CExportDlg::onExport);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { openHelp(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+}
+
+CExportDlg::Format CExportDlg::format() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (m_formats[i]->isChecked())
+            return static_cast<Format>(i);
+    return OpenInSpreadsheet;
+}
+
+std::string CExportDlg::csv() const
+{
+    const CClass *cls = m_doc.classRecord();
+    return cls ? WriteExportCsv(BuildTermExport(*cls, m_doc.currentTerm(), m_doc.m_bPercent != 0,
+                                                m_settings.letterScale()))
+               : std::string();
+}
+
+void CExportDlg::onExport()
+{
+    switch (format()) {
+    case OpenInSpreadsheet:
+        openInSpreadsheet();
+        break;
+    case Workbook:
+        saveWorkbook();
+        break;
+    case Csv:
+        saveCsv();
+        break;
+    }
+}
+
+void CExportDlg::openInSpreadsheet()
+{
+    // A private file of its own for each export, removed when Quillane ends.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(folder);
+    auto *file = new QTemporaryFile(QDir(folder).filePath(QStringLiteral("export-XXXXXX.csv")),
+                                    QCoreApplication::instance());
+    const std::string bytes = csv();
+    if (!file->open() ||
+        file->write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file->flush()) {
+        UserInteraction::current().tell(
+            ReportTexts::cannotWriteExport(file->fileName(), file->errorString()));
+        delete file;
+        return;
+    }
+    file->close();
+    if (!UserInteraction::current().openWithDesktop(QUrl::fromLocalFile(file->fileName())))
+        UserInteraction::current().tell(ReportTexts::cannotOpenSpreadsheet());
+}
+
+QString CExportDlg::chooseFile(const QString &filter, const QString &suffix)
+{
+    const QString proposed =
+        QFileInfo(m_doc.title()).completeBaseName() + QLatin1Char('.') + suffix;
+    const QString chosen =
+        UserInteraction::current().chooseSaveFile(tr("Export"), filter, proposed, suffix);
+    if (chosen.isEmpty() || (QFileInfo::exists(chosen) &&
+                             !UserInteraction::current().ask(ReportTexts::replaceFile(chosen))))
+        return QString();
+    return chosen;
+}
+
+void CExportDlg::saveWorkbook()
+{
+    const QString path =
+        chooseFile(tr("Excel Workbook (*.xlsx);;All Files (*)"), QStringLiteral("xlsx"));
+    const CClass *cls = m_doc.classRecord();
+    if (path.isEmpty() || !cls)
+        return;
+    const auto rows =
+        BuildTermExport(*cls, m_doc.currentTerm(), m_doc.m_bPercent != 0, m_settings.letterScale());
+    const CTermDefinition *term = cls->GetTermDefinition(m_doc.currentTerm());
+    std::string error;
+    if (!WriteExportXlsx(rows, path.toStdString(), term ? term->m_strName : std::string(), error)) {
+        UserInteraction::current().tell(
+            ReportTexts::cannotWriteExport(path, QString::fromStdString(error)));
+        return;
+    }
+    if (UserInteraction::current().ask(ReportTexts::openWorkbook(path)) &&
+        !UserInteraction::current().openWithDesktop(QUrl::fromLocalFile(path)))
+        UserInteraction::current().tell(ReportTexts::cannotOpenSpreadsheet());
+    accept();
+}
+
+void CExportDlg::saveCsv()
+{
+    const QString path =
+        chooseFile(tr("Comma Delimited (*.csv);;All Files (*)"), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    std::string error;
+    if (!saveFileSafely(path.toStdString(), csv(), false, error)) {
+        UserInteraction::current().tell(
+            ReportTexts::cannotWriteExport(path, QString::fromStdString(error)));
+        return;
+    }
+    accept();
+}

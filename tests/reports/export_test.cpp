@@ -1,0 +1,118 @@
+#include "cexportdlg.h"
+#include "editorclass.h"
+#include "editorfixture.h"
+#include "letterscale.h"
+#include "reporttexts.h"
+#include "termexport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+namespace
+{
+
+class ExportDialog : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        open(editorClass());
+        selectTerm(1);
+        // Sorted Z to A by last name in the grid: the export keeps the class order.
+        doc->m_arrOrder = {2, 0, 1};
+    }
+    QByteArray expectedCsv()
+    {
+        return QByteArray::fromStdString(
+            WriteExportCsv(BuildTermExport(*doc->classRecord(), 1, true, LetterScale())));
+    }
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ExportDialog, OpeningInTheSpreadsheetProgramHandsOverAPrivateCopy)
+{
+    CExportDlg dialog(*doc, settings);
+    EXPECT_TRUE(dialog.formatButton(CExportDlg::OpenInSpreadsheet)->isChecked());
+    ScriptedInteraction ui;
+    dialog.onExport();
+    dialog.onExport();
+    ASSERT_EQ(ui.opened.size(), 2);
+    EXPECT_NE(ui.opened[0], ui.opened[1]); // a new file each time, never a fixed name
+    const QString path = ui.opened[0].toLocalFile();
+    EXPECT_TRUE(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
+    EXPECT_TRUE(path.endsWith(".csv"));
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+              QFile::Permissions());
+    EXPECT_EQ(contents(path), expectedCsv());
+    EXPECT_TRUE(contents(path).contains("\r\nS1,Ann,Ng,"));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_NE(dialog.result(), QDialog::Accepted); // the dialog stays open
+
+    ui.desktopOpens = false;
+    dialog.onExport();
+    EXPECT_EQ(ui.messages, QStringList{ReportTexts::cannotOpenSpreadsheet()});
+}
+
+TEST_F(ExportDialog, TheWorkbookIsSavedWhereChosenAndOfferedToOpen)
+{
+    CExportDlg dialog(*doc, settings);
+    dialog.formatButton(CExportDlg::Workbook)->setChecked(true);
+    const QString path = folder.path("term.xlsx");
+    ScriptedInteraction ui;
+    ui.fileNames = {path};
+    ui.answers = {true};
+    dialog.onExport();
+    EXPECT_EQ(ui.saveTitles, QStringList{"class.xlsx"});
+    EXPECT_TRUE(contents(path).startsWith("PK")); // a zip container, as .xlsx files are
+    EXPECT_EQ(ui.messages, QStringList{ReportTexts::openWorkbook(path)});
+    EXPECT_EQ(ui.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ExportDialog, ACsvFileIsWrittenInClassOrderAndAnExistingOneOnlyWhenAllowed)
+{
+    const QString path = folder.path("term.csv");
+    QFile::remove(path);
+    {
+        QFile existing(path);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+    }
+    CExportDlg dialog(*doc, settings);
+    dialog.formatButton(CExportDlg::Csv)->setChecked(true);
+    ScriptedInteraction ui;
+    ui.fileNames = {path, path};
+    ui.answers = {false, true};
+    dialog.onExport();
+    EXPECT_EQ(contents(path), "keep me");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    dialog.onExport();
+    EXPECT_EQ(contents(path), expectedCsv());
+    EXPECT_EQ(ui.messages,
+              (QStringList{ReportTexts::replaceFile(path), ReportTexts::replaceFile(path)}));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ExportDialog, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
+{
+    const QString path = folder.path("missing/term.csv");
+    CExportDlg dialog(*doc, settings);
+    dialog.formatButton(CExportDlg::Csv)->setChecked(true);
+    ScriptedInteraction ui;
+    ui.fileNames = {path, ""};
+    dialog.onExport();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("Unable to write \"%1\": ").arg(path)))
+        << ui.messages[0].toStdString();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    dialog.onExport(); // cancelling the file dialog leaves it open too
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
