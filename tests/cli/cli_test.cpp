@@ -328,6 +328,40 @@ TEST_F(Cli, StatsRefusesPositionsOutsideTheGradebook)
     EXPECT_NE(r.err.find("the gradebook has no terms"), std::string::npos) << r.err;
 }
 
+TEST_F(Cli, ExportWritesATermAsCsvOrAsAWorkbook)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(gradedClass()), false, error));
+    const CliResult out = run("export " + path("class.QL2") + " --csv -");
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.out, ",,,Exported From Quillane\r\n"
+                       "\r\n"
+                       "Student ID,First Name,Last Name,Average,,Quizzes,Average,Q1,Q2\r\n"
+                       "Date,,,,,Quizzes,,,\r\n"
+                       "Weight,,,,,Quizzes,,100,50\r\n"
+                       "S3,Cy,Ng,83.3,,Quizzes,83.3,8.0,45.0\r\n"
+                       "S1,Ann,Ng,*,,Quizzes,*,*,*\r\n"
+                       "S2,Bob,Ng,95.0,,Quizzes,95.0,9.5,*\r\n");
+    ASSERT_EQ(run("export " + path("class.QL2") + " --term 1 --csv " + path("t.csv")).status, 0);
+    std::string written;
+    ASSERT_TRUE(readWholeFile(path("t.csv"), written, error));
+    EXPECT_EQ(written, out.out);
+    ASSERT_EQ(run("export " + path("class.QL2") + " --xlsx " + path("t.xlsx")).status, 0);
+    ASSERT_TRUE(readWholeFile(path("t.xlsx"), written, error));
+    EXPECT_EQ(written.substr(0, 2), "PK");
+
+    for (const std::string &arguments :
+         {"export " + path("class.QL2"),
+          "export " + path("class.QL2") + " --csv a.csv --xlsx b.xlsx",
+          "export " + path("class.QL2") + " --term 2 --csv " + path("x.csv"),
+          "export " + path("class.QL2") + " --csv " + path("no-such-folder/x.csv"),
+          "export " + path("class.QL2") + " --xlsx " + path("no-such-folder/x.xlsx")}) {
+        SCOPED_TRACE(arguments);
+        expectOneLineError(run(arguments));
+    }
+    EXPECT_FALSE(fs::exists(path("x.csv")));
+}
+
 #ifdef QUILLANE_CLI_PRINT
 TEST_F(Cli, PrintWritesThePrintoutOfALevelAsPdf)
 {
