@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 
 Arguments::Arguments(const std::vector<std::string> &words,
                      const std::vector<std::string> &knownOptions,
@@ -54,4 +55,30 @@ void Arguments::expectPositional(size_t count, const std::string &usage) const
 {
     if (m_positional.size() != count)
         throw UsageError("usage: quillane-cli " + usage);
+}
+
+std::vector<int> parseSelection(const std::optional<std::string> &text, const std::string &name,
+                                int first, int last)
+{
+    std::vector<int> values;
+    if (!text || *text == "all") {
+        for (int value = first; value <= last; ++value)
+            values.push_back(value);
+        return values;
+    }
+    std::stringstream in(*text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        int value = 0;
+        auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
+        if (ec != std::errc() || end != item.data() + item.size() || item.empty())
+            throw UsageError("--" + name + " takes \"all\" or numbers separated by commas");
+        if (value < first || value > last)
+            throw UsageError("--" + name + " " + item + ": " +
+                             (last < first ? "there are none to choose"
+                                           : "choose from " + std::to_string(first) + " to " +
+                                                 std::to_string(last)));
+        values.push_back(value);
+    }
+    return values;
 }

@@ -32,3 +32,8 @@ private:
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The values of a list option: "all" (or no option) for every value from `first` to `last`, or
+// whole numbers separated by commas, each in that range. Throws UsageError otherwise.
+std::vector<int> parseSelection(const std::optional<std::string> &text, const std::string &name,
+                                int first, int last);

@@ -23,6 +23,7 @@ const char *usageText =
     "  stats FILE --term T --level L --index I --assignment J\n"
     "  order FILE --mode M [--term T]\n"
     "  export FILE [--term T] (--csv OUT | --xlsx OUT)\n"
+    "  report FILE --student P [--term T] [--categories all|G,H,...]\n"
 #ifdef QUILLANE_CLI_PRINT
     "  print FILE --out OUT.pdf (--class-summary | --student-summary) [--term T]\n"
     "        [--category G] [--students all|P,Q,...] [--items all|V,W,...] [--page a4|letter]\n"
@@ -34,8 +35,9 @@ const char *usageText =
 int main(int argc, char **argv)
 {
     const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands = {
-        {"new", runNew},       {"dump", runDump},   {"convert", runConvert}, {"info", runInfo},
-        {"grades", runGrades}, {"stats", runStats}, {"order", runOrder},     {"export", runExport},
+        {"new", runNew},     {"dump", runDump},     {"convert", runConvert},
+        {"info", runInfo},   {"grades", runGrades}, {"stats", runStats},
+        {"order", runOrder}, {"export", runExport}, {"report", runReport},
 #ifdef QUILLANE_CLI_PRINT
         {"print", runPrint},
 #endif

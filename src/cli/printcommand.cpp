@@ -13,42 +13,13 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
-#include <sstream>
 
 namespace
 {
 const char *usage = "print FILE --out OUT.pdf (--class-summary | --student-summary) [--term T] "
                     "[--category G] [--students all|P,Q,...] [--items all|V,W,...] "
                     "[--page a4|letter]";
-
-// "all", or whole numbers separated by commas, each from `first` to `last`.
-std::vector<int> parseList(const std::optional<std::string> &text, const std::string &name,
-                           int first, int last)
-{
-    std::vector<int> values;
-    if (!text || *text == "all") {
-        for (int value = first; value <= last; ++value)
-            values.push_back(value);
-        return values;
-    }
-    std::stringstream in(*text);
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        int value = 0;
-        auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
-        if (ec != std::errc() || end != item.data() + item.size() || item.empty())
-            throw UsageError("--" + name + " takes \"all\" or numbers separated by commas");
-        if (value < first || value > last)
-            throw UsageError("--" + name + " " + item + ": " +
-                             (last < first ? "there are none to choose"
-                                           : "choose from " + std::to_string(first) + " to " +
-                                                 std::to_string(last)));
-        values.push_back(value);
-    }
-    return values;
-}
 
 QPageSize pageSize(const std::optional<std::string> &name)
 {
@@ -88,10 +59,10 @@ void runPrint(const std::vector<std::string> &words)
         throw UsageError("--category " + std::to_string(data.group) + ": term " +
                          std::to_string(data.term) + " has categories 0 to " +
                          std::to_string(lastGroup));
-    data.students = parseList(args.text("students"), "students", 0, cls.GetStudentCount() - 1);
+    data.students = parseSelection(args.text("students"), "students", 0, cls.GetStudentCount() - 1);
     const int itemCount =
         static_cast<int>(PrintItemNames(cls, data.term, data.group, !classSummary).size());
-    for (int value : parseList(args.text("items"), "items", 1, itemCount))
+    for (int value : parseSelection(args.text("items"), "items", 1, itemCount))
         data.items.push_back(static_cast<unsigned>(value));
     std::sort(data.items.begin(), data.items.end());
     data.items.erase(std::unique(data.items.begin(), data.items.end()), data.items.end());

@@ -1,0 +1,38 @@
+// quillane-cli report: a student's e-mailed report, as its HTML part.
+
+#include "arguments.h"
+#include "commands.h"
+#include "gradebookio.h"
+#include "printoutdata.h"
+#include "studentreport.h"
+
+#include <algorithm>
+#include <cstdio>
+
+void runReport(const std::vector<std::string> &words)
+{
+    Arguments args(words, {"student", "term", "categories"});
+    args.expectPositional(1, "report FILE --student P [--term T] [--categories all|G,H,...]");
+    if (!args.has("student"))
+        throw UsageError("usage: quillane-cli report FILE --student P [--term T] "
+                         "[--categories all|G,H,...]");
+    Gradebook gradebook = loadGradebook(args.positional()[0]);
+    const CClass &cls = gradebook.cls;
+    PrintoutData data;
+    data.cls = &cls;
+    data.term = args.integer("term", 0);
+    if (data.term < 0 || data.term >= cls.GetTermCount())
+        throw UsageError("--term " + std::to_string(data.term) + ": the gradebook has terms 0 to " +
+                         std::to_string(cls.GetTermCount() - 1));
+    data.selectTerm();
+    const int student =
+        parseSelection(args.text("student"), "student", 0, cls.GetStudentCount() - 1).at(0);
+    if (data.term != 0)
+        for (int group :
+             parseSelection(args.text("categories"), "categories", 1, cls.GetGroupCount() - 1))
+            data.items.push_back(static_cast<unsigned>(group));
+    std::sort(data.items.begin(), data.items.end());
+    const std::string html = BuildStudentReport(data, student).html;
+    std::fwrite(html.data(), 1, html.size(), stdout);
+    std::fputc('\n', stdout);
+}

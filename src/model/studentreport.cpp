@@ -1,0 +1,142 @@
+#include "studentreport.h"
+
+#include "cclass.h"
+#include "studentprintout.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+const char *tableStart = "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"40%\">\n"
+                         "<tr>\n<td>Name</td><td>Weight</td><td>Mark</td></tr>\n";
+const char *reportEnd = "</table></body></html>";
+
+struct Row {
+    std::string name;
+    bool bold = false;
+    std::string weight;
+    std::string mark;
+};
+
+// A missing average shows as "*", as everywhere else in Quillane.
+std::string averageText(float value)
+{
+    if (value < 0)
+        return "*";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
+}
+
+size_t displayWidth(const std::string &text)
+{
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
+std::string padded(const std::string &text, size_t width)
+{
+    return text + std::string(width > displayWidth(text) ? width - displayWidth(text) : 0, ' ');
+}
+} // namespace
+
+std::string HtmlEscape(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+StudentReport BuildStudentReport(const PrintoutData &data, int position)
+{
+    const CClass &cls = *data.cls;
+    data.selectTerm();
+    const CStudent &student = cls.GetStudent(position);
+    const auto grid = [&](int column, int group) {
+        return student.GetCellText(column, cls, static_cast<short>(group), data.percent, true,
+                                   data.scale);
+    };
+    const CTermDefinition *term = data.term == 0 ? nullptr : cls.GetTermDefinition(data.term);
+    const std::string average =
+        averageText(term ? student.GetTermAverage(cls, data.term) : student.GetYearAverage(cls));
+    const std::string level = term ? term->m_strName : "Year Overview";
+
+    std::vector<Row> rows;
+    if (!term) {
+        for (int t = 1; t < cls.GetTermCount(); ++t)
+            rows.push_back({cls.GetTermDefinition(t)->m_strName, false,
+                            StudentPrintout::WeightText(cls.GetTermDefinition(t)->m_nWeight),
+                            grid(t + 3, 0)});
+    } else {
+        for (unsigned value : data.items) {
+            const int group = static_cast<int>(value);
+            const CGroupDefinition *category = cls.GetGroupDefinition(group);
+            if (group < 1 || !category)
+                continue;
+            rows.push_back({category->m_strName, true,
+                            StudentPrintout::WeightText(category->m_nWeight), grid(3, group)});
+            for (int a = 0; a < category->GetAssignmentCount(); ++a) {
+                const CAssignDefinition &assignment =
+                    category->m_arrAssignments[static_cast<size_t>(a)];
+                std::string mark = grid(a + 4, group);
+                rows.push_back({assignment.m_strName, false,
+                                StudentPrintout::WeightText(assignment.m_nWeight),
+                                mark == "*" ? "    *" : mark});
+            }
+        }
+    }
+
+    StudentReport report;
+    std::string &html = report.html;
+    html = "<html><body><p><strong>" + HtmlEscape(student.m_strFirstName) + " " +
+           HtmlEscape(student.m_strLastName) + " (" + HtmlEscape(student.m_strID) +
+           ")</strong><br>\n" + HtmlEscape(cls.m_strClassName) + " ( " +
+           HtmlEscape(cls.m_strTeacher) + " )<br>\nAvg: " + average + "<br>\n" + HtmlEscape(level) +
+           (term ? "</p><br>\n" : "<br></p>\n") + tableStart;
+    for (const Row &row : rows) {
+        const std::string name = HtmlEscape(row.name);
+        html += "<tr>\n<td>" + (row.bold ? "<b>" + name + "</b>" : name) + "</td><td>" +
+                HtmlEscape(row.weight) + "</td><td>" + HtmlEscape(row.mark) + "</td>\n</tr>\n";
+    }
+    html += reportEnd;
+
+    std::string &text = report.text;
+    text = student.m_strFirstName + " " + student.m_strLastName + " (" + student.m_strID + ")\n" +
+           cls.m_strClassName + " ( " + cls.m_strTeacher + " )\nAvg: " + average + "\n" + level +
+           "\n\n";
+    size_t nameWidth = 4;
+    for (const Row &row : rows)
+        nameWidth = std::max(nameWidth, displayWidth(row.name) + (row.bold ? 0 : 2));
+    text += padded("Name", nameWidth + 2) + padded("Weight", 9) + "Mark\n";
+    for (const Row &row : rows) {
+        // Assignments stand indented under their category.
+        const std::string name = (term && !row.bold ? "  " : "") + row.name;
+        std::string mark = row.mark;
+        mark.erase(0, mark.find_first_not_of(' '));
+        text += padded(name, nameWidth + 2) + padded(row.weight, 9) + mark + "\n";
+    }
+    return report;
+}
