@@ -199,6 +199,41 @@ QString QuillaneSettings::updatePage() const
         .toString();
 }
 
+QuillaneSettings::EmailSettings QuillaneSettings::emailSettings() const
+{
+    EmailSettings e;
+    e.sendMode = value("E-Mail", "Send Mode", e.sendMode).toInt() == 1 ? 1 : 0;
+    e.address = value("E-Mail", "Address", e.address).toString();
+    e.carbonCopy = value("E-Mail", "Carbon Copy", 0).toInt() != 0;
+    e.carbonAddress = value("E-Mail", "CarbonAddress", e.carbonAddress).toString();
+    e.subject = value("E-Mail", "Subject", e.subject).toString();
+    e.rawData = value("E-Mail", "Raw Data", 0).toInt() != 0;
+    e.server = value("E-Mail", "Server", e.server).toString();
+    e.port = std::clamp(value("E-Mail", "Port", e.port).toInt(), 1, 65535);
+    e.security = std::clamp(value("E-Mail", "Security", e.security).toInt(), 0, 2);
+    e.user = value("E-Mail", "User", e.user).toString();
+    e.from = value("E-Mail", "From", e.from).toString();
+    e.caFile = value("E-Mail", "CA File", e.caFile).toString();
+    return e;
+}
+
+void QuillaneSettings::setEmailSettings(const EmailSettings &e)
+{
+    setValue("E-Mail", "Send Mode", e.sendMode);
+    setValue("E-Mail", "Address", e.address);
+    setValue("E-Mail", "Carbon Copy", e.carbonCopy ? 1 : 0);
+    setValue("E-Mail", "CarbonAddress", e.carbonAddress);
+    setValue("E-Mail", "Subject", e.subject);
+    setValue("E-Mail", "Raw Data", e.rawData ? 1 : 0);
+    setValue("E-Mail", "Server", e.server);
+    setValue("E-Mail", "Port", e.port);
+    setValue("E-Mail", "Security", e.security);
+    setValue("E-Mail", "User", e.user);
+    setValue("E-Mail", "From", e.from);
+    if (!e.caFile.isEmpty() || m_settings.contains(keyOf("E-Mail", "CA File")))
+        setValue("E-Mail", "CA File", e.caFile);
+}
+
 namespace
 {
 // The keys of the import columns, in the order of ImportColumns::columns.

@@ -67,6 +67,25 @@ public:
     void removeRecentFile(const QString &path);
     static constexpr int recentFileCount = 4;
 
+    // "E-Mail": where the reports go, and the mail server they go out through. The server's
+    // password is never kept here (the desktop's keyring keeps it).
+    struct EmailSettings {
+        int sendMode = 0; // 0: each student's parent address; 1: `address`
+        QString address;
+        bool carbonCopy = false;
+        QString carbonAddress;
+        QString subject = QStringLiteral("Grades");
+        bool rawData = false; // kept, not used
+        QString server;
+        int port = 587;
+        int security = 0; // 0 STARTTLS, 1 TLS, 2 none (a server on this computer only)
+        QString user;
+        QString from;
+        QString caFile; // certificates to trust besides the system's (an administrator's choice)
+    };
+    EmailSettings emailSettings() const;
+    void setEmailSettings(const EmailSettings &email);
+
     // "Links": the addresses behind the About and Internet dialogs.
     QString authorName() const;
     QString authorEmail() const;

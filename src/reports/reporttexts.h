@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every caption and message of printing, in one place.
 namespace ReportTexts
@@ -78,5 +79,70 @@ inline QString openWorkbook(const QString &path)
 {
     return QStringLiteral("The workbook was saved as \"%1\".\nWould you like to open it now?")
         .arg(path);
+}
+
+// E-mail.
+inline QString notAnAddress(const QString &address)
+{
+    return QStringLiteral("\"%1\" is not an e-mail address.").arg(address);
+}
+inline QString enterMailServer()
+{
+    return QStringLiteral("Please enter the name of the mail server that sends your mail (your "
+                          "school or mail provider gives it, for example smtp.example.org).");
+}
+inline QString unencryptedOnlyLocally()
+{
+    return QStringLiteral("Mail without encryption may only go to a server on this computer "
+                          "(localhost). Please choose STARTTLS or TLS.");
+}
+inline QString passwordFor(const QString &user, const QString &server)
+{
+    return QStringLiteral("Password of %1 on %2:").arg(user, server);
+}
+inline QString sendingReports()
+{
+    return QStringLiteral("Sending reports...");
+}
+inline QString noParentAddress()
+{
+    return QStringLiteral("no parent e-mail address");
+}
+inline QString cancelledBeforeSending()
+{
+    return QStringLiteral("cancelled before it was sent");
+}
+inline QString loginRefused()
+{
+    return QStringLiteral("the mail server refused the login");
+}
+// The summary after sending: how many went out, and each that did not with its reason.
+inline QString reportsSent(int sent, const QStringList &notSent)
+{
+    QString text = sent == 1 ? QStringLiteral("1 report was sent.")
+                             : QStringLiteral("%1 reports were sent.").arg(sent);
+    if (!notSent.isEmpty())
+        text += QStringLiteral("\n\nNot sent:\n") + notSent.join(QLatin1Char('\n'));
+    return text;
+}
+inline QString noMailProgram()
+{
+    return QStringLiteral("Quillane could not find xdg-email, which hands messages to the "
+                          "desktop's mail program. Please install the xdg-utils package.");
+}
+inline QString mailProgramFailed(const QString &reason)
+{
+    return QStringLiteral("The desktop's mail program could not be opened (%1).").arg(reason);
+}
+inline QString gradebookAttached(const QString &path)
+{
+    return QStringLiteral("Your mail program has opened a new message with the gradebook "
+                          "\"%1\" attached. Add the recipients and send it from there.")
+        .arg(path);
+}
+inline QString feedbackHanded()
+{
+    return QStringLiteral("Your mail program has opened your feedback as a new message. Please "
+                          "send it from there.");
 }
 } // namespace ReportTexts

@@ -10,6 +10,7 @@
 #include "ctemplatedlg.h"
 #include "documentflows.h"
 #include "help.h"
+#include "mailflow.h"
 #include "quillanesettings.h"
 #include "reporttexts.h"
 #include "userinteraction.h"
@@ -162,8 +163,18 @@ void CMainFrame::createActions()
     addAction(QStringLiteral("actionPrintSetup"), tr("P&rint Setup..."), [this] {
         onPrintSetup();
     })->setStatusTip(tr("Change the printer and printing options"));
-    addAction(QStringLiteral("actionSendGradebook"), tr("Sen&d Current Gradebook..."), nullptr);
-    addAction(QStringLiteral("actionSendReports"), tr("S&end E-Mail Reports..."), nullptr);
+    addAction(QStringLiteral("actionSendGradebook"), tr("Sen&d Current Gradebook..."), [this] {
+        if (CQuillaneView *view = activeEditor()) {
+            view->CommitPendingEdit();
+            MailFlow::sendGradebook(*view->document());
+        }
+    })->setStatusTip(tr("Send the active document through electronic mail"));
+    addAction(QStringLiteral("actionSendReports"), tr("S&end E-Mail Reports..."), [this] {
+        if (CQuillaneView *view = activeEditor()) {
+            view->CommitPendingEdit();
+            MailFlow::sendReports(*view->document(), m_settings, this);
+        }
+    })->setStatusTip(tr("Send student reports through electronic mail"));
     addAction(QStringLiteral("actionExit"), tr("E&xit"), [this] { close(); });
 
     addAction(QStringLiteral("actionAppend"), tr("&Append"), editor(&CQuillaneView::onAppend),
@@ -275,7 +286,8 @@ void CMainFrame::createActions()
         emit lookForUpdateRequested();
     })->setStatusTip(tr("Start the renovane."));
     addAction(QStringLiteral("actionViewAddresses"), tr("View &Addresses..."), nullptr);
-    addAction(QStringLiteral("actionSendFeedback"), tr("Send &Feedback..."), nullptr);
+    addAction(QStringLiteral("actionSendFeedback"), tr("Send &Feedback..."),
+              [this] { MailFlow::sendFeedback(m_settings.authorEmail(), this); });
 
     addAction(QStringLiteral("actionCascade"), tr("&Cascade"),
               [this] { m_mdi->cascadeSubWindows(); });
@@ -501,6 +513,8 @@ void CMainFrame::updateActions()
                              "actionAttendance",
                              "actionImport",
                              "actionExport",
+                             "actionSendGradebook",
+                             "actionSendReports",
                              "actionPrint",
                              "actionPrintPreview",
                              "actionPrintDirect",

@@ -1,0 +1,39 @@
+#include "cfeedbackdlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CFeedbackDlg::CFeedbackDlg(const QString &address, QWidget *parent)
+    : QDialog(parent), m_message(new QPlainTextEdit(this))
+{
+    setWindowTitle(tr("Feedback"));
+    auto *heading = new QLabel(tr("Please send us your problem reports, ideas and advice. We "
+                                  "read every message."),
+                               this);
+    heading->setWordWrap(true);
+    QPalette red = heading->palette();
+    red.setColor(QPalette::WindowText, QColor(120, 0, 0));
+    heading->setPalette(red);
+    auto *to =
+        new QLabel(tr("Your message goes to %1 through your mail program.").arg(address), this);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *send = buttons->addButton(tr("Send"), QDialogButtonBox::AcceptRole);
+    send->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(to);
+    layout->addWidget(m_message);
+    layout->addWidget(buttons);
+    m_message->setFocus();
+}
+
+QString CFeedbackDlg::message() const
+{
+    return m_message->toPlainText();
+}

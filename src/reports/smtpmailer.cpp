@@ -1,0 +1,215 @@
+#include "smtpmailer.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+
+namespace
+{
+const char base64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string base64(const std::string &bytes)
+{
+    std::string out;
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const unsigned n = static_cast<unsigned char>(bytes[i]) << 16 |
+                           static_cast<unsigned char>(bytes[i + 1]) << 8 |
+                           static_cast<unsigned char>(bytes[i + 2]);
+        for (int shift : {18, 12, 6, 0})
+            out += base64Alphabet[(n >> shift) & 63];
+    }
+    if (i < bytes.size()) {
+        unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size())
+            n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        out += base64Alphabet[(n >> 18) & 63];
+        out += base64Alphabet[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? base64Alphabet[(n >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+// RFC 5322's date, in English whatever the locale.
+std::string mailDate()
+{
+    static const char *days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char *months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const long offset = local.tm_gmtoff / 60;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d %c%02ld%02ld",
+                  days[local.tm_wday], local.tm_mday, months[local.tm_mon], local.tm_year + 1900,
+                  local.tm_hour, local.tm_min, local.tm_sec, offset < 0 ? '-' : '+',
+                  std::labs(offset) / 60, std::labs(offset) % 60);
+    return text;
+}
+
+std::string messageId(const std::string &from)
+{
+    std::random_device random;
+    char id[40];
+    std::snprintf(id, sizeof id, "%08x%08x%08x", random(), random(), random());
+    const size_t at = from.find('@');
+    return "<" + std::string(id) + "@" +
+           (at == std::string::npos ? "localhost" : from.substr(at + 1)) + ">";
+}
+
+struct SList {
+    curl_slist *list = nullptr;
+    ~SList() { curl_slist_free_all(list); }
+    void add(const std::string &line) { list = curl_slist_append(list, line.c_str()); }
+};
+} // namespace
+
+SmtpMailer::SmtpMailer(SmtpServer server) : m_server(std::move(server)), m_curl(curl_easy_init()) {}
+
+SmtpMailer::~SmtpMailer()
+{
+    if (m_curl)
+        curl_easy_cleanup(m_curl);
+}
+
+bool SmtpMailer::PlausibleAddress(const std::string &address)
+{
+    const size_t at = address.find('@');
+    return at != std::string::npos && at > 0 && at + 1 < address.size() &&
+           address.find('@', at + 1) == std::string::npos &&
+           address.find_first_of(" \t\r\n,;<>\"()") == std::string::npos;
+}
+
+bool SmtpMailer::IsLocalHost(const std::string &host)
+{
+    return host == "localhost" || host == "127.0.0.1" || host == "::1" || host == "[::1]";
+}
+
+std::string SmtpMailer::EncodeHeaderText(const std::string &text)
+{
+    std::string clean;
+    for (char ch : text)
+        clean += ch == '\r' || ch == '\n' ? ' ' : ch;
+    bool plain = true;
+    for (char ch : clean)
+        plain = plain && static_cast<unsigned char>(ch) >= 0x20 &&
+                static_cast<unsigned char>(ch) < 0x7F;
+    if (plain)
+        return clean;
+    // Encoded words of at most 45 bytes each, never splitting a UTF-8 character.
+    std::string out;
+    size_t start = 0;
+    while (start < clean.size()) {
+        size_t end = std::min(clean.size(), start + 45);
+        while (end < clean.size() && end > start + 1 &&
+               (static_cast<unsigned char>(clean[end]) & 0xC0) == 0x80)
+            --end;
+        if (!out.empty())
+            out += ' ';
+        out += "=?UTF-8?B?" + base64(clean.substr(start, end - start)) + "?=";
+        start = end;
+    }
+    return out;
+}
+
+bool SmtpMailer::Send(const MailMessage &message, std::string &error)
+{
+    m_loginRefused = false;
+    if (!m_curl) {
+        error = "the mail library could not be started";
+        return false;
+    }
+    if (m_server.security == SmtpServer::Security::None && !IsLocalHost(m_server.host)) {
+        error = "unencrypted mail may only go to a server on this computer";
+        return false;
+    }
+    for (const std::string *address :
+         std::array<const std::string *, 2>{&m_server.from, &message.to})
+        if (!PlausibleAddress(*address)) {
+            error = "\"" + *address + "\" is not an e-mail address";
+            return false;
+        }
+    if (!message.cc.empty() && !PlausibleAddress(message.cc)) {
+        error = "\"" + message.cc + "\" is not an e-mail address";
+        return false;
+    }
+
+    CURL *curl = m_curl;
+    const bool tls = m_server.security == SmtpServer::Security::Tls;
+    const std::string url = std::string(tls ? "smtps://" : "smtp://") + m_server.host + ":" +
+                            std::to_string(m_server.port);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_server.timeoutSeconds);
+    // A server that stops answering ends the message rather than the program.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, m_server.timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                     m_server.security == SmtpServer::Security::None
+                         ? static_cast<long>(CURLUSESSL_NONE)
+                         : static_cast<long>(CURLUSESSL_ALL));
+    if (!m_server.caFile.empty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, m_server.caFile.c_str());
+    if (!m_server.user.empty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, m_server.user.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, m_server.password.c_str());
+    }
+    const std::string from = "<" + m_server.from + ">";
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+    SList recipients;
+    recipients.add("<" + message.to + ">");
+    if (!message.cc.empty())
+        recipients.add("<" + message.cc + ">");
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.list);
+
+    SList headers;
+    headers.add("Date: " + mailDate());
+    headers.add("Message-ID: " + messageId(m_server.from));
+    headers.add("From: " + m_server.from);
+    headers.add("To: " + message.to);
+    if (!message.cc.empty())
+        headers.add("Cc: " + message.cc);
+    headers.add("Subject: " + EncodeHeaderText(message.subject));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
+
+    // multipart/alternative: the plain text first, the HTML last (the one readers prefer).
+    curl_mime *mime = curl_mime_init(curl);
+    curl_mime *alternative = curl_mime_init(curl);
+    const std::array<std::pair<const std::string *, const char *>, 2> parts = {
+        {{&message.text, "text/plain; charset=UTF-8"},
+         {&message.html, "text/html; charset=UTF-8"}}};
+    for (const auto &[body, type] : parts) {
+        curl_mimepart *part = curl_mime_addpart(alternative);
+        curl_mime_data(part, body->data(), body->size());
+        curl_mime_type(part, type);
+        curl_mime_encoder(part, "quoted-printable");
+    }
+    curl_mimepart *part = curl_mime_addpart(mime);
+    curl_mime_subparts(part, alternative);
+    curl_mime_type(part, "multipart/alternative");
+    SList inline_;
+    inline_.add("Content-Disposition: inline");
+    curl_mime_headers(part, inline_.list, 0);
+    curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+
+    char detail[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_MIMEPOST, nullptr);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
+    curl_mime_free(mime);
+    if (result == CURLE_OK)
+        return true;
+    m_loginRefused = result == CURLE_LOGIN_DENIED;
+    error = detail[0] ? detail : curl_easy_strerror(result);
+    return false;
+}
