@@ -1,0 +1,342 @@
+#include "cemailsettingsdlg.h"
+#include "cfeedbackdlg.h"
+#include "cprintselectdlg.h"
+#include "editorclass.h"
+#include "editorfixture.h"
+#include "mailflow.h"
+#include "mailpassword.h"
+#include "reporttexts.h"
+#include "smtptestserver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QInputDialog>
+#include <QJsonArray>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace
+{
+
+// Chooses students and categories in the e-mail mode of the Print dialog.
+ScriptedInteraction::DialogHandler chooseReports(std::vector<int> students,
+                                                 std::vector<int> categories)
+{
+    return [=](QDialog &dialog) {
+        auto &select = dynamic_cast<CPrintSelectDlg &>(dialog);
+        EXPECT_EQ(select.windowTitle(), "Send E-Mail Report");
+        select.studentList()->clearSelection();
+        for (int row : students)
+            select.studentList()->item(row)->setSelected(true);
+        for (int row : categories)
+            select.itemList()->item(row)->setSelected(true);
+        select.accept();
+        return select.result();
+    };
+}
+
+ScriptedInteraction::DialogHandler pressOk()
+{
+    return [](QDialog &dialog) {
+        dialog.accept();
+        return dialog.result();
+    };
+}
+
+ScriptedInteraction::DialogHandler typePassword(const QString &password)
+{
+    return [=](QDialog &dialog) {
+        auto &input = dynamic_cast<QInputDialog &>(dialog);
+        EXPECT_EQ(input.textEchoMode(), QLineEdit::Password);
+        input.setTextValue(password);
+        input.accept();
+        return input.result();
+    };
+}
+
+QStringList strings(const QJsonValue &array)
+{
+    QStringList result;
+    for (const QJsonValue &value : array.toArray())
+        result.append(value.toString());
+    return result;
+}
+
+class Mail : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        // No keyring answers here, on any machine: passwords stay in memory.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        // Each test is a run of its own: the password is asked for anew.
+        MailPassword::forget(SmtpTestServer::user(), QStringLiteral("127.0.0.1"));
+        Gradebook g = editorClass();
+        const char *parents[] = {"ann.home@example.org", "bob.home@example.org",
+                                 "cy.home@example.org"};
+        for (int s = 0; s < 3; ++s)
+            g.cls.GetStudent(s).m_strParentEmail = parents[s];
+        open(g);
+        selectTerm(1);
+    }
+    void useServer(const SmtpTestServer &server, bool carbonCopy = true)
+    {
+        ASSERT_TRUE(server.running());
+        QuillaneSettings::EmailSettings email;
+        email.server = QStringLiteral("127.0.0.1");
+        email.port = server.port();
+        email.user = SmtpTestServer::user();
+        email.from = QStringLiteral("teacher@school.example");
+        email.carbonCopy = carbonCopy;
+        email.carbonAddress = QStringLiteral("office@school.example");
+        email.caFile = server.certificate();
+        settings.setEmailSettings(email);
+    }
+    void send(ScriptedInteraction &ui, std::vector<int> students, std::vector<int> categories,
+              bool askPassword = true)
+    {
+        ui.dialogs.push_back(chooseReports(std::move(students), std::move(categories)));
+        ui.dialogs.push_back(pressOk());
+        if (askPassword)
+            ui.dialogs.push_back(typePassword(SmtpTestServer::password()));
+        MailFlow::sendReports(*doc, settings, nullptr);
+    }
+};
+
+TEST_F(Mail, EachReportGoesToItsOwnParentWithTheCopyAsProperMime)
+{
+    SmtpTestServer server;
+    useServer(server);
+    cls().GetStudent(2).m_strFirstName = "<b>Cy</b> & Co";
+    ScriptedInteraction ui;
+    send(ui, {0, 1, 2}, {0});
+    EXPECT_EQ(ui.messages, QStringList{ReportTexts::reportsSent(3, {})});
+
+    const QList<QJsonObject> messages = server.messages();
+    ASSERT_EQ(messages.size(), 3);
+    const QString parents[] = {"ann.home@example.org", "bob.home@example.org",
+                               "cy.home@example.org"};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject &m = messages[i];
+        SCOPED_TRACE(parents[i].toStdString());
+        EXPECT_EQ(strings(m["rcpt_tos"]), (QStringList{parents[i], "office@school.example"}));
+        EXPECT_EQ(m["to"].toString(), parents[i]);
+        EXPECT_EQ(m["cc"].toString(), "office@school.example");
+        EXPECT_EQ(m["from"].toString(), "teacher@school.example");
+        EXPECT_EQ(m["mail_from"].toString(), "teacher@school.example");
+        EXPECT_EQ(m["subject"].toString(), "Grades");
+        EXPECT_TRUE(strings(m["types"]).contains("multipart/alternative"));
+        EXPECT_TRUE(m["html"].toString().startsWith("<html><body><p><strong>"));
+        EXPECT_TRUE(m["html"].toString().contains("<td><b>Homework</b></td>"));
+        EXPECT_TRUE(m["text"].toString().contains("Homework"));
+        EXPECT_FALSE(m["date"].toString().isEmpty());
+        EXPECT_TRUE(m["message_id"].toString().endsWith("@school.example>"));
+        EXPECT_TRUE(m["tls"].toBool());
+        EXPECT_TRUE(m["login"].toBool());
+        // One connection for the whole run.
+        EXPECT_EQ(m["peer_port"].toInt(), messages[0]["peer_port"].toInt());
+    }
+    EXPECT_TRUE(messages[2]["html"].toString().contains("&lt;b&gt;Cy&lt;/b&gt; &amp; Co"));
+    EXPECT_TRUE(messages[2]["text"].toString().startsWith("<b>Cy</b> & Co Oz (S3)"));
+
+    // The password was asked for once in this run, and is in no file.
+    send(ui, {0}, {}, false);
+    EXPECT_EQ(server.messages().size(), 4);
+    QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("s3cret")) << file.fileName().toStdString();
+    }
+}
+
+TEST_F(Mail, SendModeOneSendsEveryReportToTheAddressUnderAnEncodedSubject)
+{
+    SmtpTestServer server;
+    useServer(server, false);
+    QuillaneSettings::EmailSettings email = settings.emailSettings();
+    email.sendMode = 1;
+    email.address = QStringLiteral("grades@school.example");
+    email.subject = QStringLiteral("Noten für das Halbjahr");
+    settings.setEmailSettings(email);
+    ScriptedInteraction ui;
+    send(ui, {0, 2}, {0, 1});
+    const QList<QJsonObject> messages = server.messages();
+    ASSERT_EQ(messages.size(), 2);
+    for (const QJsonObject &m : messages) {
+        EXPECT_EQ(strings(m["rcpt_tos"]), QStringList{"grades@school.example"});
+        EXPECT_TRUE(m["cc"].isNull());
+        EXPECT_EQ(m["subject"].toString(), "Noten für das Halbjahr");
+        EXPECT_TRUE(m["raw_headers"].toString().contains("Subject: =?UTF-8?B?"));
+    }
+    EXPECT_TRUE(messages[1]["html"].toString().contains("Cy Oz (S3)"));
+}
+
+TEST_F(Mail, TheSummaryNamesEachReportThatWasNotSentAndWhy)
+{
+    SmtpTestServer server({.refuse = "bob.home@example.org", .stopAfter = 0});
+    useServer(server, false);
+    cls().GetStudent(2).m_strParentEmail.clear();
+    ScriptedInteraction ui;
+    send(ui, {0, 1, 2}, {});
+    ASSERT_EQ(ui.messages.size(), 1);
+    const QString summary = ui.messages[0];
+    EXPECT_TRUE(summary.startsWith("1 report was sent.\n\nNot sent:\nBob Li: "))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains("550"));
+    EXPECT_TRUE(summary.endsWith("\nCy Oz: no parent e-mail address"));
+    ASSERT_EQ(server.messages().size(), 1);
+    EXPECT_EQ(strings(server.messages()[0]["rcpt_tos"]), QStringList{"ann.home@example.org"});
+}
+
+TEST_F(Mail, AServerThatStopsMidwayLeavesTheRestReportedAsNotSent)
+{
+    SmtpTestServer server({.refuse = QString(), .stopAfter = 1});
+    useServer(server, false);
+    ScriptedInteraction ui;
+    send(ui, {0, 1, 2}, {});
+    ASSERT_EQ(ui.messages.size(), 1);
+    const QStringList lines = ui.messages[0].split('\n');
+    EXPECT_EQ(lines[0], "1 report was sent.");
+    ASSERT_EQ(lines.size(), 5) << ui.messages[0].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("Bob Li: "));
+    EXPECT_TRUE(lines[4].startsWith("Cy Oz: "));
+    EXPECT_EQ(server.messages().size(), 1);
+}
+
+TEST_F(Mail, AWrongPasswordStopsTheRunAndIsAskedForAgain)
+{
+    SmtpTestServer server;
+    useServer(server, false);
+    ScriptedInteraction ui;
+    ui.dialogs.push_back(chooseReports({0, 1}, {}));
+    ui.dialogs.push_back(pressOk());
+    ui.dialogs.push_back(typePassword("wrong"));
+    MailFlow::sendReports(*doc, settings, nullptr);
+    EXPECT_EQ(ui.messages,
+              QStringList{ReportTexts::reportsSent(0, {"Ann Ng: " + ReportTexts::loginRefused(),
+                                                       "Bob Li: " + ReportTexts::loginRefused()})});
+    EXPECT_TRUE(server.messages().isEmpty());
+    send(ui, {0}, {}); // asks again, and now it works
+    EXPECT_EQ(server.messages().size(), 1);
+}
+
+TEST_F(Mail, TheSettingsDialogKeepsItsRules)
+{
+    {
+        CEmailSettingsDlg dialog(settings);
+        EXPECT_EQ(dialog.subjectEdit()->text(), "Grades");
+        EXPECT_TRUE(dialog.parentsButton()->isChecked());
+        EXPECT_EQ(dialog.portBox()->value(), 587);
+        dialog.addressEdit()->setText("a@b.example");
+        EXPECT_TRUE(dialog.addressButton()->isChecked());
+        dialog.securityBox()->setCurrentIndex(1);
+        EXPECT_EQ(dialog.portBox()->value(), 465);
+
+        ScriptedInteraction ui;
+        dialog.serverEdit()->setText("smtp.school.example");
+        dialog.securityBox()->setCurrentIndex(2);
+        dialog.fromEdit()->setText("me@school.example");
+        dialog.accept();
+        EXPECT_EQ(ui.messages, QStringList{ReportTexts::unencryptedOnlyLocally()});
+        dialog.securityBox()->setCurrentIndex(0);
+        dialog.fromEdit()->setText("me at school");
+        dialog.accept();
+        EXPECT_EQ(ui.messages.last(), ReportTexts::notAnAddress("me at school"));
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        dialog.fromEdit()->setText("me@school.example");
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    QuillaneSettings::EmailSettings email = settings.emailSettings();
+    EXPECT_EQ(email.sendMode, 1);
+    EXPECT_EQ(email.address, "a@b.example");
+    // A saved address opens with the second choice, even when the first was saved.
+    email.sendMode = 0;
+    settings.setEmailSettings(email);
+    CEmailSettingsDlg again(settings);
+    EXPECT_TRUE(again.addressButton()->isChecked());
+    again.parentsButton()->setChecked(true);
+    again.accept();
+    EXPECT_EQ(settings.emailSettings().sendMode, 0);
+}
+
+// A stand-in for the desktop's xdg-email that records what it was asked, and ends with `code`.
+class MailProgram : public Mail
+{
+protected:
+    void install(int code)
+    {
+        const QString bin = folder.path("bin");
+        QDir().mkpath(bin);
+        QFile script(bin + "/xdg-email");
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done "
+                                    "> %1\nexit %2\n")
+                         .arg(folder.path("xdg-email-args"))
+                         .arg(code)
+                         .toUtf8());
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        script.close();
+        savedPath = qgetenv("PATH");
+        qputenv("PATH", (bin + ":" + savedPath).toUtf8());
+    }
+    void TearDown() override
+    {
+        if (!savedPath.isEmpty())
+            qputenv("PATH", savedPath.toUtf8());
+    }
+    QStringList arguments()
+    {
+        QFile file(folder.path("xdg-email-args"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    QString savedPath;
+};
+
+TEST_F(MailProgram, TheGradebookIsSavedAndAttachedToANewMessage)
+{
+    install(0);
+    doc->SetModifiedFlag(true);
+    ScriptedInteraction ui;
+    MailFlow::sendGradebook(*doc);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(arguments(), (QStringList{"--attach", doc->path()}));
+    EXPECT_EQ(ui.messages, QStringList{ReportTexts::gradebookAttached(doc->path())});
+}
+
+TEST_F(MailProgram, AFailingOrMissingMailProgramIsReported)
+{
+    install(3);
+    ScriptedInteraction ui;
+    MailFlow::sendGradebook(*doc);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("The desktop's mail program could not be opened ("));
+    qputenv("PATH", "/nonexistent");
+    MailFlow::sendGradebook(*doc);
+    EXPECT_EQ(ui.messages.last(), ReportTexts::noMailProgram());
+}
+
+TEST_F(MailProgram, FeedbackGoesToTheMakersThroughTheMailProgram)
+{
+    install(0);
+    ScriptedInteraction ui;
+    ui.dialogs = {[](QDialog &dialog) {
+        auto &feedback = dynamic_cast<CFeedbackDlg &>(dialog);
+        EXPECT_EQ(feedback.windowTitle(), "Feedback");
+        feedback.messageEdit()->setPlainText("Please add \"quotes\" & more; rm -rf /");
+        feedback.accept();
+        return feedback.result();
+    }};
+    MailFlow::sendFeedback("quillane@example.org", nullptr);
+    EXPECT_EQ(arguments(),
+              (QStringList{"--subject", "Feedback", "--body",
+                           "Please add \"quotes\" & more; rm -rf /", "quillane@example.org"}));
+    EXPECT_EQ(ui.messages, QStringList{ReportTexts::feedbackHanded()});
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""A real SMTP server for the tests: STARTTLS with a given certificate, login as one user,
+every accepted message saved as JSON in a folder. Prints "port N" once it listens."""
+import argparse
+import email
+import json
+import os
+import socket
+import ssl
+import sys
+import threading
+from email import policy
+
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult, LoginPassword
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--cert", required=True)
+parser.add_argument("--key", required=True)
+parser.add_argument("--user", required=True)
+parser.add_argument("--password", required=True)
+parser.add_argument("--out", required=True)
+parser.add_argument("--refuse", default="", help="a recipient to refuse")
+parser.add_argument("--stop-after", type=int, default=0, help="stop after N messages")
+args = parser.parse_args()
+
+done = threading.Event()
+
+
+class Handler:
+    count = 0
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address == args.refuse:
+            return "550 5.1.1 No such user here"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        raw = envelope.content.decode("utf-8", "replace")
+        message = email.message_from_bytes(envelope.content, policy=policy.default)
+        bodies = {}
+        for part in message.walk():
+            if part.get_content_type() in ("text/plain", "text/html"):
+                bodies[part.get_content_type()] = part.get_content()
+        header_lines = raw.split("\r\n\r\n", 1)[0]
+        record = {
+            "mail_from": envelope.mail_from,
+            "rcpt_tos": envelope.rcpt_tos,
+            "from": str(message["From"]),
+            "to": str(message["To"]),
+            "cc": str(message["Cc"]) if message["Cc"] else None,
+            "subject": str(message["Subject"]),
+            "raw_headers": header_lines,
+            "date": str(message["Date"]),
+            "message_id": str(message["Message-ID"]),
+            "types": [part.get_content_type() for part in message.walk()],
+            "text": bodies.get("text/plain"),
+            "html": bodies.get("text/html"),
+            "peer_port": session.peer[1],
+            "tls": session.ssl is not None,
+            "login": session.authenticated,
+        }
+        Handler.count += 1
+        path = os.path.join(args.out, "%04d.json" % Handler.count)
+        with open(path + ".part", "w") as out:
+            json.dump(record, out)
+        os.rename(path + ".part", path)
+        if args.stop_after and Handler.count >= args.stop_after:
+            done.set()
+        return "250 Message accepted"
+
+
+def authenticate(server, session, envelope, mechanism, auth_data):
+    if (isinstance(auth_data, LoginPassword) and auth_data.login == args.user.encode()
+            and auth_data.password == args.password.encode()):
+        return AuthResult(success=True)
+    return AuthResult(success=False, handled=False)
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+context.load_cert_chain(args.cert, args.key)
+port = free_port()
+controller = Controller(Handler(), hostname="127.0.0.1", port=port, tls_context=context,
+                        require_starttls=True, authenticator=authenticate,
+                        auth_require_tls=True)
+controller.start()
+print("port %d" % port, flush=True)
+try:
+    if args.stop_after:
+        done.wait()
+    else:
+        sys.stdin.read()  # until the test closes our input
+finally:
+    controller.stop()
