@@ -38,8 +38,7 @@ void exportXlsx(benchmark::State &state)
         (std::filesystem::temp_directory_path() / "quillane-export-bench.xlsx").string();
     for (auto _ : state) {
         std::string error;
-        if (!WriteExportXlsx(BuildTermExport(largeClass().cls, 2, true, {}), path, "Term 2",
-                             error))
+        if (!WriteExportXlsx(BuildTermExport(largeClass().cls, 2, true, {}), path, "Term 2", error))
             state.SkipWithError(error.c_str());
     }
     state.counters["xlsx_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;

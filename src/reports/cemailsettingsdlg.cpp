@@ -42,7 +42,9 @@ CEmailSettingsDlg::CEmailSettingsDlg(QuillaneSettings &settings, QWidget *parent
     fields->addWidget(m_subject, 6, 1);
 
     auto *serverBox = new QGroupBox(tr("Mail server"), this);
-    auto *server = new QFormLayout(serverBox);
+    auto *serverLayout = new QVBoxLayout(serverBox);
+    auto *server = new QFormLayout;
+    serverLayout->addLayout(server);
     m_port->setRange(1, 65535);
     m_security->addItems({tr("STARTTLS"), tr("TLS"), tr("None")});
     server->addRow(tr("Server:"), m_server);
@@ -52,19 +54,17 @@ CEmailSettingsDlg::CEmailSettingsDlg(QuillaneSettings &settings, QWidget *parent
     server->addRow(tr("From:"), m_from);
     m_user->setPlaceholderText(tr("empty: no login"));
     m_from->setPlaceholderText(tr("your address, as parents see it"));
-    auto *passwordNote = new QLabel(tr("The password is asked for when mail is sent and kept in "
+    auto *passwordNote = new QLabel(tr("The password is asked for when mail is sent and kept\nin "
                                        "the desktop's keyring, never in a file."),
                                     serverBox);
-    passwordNote->setWordWrap(true);
-    server->addRow(passwordNote);
+    serverLayout->addWidget(passwordNote);
 
     auto *notes = new QLabel(tr("Notes:\nE-mailed reports show as tables in mail programs that "
-                                "display HTML mail, web mail for one; others show the plain text "
-                                "sent with them.\n") +
-                                 tr("Note: By using a new \"send to\" address, you can send your "
-                                    "reports straight to your school."),
+                                "display HTML\nmail, web mail for one; others show the plain "
+                                "text sent with them.\n") +
+                                 tr("Note: By using a new \"send to\" address, you can send "
+                                    "your reports\nstraight to your school."),
                              this);
-    notes->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CEmailSettingsDlg::accept);

@@ -362,6 +362,29 @@ TEST_F(Cli, ExportWritesATermAsCsvOrAsAWorkbook)
     EXPECT_FALSE(fs::exists(path("x.csv")));
 }
 
+TEST_F(Cli, ReportPrintsTheHtmlOfAStudentsReport)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(gradedClass()), false, error));
+    const CliResult term = run("report " + path("class.QL2") + " --student 0 --term 1");
+    ASSERT_EQ(term.status, 0) << term.err;
+    EXPECT_EQ(term.out, "<html><body><p><strong>Cy Ng (S3)</strong><br>\n (  )<br>\n"
+                        "Avg: 83.3<br>\nTerm 1</p><br>\n<table border=\"0\" cellpadding=\"0\" "
+                        "cellspacing=\"0\" width=\"40%\">\n<tr>\n<td>Name</td><td>Weight</td>"
+                        "<td>Mark</td></tr>\n<tr>\n<td><b>Quizzes</b></td><td>100.0</td>"
+                        "<td>83.3</td>\n</tr>\n<tr>\n<td>Q1</td><td>100.0</td><td>80.0</td>\n"
+                        "</tr>\n<tr>\n<td>Q2</td><td>50.00</td><td>90.0</td>\n</tr>\n"
+                        "</table></body></html>\n");
+    const CliResult year = run("report " + path("class.QL2") + " --student 1");
+    EXPECT_NE(year.out.find("Avg: *<br>\nYear Overview<br></p>"), std::string::npos) << year.out;
+    for (const std::string &arguments :
+         {"report " + path("class.QL2"), "report " + path("class.QL2") + " --student 3",
+          "report " + path("class.QL2") + " --student 0 --term 1 --categories 2"}) {
+        SCOPED_TRACE(arguments);
+        expectOneLineError(run(arguments));
+    }
+}
+
 #ifdef QUILLANE_CLI_PRINT
 TEST_F(Cli, PrintWritesThePrintoutOfALevelAsPdf)
 {
