@@ -199,6 +199,16 @@ QString QuillaneSettings::updatePage() const
         .toString();
 }
 
+bool QuillaneSettings::graphLegend() const
+{
+    return value("Graph", "Legend", 1).toInt() != 0;
+}
+
+void QuillaneSettings::setGraphLegend(bool shown)
+{
+    setValue("Graph", "Legend", shown ? 1 : 0);
+}
+
 QuillaneSettings::EmailSettings QuillaneSettings::emailSettings() const
 {
     EmailSettings e;

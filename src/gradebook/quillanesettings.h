@@ -86,6 +86,10 @@ public:
     EmailSettings emailSettings() const;
     void setEmailSettings(const EmailSettings &email);
 
+    // "Graph": whether graphs show a legend of their colours.
+    bool graphLegend() const;
+    void setGraphLegend(bool shown);
+
     // "Links": the addresses behind the About and Internet dialogs.
     QString authorName() const;
     QString authorEmail() const;

@@ -4,46 +4,15 @@
 #include "dialogbuttons.h"
 #include "printoutdata.h"
 #include "reporttexts.h"
+#include "selectionlist.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace
-{
-// A list with "Select All" and "Clear All" under it, in a group box.
-QListWidget *listInBox(QGroupBox *box)
-{
-    auto *list = new QListWidget(box);
-    list->setSelectionMode(QAbstractItemView::MultiSelection);
-    auto *selectAll = new QPushButton(QObject::tr("Select All"), box);
-    auto *clearAll = new QPushButton(QObject::tr("Clear All"), box);
-    QObject::connect(selectAll, &QPushButton::clicked, list, &QListWidget::selectAll);
-    QObject::connect(clearAll, &QPushButton::clicked, list, &QListWidget::clearSelection);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(selectAll);
-    buttons->addWidget(clearAll);
-    auto *layout = new QVBoxLayout(box);
-    layout->addWidget(list);
-    layout->addLayout(buttons);
-    return list;
-}
-
-std::vector<unsigned> selectedPositions(const QListWidget *list, unsigned offset)
-{
-    std::vector<unsigned> positions;
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->isSelected())
-            positions.push_back(static_cast<unsigned>(row) + offset);
-    return positions;
-}
-} // namespace
 
 CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_classSummary(new QRadioButton(tr("C&lass Summary"), this)),
@@ -56,8 +25,8 @@ CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
     printLayout->addWidget(m_classSummary);
     printLayout->addWidget(m_studentSummary);
     auto *studentBox = new QGroupBox(tr("Please select students"), this);
-    m_students = listInBox(studentBox);
-    m_items = listInBox(m_itemBox);
+    m_students = selectionListIn(studentBox);
+    m_items = selectionListIn(m_itemBox);
     auto *note = new QLabel(ReportTexts::levelNote(), this);
     note->setWordWrap(true);
 
@@ -78,9 +47,7 @@ CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
                 QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName));
         }
     }
-    for (unsigned position : doc.m_arrGraphStudents)
-        if (QListWidgetItem *item = m_students->item(static_cast<int>(position)))
-            item->setSelected(true);
+    chooseLines(m_students, doc.m_arrGraphStudents, 0);
 
     connect(m_classSummary, &QRadioButton::clicked, this, [this] { choosePrintout(ClassSummary); });
     connect(m_studentSummary, &QRadioButton::clicked, this,
@@ -114,14 +81,12 @@ void CPrintSelectDlg::fillItems()
         for (const std::string &name : PrintItemNames(*cls, term, group, student))
             m_items->addItem(QString::fromStdString(name));
     // The same positions stay chosen, whatever the list now shows.
-    for (unsigned value : m_doc.m_arrGraphItems)
-        if (QListWidgetItem *item = m_items->item(static_cast<int>(value) - 1))
-            item->setSelected(true);
+    chooseLines(m_items, m_doc.m_arrGraphItems, 1);
 }
 
 void CPrintSelectDlg::storeItems()
 {
-    m_doc.m_arrGraphItems = selectedPositions(m_items, 1);
+    m_doc.m_arrGraphItems = chosenLines(m_items, 1);
 }
 
 void CPrintSelectDlg::choosePrintout(Printout printout)
@@ -133,7 +98,7 @@ void CPrintSelectDlg::choosePrintout(Printout printout)
 
 void CPrintSelectDlg::accept()
 {
-    m_doc.m_arrGraphStudents = selectedPositions(m_students, 0);
+    m_doc.m_arrGraphStudents = chosenLines(m_students, 0);
     storeItems();
     QDialog::accept();
 }

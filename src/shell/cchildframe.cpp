@@ -54,7 +54,7 @@ void CChildFrame::ShowTab(int index)
     m_chart = nullptr;
     QWidget *view;
     if (index == GraphTab)
-        view = m_chart = new CChartView(m_doc, this);
+        view = m_chart = new CChartView(m_doc, m_settings, this);
     else {
         view = m_editor = new CQuillaneView(m_doc, m_settings, this);
         connect(m_editor, &CQuillaneView::commandStateChanged, this,

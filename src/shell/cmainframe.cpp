@@ -2,13 +2,16 @@
 
 #include "caboutdlg.h"
 #include "cattendancedlg.h"
+#include "cchartview.h"
 #include "cchildframe.h"
 #include "cexportdlg.h"
+#include "cgraphsetupdlg.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
 #include "cstudentpropertiesdlg.h"
 #include "ctemplatedlg.h"
 #include "documentflows.h"
+#include "graphoutput.h"
 #include "help.h"
 #include "mailflow.h"
 #include "quillanesettings.h"
@@ -151,15 +154,15 @@ void CMainFrame::createActions()
     })->setStatusTip(tr("Export the current term."));
     addAction(
         QStringLiteral("actionPrint"), tr("&Print..."),
-        [this] { printFromEditor(PrintFlow::Output::WithPrintDialog); }, QStringLiteral("print"),
+        [this] { printActivePane(PrintFlow::Output::WithPrintDialog); }, QStringLiteral("print"),
         QKeySequence(Qt::CTRL | Qt::Key_P))
         ->setStatusTip(tr("Print the active document"));
     addAction(QStringLiteral("actionPrintPreview"), tr("Print Pre&view"), [this] {
-        printFromEditor(PrintFlow::Output::Preview);
+        printActivePane(PrintFlow::Output::Preview);
     })->setStatusTip(tr("Display full pages"));
     // Printing on the chosen printer without asking for it again; in no menu.
     addAction(QStringLiteral("actionPrintDirect"), tr("Print &Directly"),
-              [this] { printFromEditor(PrintFlow::Output::Direct); });
+              [this] { printActivePane(PrintFlow::Output::Direct); });
     addAction(QStringLiteral("actionPrintSetup"), tr("P&rint Setup..."), [this] {
         onPrintSetup();
     })->setStatusTip(tr("Change the printer and printing options"));
@@ -258,7 +261,25 @@ void CMainFrame::createActions()
         ->setCheckable(true);
     m_actions[QStringLiteral("actionGraphMode")]->setStatusTip(
         tr("Toggles between graph and gradebook."));
-    addAction(QStringLiteral("actionSetupGraph"), tr("S&etup Graph..."), nullptr);
+    addAction(QStringLiteral("actionSetupGraph"), tr("S&etup Graph..."), [this] {
+        CChildFrame *child = activeChild();
+        if (!child || !child->chartView())
+            return;
+        CGraphSetupDlg dialog(*child->document(), this);
+        UserInteraction::current().runDialog(dialog);
+        emit child->document()->graphChanged(); // redrawn whichever way it ended
+    })->setStatusTip(tr("Setup Graph."));
+    addAction(QStringLiteral("actionGraphLegend"), tr("&Legend"), [this] {
+        m_settings.setGraphLegend(!m_settings.graphLegend());
+        for (CChildFrame *child : children())
+            emit child->document()->graphChanged();
+        updateActions();
+    })->setCheckable(true);
+    addAction(QStringLiteral("actionSaveGraph"), tr("Sa&ve Graph As..."), [this] {
+        CChildFrame *child = activeChild();
+        if (child && child->chartView())
+            saveGraph(*child->chartView(), child->document()->title());
+    });
     auto *graphGroup = new QActionGroup(this);
     const QString graphTypes[] = {tr("&Line Graph"),
                                   tr("&Vertical Bar Graph"),
@@ -272,7 +293,7 @@ void CMainFrame::createActions()
             addAction(QStringLiteral("actionGraphType%1").arg(type), graphTypes[type], [doc, type] {
                 if (CQuillaneDoc *d = doc()) {
                     d->m_nGraphType = type;
-                    emit d->contentsReplaced();
+                    emit d->graphChanged();
                 }
             });
         graph->setCheckable(true);
@@ -397,6 +418,9 @@ void CMainFrame::createMenus()
         menu(tr("&Graph"), {a("actionGraphMode"), nullptr, a("actionSetupGraph"), nullptr});
     for (int type = 0; type < 7; ++type)
         graph->addAction(m_actions.value(QStringLiteral("actionGraphType%1").arg(type)));
+    graph->addSeparator();
+    graph->addAction(a("actionGraphLegend"));
+    graph->addAction(a("actionSaveGraph"));
     QMenu *tools = menu(tr("&Tools"), {a("actionCalculator"), a("actionOptions")});
     QMenu *internet = menu(tr("&Internet"), {a("actionLookForUpdate"), a("actionViewAddresses"),
                                              nullptr, a("actionSendFeedback"),
@@ -515,9 +539,6 @@ void CMainFrame::updateActions()
                              "actionExport",
                              "actionSendGradebook",
                              "actionSendReports",
-                             "actionPrint",
-                             "actionPrintPreview",
-                             "actionPrintDirect",
                              "actionCalculator"})
         m_actions.value(QString::fromLatin1(name))->setEnabled(editing);
     // Copy and Cut need assignment columns selected; Paste our own data on the clipboard.
@@ -531,11 +552,18 @@ void CMainFrame::updateActions()
         for (QAction *sort :
              m_actions.value(QStringLiteral("actionNoSort"))->actionGroup()->actions())
             sort->setChecked(sort->data().toInt() == doc->m_nSortMode);
+    // The graph's commands while the graph pane is shown.
     for (int type = 0; type < 7; ++type) {
         QAction *graph = m_actions.value(QStringLiteral("actionGraphType%1").arg(type));
-        graph->setEnabled(false); // the graph types come with the graph itself
+        graph->setEnabled(graphActive);
         graph->setChecked(doc && doc->m_nGraphType == type);
     }
+    for (const char *name : {"actionSetupGraph", "actionGraphLegend", "actionSaveGraph"})
+        m_actions.value(QString::fromLatin1(name))->setEnabled(graphActive);
+    m_actions.value(QStringLiteral("actionGraphLegend"))->setChecked(m_settings.graphLegend());
+    // Printing prints the pane that is shown.
+    for (const char *name : {"actionPrint", "actionPrintPreview", "actionPrintDirect"})
+        m_actions.value(QString::fromLatin1(name))->setEnabled(doc != nullptr);
 }
 
 void CMainFrame::updateWindowMenu()
@@ -682,13 +710,27 @@ void CMainFrame::onPrintSetup()
     UserInteraction::current().runDialog(dialog);
 }
 
-void CMainFrame::printFromEditor(PrintFlow::Output output)
+void CMainFrame::printActivePane(PrintFlow::Output output)
 {
+    CChildFrame *child = activeChild();
+    if (child && child->chartView()) {
+        GraphOutput::print(*child->chartView(), printer(),
+                           output == PrintFlow::Output::Preview  ? GraphOutput::Preview
+                           : output == PrintFlow::Output::Direct ? GraphOutput::Direct
+                                                                 : GraphOutput::WithPrintDialog,
+                           this);
+        return;
+    }
     CQuillaneView *view = activeEditor();
     if (!view)
         return;
     view->CommitPendingEdit();
     PrintFlow::run(*view->document(), m_settings, printer(), output, this);
+}
+
+void CMainFrame::saveGraph(const CChartView &chart, const QString &title)
+{
+    GraphOutput::saveAs(chart, printer().pageLayout(), QFileInfo(title).completeBaseName());
 }
 
 CQuillaneView *CMainFrame::activeEditor() const

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class CChartView;
 class CChildFrame;
 class CQuillaneDoc;
 class CQuillaneView;
@@ -34,7 +35,9 @@ public:
     CChildFrame *findGradebook(const QString &path) const;
     void onFileOpen();
     void onPrintSetup();
-    void printFromEditor(PrintFlow::Output output);
+    // Prints the pane shown: the editor's printouts, or the graph as one page.
+    void printActivePane(PrintFlow::Output output);
+    void saveGraph(const CChartView &chart, const QString &title);
 
     CChildFrame *activeChild() const;
     // The editor pane of the active gradebook window, while it is shown.

@@ -318,7 +318,7 @@ TEST_F(MainFrame, PrintingFromTheEditorFirstOffersToKeepTheTypedRow)
         EXPECT_TRUE(frame.action(name)->isEnabled()) << name;
     EXPECT_EQ(frame.action("actionPrint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     child->ShowTab(CChildFrame::GraphTab);
-    EXPECT_FALSE(frame.action("actionPrint")->isEnabled());
+    EXPECT_TRUE(frame.action("actionPrint")->isEnabled()); // the graph then
     child->ShowTab(CChildFrame::GradebookTab);
 
     GradeGridModel *model = child->editorView()->gridModel();

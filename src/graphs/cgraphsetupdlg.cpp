@@ -1,0 +1,70 @@
+#include "cgraphsetupdlg.h"
+
+#include "cquillanedoc.h"
+#include "dialogbuttons.h"
+#include "printoutdata.h"
+#include "selectionlist.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+
+CGraphSetupDlg::CGraphSetupDlg(CQuillaneDoc &doc, QWidget *parent)
+    : QDialog(parent), m_doc(doc), m_itemBox(new QGroupBox(this))
+{
+    setWindowTitle(tr("Graph Setup"));
+    auto *studentBox = new QGroupBox(tr("Please select students"), this);
+    m_students = selectionListIn(studentBox);
+    m_items = selectionListIn(m_itemBox);
+    auto *note = new QLabel(tr("Note: The gradebook graphs the year overview, current term or "
+                               "current category. Please select the year overview, term, or "
+                               "category before starting graphing."),
+                            this);
+    note->setWordWrap(true);
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(studentBox, 0, 0);
+    layout->addWidget(m_itemBox, 0, 1);
+    layout->addWidget(note, 1, 0, 1, 2);
+    layout->addWidget(okCancelHelpButtons(this), 2, 0, 1, 2);
+
+    const CClass *cls = doc.classRecord();
+    if (!cls)
+        return;
+    const int count = cls->GetStudentCount();
+    const bool ordered = static_cast<int>(doc.m_arrOrder.size()) == count;
+    for (int p = 0; p < count; ++p) {
+        const CStudent &student =
+            cls->GetStudent(ordered ? static_cast<int>(doc.m_arrOrder[static_cast<size_t>(p)]) : p);
+        m_students->addItem(
+            QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName));
+    }
+    chooseLines(m_students, doc.m_arrGraphStudents, 0);
+
+    const int term = doc.currentTerm();
+    const int group = doc.currentGroup();
+    m_itemBox->setTitle(term == 0    ? tr("Please select terms.")
+                        : group == 0 ? tr("Please select groups.")
+                                     : tr("Please select assignments."));
+    for (const std::string &name : PrintItemNames(*cls, term, group, false))
+        m_items->addItem(QString::fromStdString(name));
+    chooseLines(m_items, doc.m_arrGraphItems, 1);
+}
+
+void CGraphSetupDlg::accept()
+{
+    m_doc.m_arrGraphStudents = chosenLines(m_students, 0);
+    m_doc.m_arrGraphItems = chosenLines(m_items, 1);
+    QDialog::accept();
+}
+
+void CGraphSetupDlg::reject()
+{
+    // A choice the lists cannot show any more is dropped; any other stays as it was.
+    if (static_cast<size_t>(m_students->count()) < m_doc.m_arrGraphStudents.size())
+        m_doc.m_arrGraphStudents.clear();
+    if (static_cast<size_t>(m_items->count()) < m_doc.m_arrGraphItems.size())
+        m_doc.m_arrGraphItems.clear();
+    QDialog::reject();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class CChartView;
+class QPageLayout;
+class QPrinter;
+class QWidget;
+
+// The graph beyond the window: printed as one page that it fills, or saved as a picture.
+namespace GraphOutput
+{
+enum Mode { WithPrintDialog, Direct, Preview };
+// True when something was printed or previewed.
+bool print(const CChartView &chart, QPrinter &printer, Mode mode, QWidget *parent);
+// Asks for a file and writes the graph there: PNG or SVG at the window's size, PDF on a page
+// of `page`. `baseName` names the proposed file.
+bool saveAs(const CChartView &chart, const QPageLayout &page, const QString &baseName);
+// The same without asking: the format follows the file name's suffix.
+bool saveTo(const CChartView &chart, const QPageLayout &page, const QString &path);
+} // namespace GraphOutput
