@@ -35,9 +35,11 @@ QString cannotWrite(const QString &path)
 }
 } // namespace
 
-bool print(const CChartView &chart, QPrinter &printer, Mode mode, QWidget *parent)
+bool print(const CChartView &chart, QPrinter &printer, Mode mode, const QString &docName,
+           QWidget *parent)
 {
     UserInteraction &ui = UserInteraction::current();
+    printer.setDocName(docName);
     if (mode == Preview) {
         QPrintPreviewDialog preview(&printer, parent);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

@@ -11,8 +11,10 @@ class QWidget;
 namespace GraphOutput
 {
 enum Mode { WithPrintDialog, Direct, Preview };
-// True when something was printed or previewed.
-bool print(const CChartView &chart, QPrinter &printer, Mode mode, QWidget *parent);
+// True when something was printed or previewed. `docName` names the job (and the PDF file a
+// print to file proposes).
+bool print(const CChartView &chart, QPrinter &printer, Mode mode, const QString &docName,
+           QWidget *parent);
 // Asks for a file and writes the graph there: PNG or SVG at the window's size, PDF on a page
 // of `page`. `baseName` names the proposed file.
 bool saveAs(const CChartView &chart, const QPageLayout &page, const QString &baseName);

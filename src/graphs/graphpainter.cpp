@@ -1,6 +1,7 @@
 #include "graphpainter.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
 #include <QRect>
@@ -133,7 +134,9 @@ private:
         itemLabels(l, false, false, false);
         for (int r = 0; r < R; ++r) {
             p.save();
-            p.setPen(QPen(graphColour(r), 3));
+            // Three pixels of a screen, as thick on paper as on the window.
+            const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
+            p.setPen(QPen(graphColour(r), 3 * std::max(1, dpi / 96)));
             QPolygon points;
             for (int c = 0; c < C; ++c)
                 points << QPoint(l.x0 + c * l.cellWidth,

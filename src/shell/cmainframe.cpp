@@ -718,6 +718,8 @@ void CMainFrame::printActivePane(PrintFlow::Output output)
                            output == PrintFlow::Output::Preview  ? GraphOutput::Preview
                            : output == PrintFlow::Output::Direct ? GraphOutput::Direct
                                                                  : GraphOutput::WithPrintDialog,
+                           QFileInfo(child->document()->title()).completeBaseName() +
+                               QStringLiteral("-graph"),
                            this);
         return;
     }
