@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -32,10 +33,10 @@ void rectangle(QPainter &painter, int left, int top, int right, int bottom, cons
         QRect(left, top, std::max(right - left - 1, 0), std::max(bottom - top - 1, 0)));
 }
 
-void polygon(QPainter &painter, std::initializer_list<QPoint> points, const QColor &fill)
+// A filled four-cornered face, outlined: convex, so the quicker fill does.
+void face(QPainter &painter, const std::array<QPoint, 4> &corners)
 {
-    painter.setBrush(fill);
-    painter.drawPolygon(QPolygon(QList<QPoint>(points)));
+    painter.drawConvexPolygon(corners.data(), 4);
 }
 
 class GraphDrawing
@@ -199,7 +200,8 @@ private:
         const int L = upward ? cw : ch;
         const int b = 2 * L / 3;
         const int o = L / 6;
-        for (int r = R - 1; r >= 0; --r)
+        for (int r = R - 1; r >= 0; --r) {
+            const QColor colour = graphColour(r);
             for (int c = 0; c < C; ++c) {
                 const int a = o + c * L;
                 int left, right, top, bottom;
@@ -216,18 +218,14 @@ private:
                     bottom = y0 - a - r * dy;
                     top = bottom - b;
                 }
-                const QColor colour = graphColour(r);
                 rectangle(p, left, top, right, bottom, colour);
                 const int edge = right - 1;
-                polygon(p,
-                        {QPoint(left, top), QPoint(left + dx, top - dy),
-                         QPoint(edge + dx, top - dy), QPoint(edge, top)},
-                        colour);
-                polygon(p,
-                        {QPoint(edge, bottom), QPoint(edge + dx, bottom - dy),
-                         QPoint(edge + dx, top - dy), QPoint(edge, top)},
-                        colour);
+                face(p, {QPoint(left, top), QPoint(left + dx, top - dy),
+                         QPoint(edge + dx, top - dy), QPoint(edge, top)});
+                face(p, {QPoint(edge, bottom), QPoint(edge + dx, bottom - dy),
+                         QPoint(edge + dx, top - dy), QPoint(edge, top)});
             }
+        }
     }
 
     void stacked(bool upward) const
