@@ -5,6 +5,7 @@
 #include "filestorage.h"
 #include "gradebookio.h"
 #include "letterscale.h"
+#include "leveloptions.h"
 #include "termexport.h"
 #include "xlsxexport.h"
 
@@ -22,9 +23,7 @@ void runExport(const std::vector<std::string> &words)
     const CClass &cls = gradebook.cls;
     // The first term unless told otherwise: the year overview has no categories to export.
     const int term = args.integer("term", cls.GetTermCount() > 1 ? 1 : 0);
-    if (term < 0 || term >= cls.GetTermCount())
-        throw UsageError("--term " + std::to_string(term) + ": the gradebook has terms 0 to " +
-                         std::to_string(cls.GetTermCount() - 1));
+    selectTerm(cls, term);
     const auto rows = BuildTermExport(cls, term, true, LetterScale());
 
     std::string error;

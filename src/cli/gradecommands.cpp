@@ -6,6 +6,7 @@
 #include "displayorder.h"
 #include "gradebookio.h"
 #include "letterscale.h"
+#include "leveloptions.h"
 
 #include <charconv>
 #include <cstdio>
@@ -32,30 +33,6 @@ LetterScale parseScale(const std::string &text)
         throw UsageError("--scale takes 13 whole numbers separated by commas (F,DM,D,DP,CM,C,"
                          "CP,BM,B,BP,AM,A,AP)");
     return scale;
-}
-
-// "has terms 0 to 3", or "has no terms" where the list is empty.
-std::string choices(const std::string &what, int first, int last)
-{
-    if (last < first)
-        return "has no " + what;
-    return "has " + what + " " + std::to_string(first) + " to " + std::to_string(last);
-}
-
-// Refuses a value of option `name` outside first..last.
-void requireRange(const std::string &name, int value, const std::string &owner,
-                  const std::string &what, int first, int last)
-{
-    if (value < first || value > last)
-        throw UsageError("--" + name + " " + std::to_string(value) + ": " + owner + " " +
-                         choices(what, first, last));
-}
-
-// Makes `term` the class's current term, refusing one the gradebook does not have.
-void selectTerm(CClass &cls, int term)
-{
-    requireRange("term", term, "the gradebook", "terms", 0, cls.GetTermCount() - 1);
-    cls.m_nCurrentTerm = term;
 }
 
 } // namespace

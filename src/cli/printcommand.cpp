@@ -4,6 +4,7 @@
 #include "classsummary.h"
 #include "commands.h"
 #include "gradebookio.h"
+#include "leveloptions.h"
 #include "printoutdata.h"
 #include "printoutjob.h"
 
@@ -49,16 +50,10 @@ void runPrint(const std::vector<std::string> &words)
     PrintoutData data;
     data.cls = &cls;
     data.term = args.integer("term", 0);
-    if (data.term < 0 || data.term >= cls.GetTermCount())
-        throw UsageError("--term " + std::to_string(data.term) + ": the gradebook has terms 0 to " +
-                         std::to_string(cls.GetTermCount() - 1));
-    data.selectTerm();
+    selectTerm(cls, data.term);
     data.group = args.integer("category", 0);
-    const int lastGroup = data.term == 0 ? 0 : cls.GetGroupCount() - 1;
-    if (data.group < 0 || data.group > lastGroup)
-        throw UsageError("--category " + std::to_string(data.group) + ": term " +
-                         std::to_string(data.term) + " has categories 0 to " +
-                         std::to_string(lastGroup));
+    requireRange("category", data.group, "term " + std::to_string(data.term), "categories", 0,
+                 data.term == 0 ? 0 : cls.GetGroupCount() - 1);
     data.students = parseSelection(args.text("students"), "students", 0, cls.GetStudentCount() - 1);
     const int itemCount =
         static_cast<int>(PrintItemNames(cls, data.term, data.group, !classSummary).size());

@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "commands.h"
 #include "gradebookio.h"
+#include "leveloptions.h"
 #include "printoutdata.h"
 #include "studentreport.h"
 
@@ -21,10 +22,7 @@ void runReport(const std::vector<std::string> &words)
     PrintoutData data;
     data.cls = &cls;
     data.term = args.integer("term", 0);
-    if (data.term < 0 || data.term >= cls.GetTermCount())
-        throw UsageError("--term " + std::to_string(data.term) + ": the gradebook has terms 0 to " +
-                         std::to_string(cls.GetTermCount() - 1));
-    data.selectTerm();
+    selectTerm(cls, data.term);
     const int student =
         parseSelection(args.text("student"), "student", 0, cls.GetStudentCount() - 1).at(0);
     if (data.term != 0)

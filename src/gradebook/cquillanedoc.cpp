@@ -288,3 +288,11 @@ void CQuillaneDoc::selectLevel(int term, int group)
     if (m_pClass)
         m_pClass->m_nCurrentTerm = term;
 }
+
+int CQuillaneDoc::studentAtDisplay(unsigned position) const
+{
+    // Until the editor has put the students in order, they stand in class order.
+    const size_t count = m_pClass ? m_pClass->m_arrStudents.size() : 0;
+    return m_arrOrder.size() == count && position < count ? static_cast<int>(m_arrOrder[position])
+                                                          : static_cast<int>(position);
+}

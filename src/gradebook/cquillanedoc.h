@@ -108,6 +108,8 @@ public:
     int m_nSortMode = 0;
     int m_bPercent = 1;
     const std::string &password() const { return m_strPassword; }
+    // The class position of the student shown at `position` of the display order.
+    int studentAtDisplay(unsigned position) const;
 
     static QString olderFormatMessage();
 

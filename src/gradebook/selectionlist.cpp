@@ -1,5 +1,7 @@
 #include "selectionlist.h"
 
+#include "cquillanedoc.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -38,4 +40,13 @@ void chooseLines(QListWidget *list, const std::vector<unsigned> &values, unsigne
         if (value >= offset)
             if (QListWidgetItem *item = list->item(static_cast<int>(value - offset)))
                 item->setSelected(true);
+}
+
+void addStudentLines(QListWidget *list, const CQuillaneDoc &doc)
+{
+    const CClass *cls = doc.classRecord();
+    for (int p = 0; cls && p < cls->GetStudentCount(); ++p) {
+        const CStudent &student = cls->GetStudent(doc.studentAtDisplay(static_cast<unsigned>(p)));
+        list->addItem(QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class CQuillaneDoc;
 class QGroupBox;
 class QListWidget;
 
@@ -12,3 +13,5 @@ QListWidget *selectionListIn(QGroupBox *box);
 std::vector<unsigned> chosenLines(const QListWidget *list, unsigned offset);
 // Chooses the lines at `values` minus `offset`; values outside the list are left alone.
 void chooseLines(QListWidget *list, const std::vector<unsigned> &values, unsigned offset);
+// One line per student of `doc`, first name and last name, in the display order.
+void addStudentLines(QListWidget *list, const CQuillaneDoc &doc);

@@ -36,11 +36,9 @@ GraphInput CChartView::graphOf(const CQuillaneDoc &doc, const QuillaneSettings &
     data.term = doc.currentTerm();
     data.group = doc.currentGroup();
     const int count = cls->GetStudentCount();
-    const bool ordered = static_cast<int>(doc.m_arrOrder.size()) == count;
     for (unsigned position : doc.m_arrGraphStudents)
         if (static_cast<int>(position) < count) {
-            const int student =
-                ordered ? static_cast<int>(doc.m_arrOrder[position]) : static_cast<int>(position);
+            const int student = doc.studentAtDisplay(position);
             data.students.push_back(student);
             const CStudent &s = cls->GetStudent(student);
             input.studentNames.append(

@@ -32,14 +32,7 @@ CGraphSetupDlg::CGraphSetupDlg(CQuillaneDoc &doc, QWidget *parent)
     const CClass *cls = doc.classRecord();
     if (!cls)
         return;
-    const int count = cls->GetStudentCount();
-    const bool ordered = static_cast<int>(doc.m_arrOrder.size()) == count;
-    for (int p = 0; p < count; ++p) {
-        const CStudent &student =
-            cls->GetStudent(ordered ? static_cast<int>(doc.m_arrOrder[static_cast<size_t>(p)]) : p);
-        m_students->addItem(
-            QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName));
-    }
+    addStudentLines(m_students, doc);
     chooseLines(m_students, doc.m_arrGraphStudents, 0);
 
     const int term = doc.currentTerm();

@@ -37,16 +37,7 @@ CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
     layout->addWidget(note, 2, 0, 1, 2);
     layout->addWidget(okCancelHelpButtons(this), 3, 0, 1, 2);
 
-    if (const CClass *cls = doc.classRecord()) {
-        const int count = cls->GetStudentCount();
-        const bool ordered = static_cast<int>(doc.m_arrOrder.size()) == count;
-        for (int p = 0; p < count; ++p) {
-            const CStudent &student = cls->GetStudent(
-                ordered ? static_cast<int>(doc.m_arrOrder[static_cast<size_t>(p)]) : p);
-            m_students->addItem(
-                QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName));
-        }
-    }
+    addStudentLines(m_students, doc);
     chooseLines(m_students, doc.m_arrGraphStudents, 0);
 
     connect(m_classSummary, &QRadioButton::clicked, this, [this] { choosePrintout(ClassSummary); });

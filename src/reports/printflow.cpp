@@ -24,11 +24,9 @@ PrintoutData printoutData(const CQuillaneDoc &doc, const QuillaneSettings &setti
     data.percent = doc.m_bPercent != 0;
     data.scale = settings.letterScale();
     const int count = data.cls ? data.cls->GetStudentCount() : 0;
-    const bool ordered = static_cast<int>(doc.m_arrOrder.size()) == count;
     for (unsigned position : doc.m_arrGraphStudents)
         if (static_cast<int>(position) < count)
-            data.students.push_back(ordered ? static_cast<int>(doc.m_arrOrder[position])
-                                            : static_cast<int>(position));
+            data.students.push_back(doc.studentAtDisplay(position));
     data.items = doc.m_arrGraphItems;
     return data;
 }

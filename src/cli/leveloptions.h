@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class CClass;
+
+// The checks of the options that choose a level of a gradebook; each throws UsageError with a
+// one-line reason.
+
+// Refuses a value of option `name` outside first..last.
+void requireRange(const std::string &name, int value, const std::string &owner,
+                  const std::string &what, int first, int last);
+// Makes `term` the class's current term, refusing one the gradebook does not have.
+void selectTerm(const CClass &cls, int term);
