@@ -2,6 +2,7 @@
 
 #include "coptionsdlg.h"
 #include "cquillanedoc.h"
+#include "cregionbutton.h"
 #include "editortexts.h"
 #include "elidedlabel.h"
 #include "gradegrid.h"
@@ -99,8 +100,9 @@ void CQuillaneView::buildForm()
         buttons->addSpacing(m_listLabels[list]->sizeHint().height());
         const char *names[] = {"Add", "Delete", "Edit"};
         for (int b = 0; b < 3; ++b) {
-            m_buttons[list][b] = smallButton(QString::fromLatin1(names[b]), this);
-            m_buttons[list][b]->setMinimumWidth(56);
+            m_buttons[list][b] = new CRegionButton(QString::fromLatin1(names[b]),
+                                                   CRegionButton::roundedRect(56, 24), this);
+            m_buttons[list][b]->setFocusPolicy(Qt::NoFocus);
             buttons->addWidget(m_buttons[list][b]);
         }
         buttons->addStretch();
@@ -108,15 +110,15 @@ void CQuillaneView::buildForm()
         band->addLayout(buttons);
         band->addSpacing(8);
     }
-    connect(m_buttons[0][0], &QPushButton::clicked, this, &CQuillaneView::addTerm);
-    connect(m_buttons[0][1], &QPushButton::clicked, this, &CQuillaneView::deleteTerm);
-    connect(m_buttons[0][2], &QPushButton::clicked, this, &CQuillaneView::editTerm);
-    connect(m_buttons[1][0], &QPushButton::clicked, this, &CQuillaneView::addCategory);
-    connect(m_buttons[1][1], &QPushButton::clicked, this, &CQuillaneView::deleteCategory);
-    connect(m_buttons[1][2], &QPushButton::clicked, this, &CQuillaneView::editCategory);
-    connect(m_buttons[2][0], &QPushButton::clicked, this, &CQuillaneView::addAssignment);
-    connect(m_buttons[2][1], &QPushButton::clicked, this, &CQuillaneView::deleteAssignment);
-    connect(m_buttons[2][2], &QPushButton::clicked, this, &CQuillaneView::editAssignment);
+    connect(m_buttons[0][0], &CRegionButton::clicked, this, &CQuillaneView::addTerm);
+    connect(m_buttons[0][1], &CRegionButton::clicked, this, &CQuillaneView::deleteTerm);
+    connect(m_buttons[0][2], &CRegionButton::clicked, this, &CQuillaneView::editTerm);
+    connect(m_buttons[1][0], &CRegionButton::clicked, this, &CQuillaneView::addCategory);
+    connect(m_buttons[1][1], &CRegionButton::clicked, this, &CQuillaneView::deleteCategory);
+    connect(m_buttons[1][2], &CRegionButton::clicked, this, &CQuillaneView::editCategory);
+    connect(m_buttons[2][0], &CRegionButton::clicked, this, &CQuillaneView::addAssignment);
+    connect(m_buttons[2][1], &CRegionButton::clicked, this, &CQuillaneView::deleteAssignment);
+    connect(m_buttons[2][2], &CRegionButton::clicked, this, &CQuillaneView::editAssignment);
     connect(m_moveButtons[0][0], &QPushButton::clicked, this, [this] { moveTerm(-1); });
     connect(m_moveButtons[0][1], &QPushButton::clicked, this, [this] { moveTerm(1); });
     connect(m_moveButtons[1][0], &QPushButton::clicked, this, [this] { moveCategory(-1); });

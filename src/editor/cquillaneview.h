@@ -9,6 +9,7 @@ class GradeGrid;
 class GradeGridModel;
 class QLabel;
 class QListWidget;
+class CRegionButton;
 class QPushButton;
 class QTimer;
 class QuillaneSettings;
@@ -41,7 +42,7 @@ public:
     QListWidget *termsList() const { return m_lists[0]; }
     QListWidget *categoryList() const { return m_lists[1]; }
     QListWidget *assignmentsList() const { return m_lists[2]; }
-    QPushButton *button(FocusList list, int which) const { return m_buttons[list][which]; }
+    CRegionButton *button(FocusList list, int which) const { return m_buttons[list][which]; }
     QString guideText() const;
     QString editingLine() const;
     QString detailsText() const; // "min max avg"
@@ -149,7 +150,7 @@ private:
     GradeGrid *m_grid = nullptr;
     QListWidget *m_lists[3] = {};
     QLabel *m_listLabels[3] = {};
-    QPushButton *m_buttons[3][3] = {}; // Add, Delete, Edit of each list
+    CRegionButton *m_buttons[3][3] = {}; // Add, Delete, Edit of each list
     QPushButton *m_moveButtons[3][2] = {};
     QLabel *m_details[3] = {};
     ElidedLabel *m_editing = nullptr;

@@ -6,6 +6,8 @@
 #include "cchildframe.h"
 #include "cexportdlg.h"
 #include "cgraphsetupdlg.h"
+#include "cinternetdlg.h"
+#include "cmdibackground.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
 #include "cstudentpropertiesdlg.h"
@@ -35,7 +37,7 @@
 #include <QWindow>
 
 CMainFrame::CMainFrame(QuillaneSettings &settings, QWidget *parent)
-    : QMainWindow(parent), m_settings(settings), m_mdi(new QMdiArea(this))
+    : QMainWindow(parent), m_settings(settings), m_mdi(new CMDIBackground(this))
 {
     setWindowTitle(QStringLiteral("Quillane"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/scalable/apps/quillane.svg")));
@@ -306,7 +308,10 @@ void CMainFrame::createActions()
     addAction(QStringLiteral("actionLookForUpdate"), tr("Look for &Update"), [this] {
         emit lookForUpdateRequested();
     })->setStatusTip(tr("Start the renovane."));
-    addAction(QStringLiteral("actionViewAddresses"), tr("View &Addresses..."), nullptr);
+    addAction(QStringLiteral("actionViewAddresses"), tr("View &Addresses..."), [this] {
+        CInternetDlg dialog(m_settings, this);
+        UserInteraction::current().runDialog(dialog);
+    });
     addAction(QStringLiteral("actionSendFeedback"), tr("Send &Feedback..."),
               [this] { MailFlow::sendFeedback(m_settings.authorEmail(), this); });
 

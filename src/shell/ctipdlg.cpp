@@ -1,5 +1,6 @@
 #include "ctipdlg.h"
 
+#include "cregionbutton.h"
 #include "quillanesettings.h"
 
 #include <QCheckBox>
@@ -70,10 +71,17 @@ CTipDlg::CTipDlg(QuillaneSettings &settings, const QString &tipsPath, QWidget *p
     m_text->setMinimumSize(320, 120);
     m_text->setText(m_tip);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *buttons = new QDialogButtonBox(this);
     QPushButton *next = buttons->addButton(tr("&Next tip"), QDialogButtonBox::ActionRole);
     connect(next, &QPushButton::clicked, this, &CTipDlg::nextTip);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
+    // OK is a blue check mark that turns red under the pointer.
+    m_ok = new CRegionButton(
+        QString(),
+        CRegionButton::polygon({{0, 65}, {15, 55}, {30, 80}, {95, 0}, {100, 10}, {30, 100}}), this,
+        2, {QColor(0, 0, 255), QColor(255, 0, 0), QColor(255, 0, 0), {}});
+    m_ok->setToolTip(tr("OK"));
+    m_ok->setAccessibleName(tr("OK"));
+    connect(m_ok, &CRegionButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(bulb, 0, 0, 2, 1, Qt::AlignTop);
@@ -81,6 +89,7 @@ CTipDlg::CTipDlg(QuillaneSettings &settings, const QString &tipsPath, QWidget *p
     layout->addWidget(m_text, 1, 1);
     layout->addWidget(m_startup, 2, 0, 1, 2);
     layout->addWidget(buttons, 3, 0, 1, 2);
+    layout->addWidget(m_ok, 1, 2, 2, 1, Qt::AlignBottom);
     layout->setColumnStretch(1, 1);
 }
 

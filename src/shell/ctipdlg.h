@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFile>
 
+class CRegionButton;
 class QCheckBox;
 class QLabel;
 class QuillaneSettings;
@@ -27,6 +28,7 @@ public:
 
 public slots:
     void done(int result) override;
+    CRegionButton *okButton() const { return m_ok; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,4 +39,5 @@ private:
     QString m_tip;
     QLabel *m_text;
     QCheckBox *m_startup;
+    CRegionButton *m_ok = nullptr;
 };

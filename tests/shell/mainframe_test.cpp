@@ -80,8 +80,6 @@ TEST_F(MainFrame, MenusFollowWhetherAGradebookIsOpen)
     EXPECT_EQ(frame.action("actionSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(frame.action("actionStudentProperties")->shortcut(),
               QKeySequence(Qt::CTRL | Qt::Key_A));
-    // Commands of parts still to come are there, and disabled.
-    EXPECT_FALSE(frame.action("actionViewAddresses")->isEnabled());
     delete child->parentWidget();
     QCoreApplication::processEvents();
     EXPECT_EQ(menuTitles(frame), (QStringList{"&File", "&View", "&Help"}));

@@ -4,6 +4,7 @@
 #include "cmainframe.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
+#include "cregionbutton.h"
 #include "editorclass.h"
 #include "filestorage.h"
 #include "gradebookformat.h"

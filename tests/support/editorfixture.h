@@ -2,6 +2,7 @@
 
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
+#include "cregionbutton.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "gradegrid.h"
