@@ -1,5 +1,7 @@
 #include "coptionsdlg.h"
 
+#include "clinelabel.h"
+
 #include "editortexts.h"
 #include "fieldcheck.h"
 
@@ -22,6 +24,7 @@ COptionsDlg::COptionsDlg(int minutes, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new CLineLabel(QStringLiteral("Saving"), this));
     layout->addLayout(row);
     layout->addWidget(note);
     layout->addWidget(buttons);

@@ -8,6 +8,8 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -83,8 +85,16 @@ QVariant GradeGridModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::TextAlignmentRole)
         return column >= 3 ? int(Qt::AlignCenter) : int(Qt::AlignVCenter | Qt::AlignLeft);
-    if (role == Qt::BackgroundRole && column == 3)
-        return QBrush(QColor(0xf1, 0xf6, 0xfb)); // the averages stand apart from the marks
+    if (role == Qt::BackgroundRole && column == 3) {
+        // The averages stand apart from the marks: the base colour tinted a little towards the
+        // highlight, light or dark as the desktop is, so the text keeps reading.
+        const QPalette palette = QGuiApplication::palette();
+        const QColor base = palette.color(QPalette::Base);
+        const QColor tint = palette.color(QPalette::Highlight);
+        return QBrush(QColor::fromRgbF(base.redF() * 0.9f + tint.redF() * 0.1f,
+                                       base.greenF() * 0.9f + tint.greenF() * 0.1f,
+                                       base.blueF() * 0.9f + tint.blueF() * 0.1f));
+    }
     return {};
 }
 

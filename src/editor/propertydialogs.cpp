@@ -1,5 +1,7 @@
 #include "propertydialogs.h"
 
+#include "contrast.h"
+
 #include "editortexts.h"
 #include "fieldcheck.h"
 #include "help.h"
@@ -60,7 +62,7 @@ CNotesDlg::CNotesDlg(const QString &title, const QString &notes, QWidget *parent
     setWindowTitle(QStringLiteral("Notes"));
     auto *heading = new QLabel(title, this);
     QPalette p = heading->palette();
-    p.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    p.setColor(QPalette::WindowText, readableColour(QColor(128, 0, 0), p.color(QPalette::Window)));
     heading->setPalette(p);
     QFont bold = heading->font();
     bold.setBold(true);

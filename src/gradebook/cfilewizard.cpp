@@ -1,5 +1,7 @@
 #include "cfilewizard.h"
 
+#include "contrast.h"
+
 #include "help.h"
 
 #include <QFormLayout>
@@ -66,7 +68,10 @@ public:
         layout->addWidget(general);
         layout->addWidget(specifics);
         m_error = new QLabel(this);
-        m_error->setStyleSheet(QStringLiteral("color: #b71c1c;"));
+        QPalette red = m_error->palette();
+        red.setColor(QPalette::WindowText,
+                     readableColour(QColor(0xb7, 0x1c, 0x1c), red.color(QPalette::Window)));
+        m_error->setPalette(red);
         layout->addWidget(m_error);
     }
 

@@ -29,7 +29,10 @@ CPasswordDlg::CPasswordDlg(Mode mode, const QString &stored, QWidget *parent)
                                    "Quillane. The file itself is not encrypted."),
                                 this);
         note->setWordWrap(true);
-        note->setEnabled(false);
+        // A quiet note, yet readable: smaller type rather than the faded look of a disabled one.
+        QFont small = note->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        note->setFont(small);
         layout->addWidget(note);
     }
     layout->addWidget(buttons);

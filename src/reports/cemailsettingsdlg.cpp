@@ -1,5 +1,7 @@
 #include "cemailsettingsdlg.h"
 
+#include "clinelabel.h"
+
 #include "quillanesettings.h"
 #include "reporttexts.h"
 #include "smtpmailer.h"
@@ -31,14 +33,14 @@ CEmailSettingsDlg::CEmailSettingsDlg(QuillaneSettings &settings, QWidget *parent
     m_caFile = email.caFile;
 
     auto *fields = new QGridLayout;
-    fields->addWidget(new QLabel(tr("Send to:"), this), 0, 0, 1, 2);
+    fields->addWidget(new CLineLabel(tr("Send to:"), this), 0, 0, 1, 2);
     fields->addWidget(m_parents, 1, 0, 1, 2);
     fields->addWidget(m_toAddress, 2, 0);
     fields->addWidget(m_address, 2, 1);
-    fields->addWidget(new QLabel(tr("Send a carbon copy"), this), 3, 0, 1, 2);
+    fields->addWidget(new CLineLabel(tr("Send a carbon copy"), this), 3, 0, 1, 2);
     fields->addWidget(m_carbonCopy, 4, 0);
     fields->addWidget(m_carbonAddress, 4, 1);
-    fields->addWidget(new QLabel(tr("Subject"), this), 5, 0, 1, 2);
+    fields->addWidget(new CLineLabel(tr("Subject"), this), 5, 0, 1, 2);
     fields->addWidget(m_subject, 6, 1);
 
     auto *serverBox = new QGroupBox(tr("Mail server"), this);

@@ -1,5 +1,7 @@
 #include "cfeedbackdlg.h"
 
+#include "contrast.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,7 +17,8 @@ CFeedbackDlg::CFeedbackDlg(const QString &address, QWidget *parent)
                                this);
     heading->setWordWrap(true);
     QPalette red = heading->palette();
-    red.setColor(QPalette::WindowText, QColor(120, 0, 0));
+    red.setColor(QPalette::WindowText,
+                 readableColour(QColor(120, 0, 0), red.color(QPalette::Window)));
     heading->setPalette(red);
     auto *to =
         new QLabel(tr("Your message goes to %1 through your mail program.").arg(address), this);

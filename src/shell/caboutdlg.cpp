@@ -2,37 +2,17 @@
 
 #include "ccreditsdlg.h"
 #include "chyperlink.h"
+#include "clinelabel.h"
+#include "contrast.h"
 #include "help.h"
 #include "quillanesettings.h"
 #include "userinteraction.h"
 
 #include <QDialogButtonBox>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace
-{
-// A caption centred on a sunken line.
-QWidget *lineLabel(const QString &text, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (int side = 0; side < 2; ++side) {
-        auto *line = new QFrame(row);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        layout->addWidget(line, 1);
-        if (side == 0)
-            layout->addWidget(new QLabel(QStringLiteral("  ") + text + QStringLiteral("  "), row));
-    }
-    return row;
-}
-} // namespace
 
 CAboutDlg::CAboutDlg(const QuillaneSettings &settings, QWidget *parent)
     : QDialog(parent), m_settings(settings)
@@ -45,7 +25,9 @@ CAboutDlg::CAboutDlg(const QuillaneSettings &settings, QWidget *parent)
         QIcon(QStringLiteral(":/icons/hicolor/scalable/apps/quillane.svg")).pixmap(64, 64));
     icon->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
-    layout->addWidget(lineLabel(QStringLiteral("Quillane Version 3.5"), this));
+    auto *version = new CLineLabel(QStringLiteral("Quillane Version 3.5"), this);
+    version->setAlignment(Qt::AlignCenter);
+    layout->addWidget(version);
     auto *mail = new CHyperLink(QStringLiteral("Email: ") + settings.authorName(),
                                 QStringLiteral("mailto:") + settings.authorEmail(), this);
     auto *home = new CHyperLink(settings.homePage(), settings.homePage(), this);
@@ -79,6 +61,8 @@ void CAboutDlg::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Light));
     painter.drawText(area.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop,
                      QStringLiteral("Quillane"));
-    painter.setPen(palette().color(QPalette::Dark));
+    // The face of the letters reads on any desktop colour.
+    painter.setPen(
+        readableColour(palette().color(QPalette::Dark), palette().color(QPalette::Window)));
     painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Quillane"));
 }

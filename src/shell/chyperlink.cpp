@@ -1,5 +1,7 @@
 #include "chyperlink.h"
 
+#include "contrast.h"
+
 #include "userinteraction.h"
 
 #include <QDesktopServices>
@@ -20,7 +22,9 @@ void CHyperLink::updateLook()
     underlined.setUnderline(true);
     setFont(underlined);
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, m_visited ? QColor(85, 26, 139) : QColor(0, 0, 238));
+    p.setColor(QPalette::WindowText,
+               readableColour(m_visited ? QColor(85, 26, 139) : QColor(0, 0, 238),
+                              p.color(QPalette::Window)));
     setPalette(p);
 }
 

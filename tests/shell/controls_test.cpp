@@ -3,6 +3,7 @@
 #include "cinternetdlg.h"
 #include "clinelabel.h"
 #include "cmdibackground.h"
+#include "contrast.h"
 #include "cregionbutton.h"
 #include "guitestfolder.h"
 #include "quillanesettings.h"
@@ -93,6 +94,38 @@ TEST(MdiBackground, IsTealWithItsCaptionAtTheBottomRight)
         for (int y = 340; y < 400 && !caption; ++y)
             caption = QColor(picture.pixel(x, y)) != QColor(1, 128, 128);
     EXPECT_TRUE(caption);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(Contrast, FixedColoursStayReadableOnLightAndDarkDesktops)
+{
+    const QColor light(0xef, 0xef, 0xef), dark(0x2b, 0x2b, 0x2b);
+    for (const QColor &wanted :
+         {QColor(0, 0, 238), QColor(85, 26, 139), QColor(128, 0, 0), QColor(0xb7, 0x1c, 0x1c)})
+        for (const QColor &background : {light, dark, QColor(Qt::white), QColor(Qt::black)})
+            EXPECT_GE(contrastRatio(readableColour(wanted, background), background), 4.5)
+                << wanted.name().toStdString() << " on " << background.name().toStdString();
+    // A colour that reads already is kept.
+    EXPECT_EQ(readableColour(QColor(0, 0, 238), Qt::white), QColor(0, 0, 238));
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+}
+
+TEST(Contrast, ALinkOnADarkDesktopReads)
+{
+    QWidget window;
+    QPalette darkPalette = window.palette();
+    darkPalette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    darkPalette.setColor(QPalette::WindowText, Qt::white);
+    window.setPalette(darkPalette);
+    CHyperLink link(QStringLiteral("Home"), QStringLiteral("https://quillane.example.org/"),
+                    &window);
+    EXPECT_GE(contrastRatio(link.palette().color(QPalette::WindowText),
+                            link.palette().color(QPalette::Window)),
+              4.5);
 }
 
 } // namespace
