@@ -1,6 +1,7 @@
 #include "cquillaneview.h"
 
 #include "coptionsdlg.h"
+#include "ccolorlabel.h"
 #include "cquillanedoc.h"
 #include "cregionbutton.h"
 #include "editortexts.h"
@@ -24,15 +25,12 @@
 namespace
 {
 
-// The white-on-blue captions of the navigation band.
+// The white-on-blue captions of the navigation band and the statistics.
 QLabel *blueLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, QColor(0x1f, 0x4e, 0x8c));
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
+    auto *label = new CColorLabel(text, parent);
+    label->setBackgroundColor(QColor(0x1f, 0x4e, 0x8c));
+    label->setTextColor(Qt::white);
     label->setMargin(2);
     return label;
 }
