@@ -1,5 +1,6 @@
 #include "propertydialogs.h"
 
+#include "clinelabel.h"
 #include "contrast.h"
 
 #include "editortexts.h"
@@ -67,9 +68,7 @@ CNotesDlg::CNotesDlg(const QString &title, const QString &notes, QWidget *parent
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
+    auto *line = new CLineLabel(QString(), this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

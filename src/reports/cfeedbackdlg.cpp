@@ -1,5 +1,6 @@
 #include "cfeedbackdlg.h"
 
+#include "clinelabel.h"
 #include "contrast.h"
 
 #include <QDialogButtonBox>
@@ -31,6 +32,7 @@ CFeedbackDlg::CFeedbackDlg(const QString &address, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(to);
+    layout->addWidget(new CLineLabel(tr("Message"), this));
     layout->addWidget(m_message);
     layout->addWidget(buttons);
     m_message->setFocus();
