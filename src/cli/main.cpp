@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "commands.h"
+#include "standardoptions.h"
 
 #include <cstdio>
 #include <exception>
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
 #endif
     };
 
+    if (argc >= 2 && std::string(argv[1]) == "--version")
+        return answerStandardOptions(argc, argv, "quillane-cli", usageText);
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         std::fputs(usageText, argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;

@@ -1,6 +1,7 @@
 #include "cquillaneapp.h"
 #include "instancechannel.h"
 #include "quillanesettings.h"
+#include "standardoptions.h"
 #include "startupprobe.h"
 
 #include <QApplication>
@@ -25,6 +26,13 @@ bool hasDisplay()
 
 int main(int argc, char *argv[])
 {
+    if (const int status = answerStandardOptions(
+            argc, argv, "quillane",
+            "Usage: quillane [FILE]...\n"
+            "Open the gradebooks FILE (.QL2, or the older .QLB) in Quillane, the gradebook for "
+            "teachers.\nA second start hands its files to the Quillane already running.\n");
+        status >= 0)
+        return status;
     if (!hasDisplay()) {
         std::fputs("quillane: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not "
                    "set).\nStart Quillane from a desktop session, or without one under a "

@@ -1,6 +1,7 @@
 // renovane: checks the product's server for a newer version and installs it once it has
 // verified it.
 
+#include "standardoptions.h"
 #include "tfrmmain.h"
 
 #include <QApplication>
@@ -12,6 +13,13 @@
 
 int main(int argc, char *argv[])
 {
+    if (const int status = answerStandardOptions(
+            argc, argv, "renovane",
+            "Usage: renovane\n"
+            "Look for a newer version of Quillane on its server, and download and install it "
+            "once\nits signature and checksum are verified.\n");
+        status >= 0)
+        return status;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("QT_QPA_PLATFORM")) {
         std::fputs("renovane: no graphical display found; run it from a desktop session.\n",

@@ -6,6 +6,8 @@
 // from the start; keygen never replaces existing key files (nor follows a link in their place)
 // unless told to with --force.
 
+#include "standardoptions.h"
+
 #include <sodium.h>
 
 #include <cerrno>
@@ -153,6 +155,15 @@ int describe(const std::string &installerPath)
 
 int main(int argc, char **argv)
 {
+    if (const int status = answerStandardOptions(
+            argc, argv, "renovane-sign",
+            "Usage: renovane-sign keygen [--force] PUBLIC_KEY_FILE SECRET_KEY_FILE\n"
+            "       renovane-sign sign SECRET_KEY_FILE SERVER_FILE\n"
+            "       renovane-sign describe INSTALLER\n"
+            "Make the key pair of an update server, sign its server file, and describe an "
+            "installer\nfor it (size and SHA-256).\n");
+        status >= 0)
+        return status;
     if (sodium_init() < 0)
         return fail("libsodium could not be started");
     const std::string command = argc > 1 ? argv[1] : "";
