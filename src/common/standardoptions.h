@@ -12,9 +12,8 @@ inline int answerStandardOptions(int argc, char **argv, const char *program, con
         if (argument == "--")
             break;
         if (argument == "--version") {
-            std::printf("%s (Quillane) %s\n"
-                        "This is free software: you are free to change and redistribute it.\n",
-                        program, QUILLANE_VERSION);
+            std::printf("%s (Quillane) %s\nCopyright (C) 2026 The Quillane developers.\n", program,
+                        QUILLANE_VERSION);
             return 0;
         }
         if (argument == "--help") {

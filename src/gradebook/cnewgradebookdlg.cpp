@@ -9,7 +9,7 @@
 
 CNewGradebookDlg::CNewGradebookDlg(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Quillane v3.5"));
+    setWindowTitle(QStringLiteral("Quillane v" QUILLANE_SHORT_VERSION));
     struct Entry {
         Choice choice;
         const char *icon;

@@ -1,6 +1,7 @@
 #include "ctemplatedlg.h"
 
 #include "dialogbuttons.h"
+#include "installpaths.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -57,14 +58,11 @@ QString CTemplateDlg::chosenPath() const
 
 QStringList CTemplateDlg::standardFolders()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
     QStringList folders;
     folders.append(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                    QStringLiteral("/quillane/templates"));
-    const QString installed = programDir + QStringLiteral("/../share/quillane/templates");
-    if (QFileInfo(installed).isDir())
-        folders.append(QDir::cleanPath(installed));
-    else
-        folders.append(QStringLiteral(QUILLANE_SOURCE_SHARE "/templates"));
+    const QString installed = InstallPaths::dataPath(QStringLiteral("templates"));
+    if (!installed.isEmpty())
+        folders.append(installed);
     return folders;
 }

@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include "installpaths.h"
 #include "userinteraction.h"
 
 #include <QCoreApplication>
@@ -17,22 +18,9 @@ QString tr(const char *text)
     return QCoreApplication::translate("Help", text);
 }
 
-QString installedManual()
-{
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/quillane/help/index.html"));
-}
-
-// The manual installed beside the program's data, or the one in the source tree when the
-// program runs from its build folder.
 QString manualPath()
 {
-    const QString candidates[] = {installedManual(),
-                                  QStringLiteral(QUILLANE_SOURCE_SHARE "/help/index.html")};
-    for (const QString &candidate : candidates)
-        if (QFileInfo::exists(candidate))
-            return QDir::cleanPath(candidate);
-    return QString();
+    return InstallPaths::dataPath(QStringLiteral("help/index.html"));
 }
 
 std::function<bool(const QUrl &)> &urlOpener()
@@ -92,8 +80,9 @@ void openHelp()
 {
     const QString path = manualPath();
     if (path.isEmpty()) {
-        UserInteraction::current().tell(
-            tr("The Quillane manual is missing: \"%1\" does not exist.").arg(installedManual()));
+        UserInteraction::current().tell(tr("The Quillane manual is missing: \"%1\" does not exist.")
+                                            .arg(InstallPaths::dataFolders().constFirst() +
+                                                 QStringLiteral("/help/index.html")));
         return;
     }
     if (!urlOpener()(QUrl::fromLocalFile(path)))

@@ -25,7 +25,8 @@ CAboutDlg::CAboutDlg(const QuillaneSettings &settings, QWidget *parent)
         QIcon(QStringLiteral(":/icons/hicolor/scalable/apps/quillane.svg")).pixmap(64, 64));
     icon->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
-    auto *version = new CLineLabel(QStringLiteral("Quillane Version 3.5"), this);
+    auto *version =
+        new CLineLabel(QStringLiteral("Quillane Version " QUILLANE_SHORT_VERSION), this);
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
     auto *mail = new CHyperLink(QStringLiteral("Email: ") + settings.authorName(),

@@ -1,6 +1,7 @@
 #include "ctipdlg.h"
 
 #include "cregionbutton.h"
+#include "installpaths.h"
 #include "quillanesettings.h"
 
 #include <QCheckBox>
@@ -100,11 +101,7 @@ QString CTipDlg::troubleReading()
 
 QString CTipDlg::tipsFilePath()
 {
-    const QString installed =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillane/Tips.tip");
-    if (QFileInfo::exists(installed))
-        return QDir::cleanPath(installed);
-    return QStringLiteral(QUILLANE_SOURCE_SHARE "/Tips.tip");
+    return InstallPaths::dataPath(QStringLiteral("Tips.tip"));
 }
 
 void CTipDlg::nextTip()

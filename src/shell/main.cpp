@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillane"));
     QApplication::setOrganizationName(QStringLiteral("Quillane"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLANE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("quillane"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.quillane"));
     QApplication::setWindowIcon(
         QIcon(QStringLiteral(":/icons/hicolor/scalable/apps/quillane.svg")));
     // Qt adopts the user's locale for the C library too; marks are read and printed with a

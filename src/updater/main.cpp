@@ -1,6 +1,7 @@
 // renovane: checks the product's server for a newer version and installs it once it has
 // verified it.
 
+#include "installpaths.h"
 #include "standardoptions.h"
 #include "tfrmmain.h"
 
@@ -28,9 +29,18 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Renovane"));
-    QApplication::setOrganizationName(QStringLiteral("Renovane"));
-    TfrmMain window(QCoreApplication::applicationDirPath(),
-                    QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    // The settings installed with the product (share/quillane/renovane.ini); what Renovane
+    // writes goes to ~/.config/Renovane, what it downloads to ~/.cache/Renovane.
+    const QString installed = InstallPaths::dataPath(QStringLiteral("renovane.ini"));
+    if (installed.isEmpty()) {
+        std::fputs("renovane: its settings file renovane.ini is not installed (looked in "
+                   "share/quillane beside the program and in the system's data folders; "
+                   "QUILLANE_DATA_DIR names another folder).\n",
+                   stderr);
+        return 1;
+    }
+    TfrmMain window(installed, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                    QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     if (!window.FormCreate())
         return 1;
     if (const QScreen *screen = window.screen()) // centred on the screen

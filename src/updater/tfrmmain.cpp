@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -21,7 +22,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTemporaryFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,13 +38,6 @@ const QString settingsName = QStringLiteral("renovane.ini");
 const QString serverName = QStringLiteral("renovane.ciu");
 const QString vender = QStringLiteral(" Pleaase contact the software vender.");
 constexpr int panelHeight = 186;
-
-// A folder Renovane may write into: one where a file can really be made.
-bool canWriteInto(const QString &folder)
-{
-    QTemporaryFile probe(folder + QStringLiteral("/.renovane-XXXXXX"));
-    return probe.open();
-}
 
 // The tall picture on the left: the product's colours and the program's name.
 QPixmap sidePicture()
@@ -106,7 +99,7 @@ bool isWebAddress(const QString &text)
 
 // The folder of one product inside the user's Renovane folder: its name, where it makes a
 // plain folder name, so that one product's files never reach another.
-QString productFolderName(const QString &programFolder, const QString &programName)
+QString productFolderName(const QString &installedSettings, const QString &programName)
 {
     QString name;
     for (QChar c : programName)
@@ -116,7 +109,7 @@ QString productFolderName(const QString &programFolder, const QString &programNa
         return name;
     return QStringLiteral("product-") +
            QString::fromLatin1(
-               QCryptographicHash::hash(programFolder.toUtf8(), QCryptographicHash::Sha256)
+               QCryptographicHash::hash(installedSettings.toUtf8(), QCryptographicHash::Sha256)
                    .toHex()
                    .left(16));
 }
@@ -131,21 +124,21 @@ QLabel *wrapped(const QString &text, QWidget *parent)
 
 } // namespace
 
-TfrmMain::TfrmMain(const QString &programFolder, const QString &userFolder, QWidget *parent)
-    : QWidget(parent), m_programFolder(QDir(programFolder).absolutePath()),
+TfrmMain::TfrmMain(const QString &installedSettings, const QString &userFolder,
+                   const QString &cacheFolder, QWidget *parent)
+    : QWidget(parent), m_installedSettings(QFileInfo(installedSettings).absoluteFilePath()),
       m_pages(new QStackedWidget(this)), HttpCli(new HttpFetcher(this))
 {
-    m_workFolder = m_programFolder;
-    if (!canWriteInto(m_programFolder)) {
-        // A system-wide installation: what Renovane writes goes to the user's own folder, one
-        // for each product.
-        const IniFile installed = IniFile::load(m_programFolder + QLatin1Char('/') + settingsName);
-        const QString product =
-            productFolderName(m_programFolder, installed.value(QStringLiteral("Options"),
+    // Renovane never writes beside what was installed: its settings go to the user's own
+    // folder and its downloads to the user's cache, a folder for each product.
+    const IniFile installed = IniFile::load(m_installedSettings);
+    const QString product =
+        productFolderName(m_installedSettings, installed.value(QStringLiteral("Options"),
                                                                QStringLiteral("Program_Name")));
-        m_workFolder = QDir(userFolder + QLatin1Char('/') + product).absolutePath();
-        QDir().mkpath(m_workFolder);
-    }
+    m_workFolder = QDir(userFolder + QLatin1Char('/') + product).absolutePath();
+    m_downloadFolder = QDir(cacheFolder + QLatin1Char('/') + product).absolutePath();
+    QDir().mkpath(m_workFolder);
+    QDir().mkpath(m_downloadFolder);
 
     setWindowTitle(QStringLiteral("Renovane"));
     setFixedSize(449, 304);
@@ -160,7 +153,7 @@ TfrmMain::TfrmMain(const QString &programFolder, const QString &userFolder, QWid
     AboutPicture->setToolTip(QStringLiteral("About Renovane..."));
     AboutPicture->setGeometry(449 - 34, 6, 28, 28);
     connect(AboutPicture, &QToolButton::clicked, this, [this] {
-        const IniFile installed = IniFile::load(m_programFolder + QLatin1Char('/') + settingsName);
+        const IniFile installed = IniFile::load(m_installedSettings);
         TfrmAbout about(installed.value(QStringLiteral("About"), QStringLiteral("Maker_Address"),
                                         QStringLiteral("https://quillane.example.org/")),
                         this);
@@ -323,12 +316,12 @@ void TfrmMain::showPage(const QString &name)
 
 QString TfrmMain::serverFilePath() const
 {
-    return m_workFolder + QLatin1Char('/') + serverName;
+    return m_downloadFolder + QLatin1Char('/') + serverName;
 }
 
 QString TfrmMain::installerPath() const
 {
-    return m_workFolder + QStringLiteral("/download/setup");
+    return m_downloadFolder + QStringLiteral("/download/setup");
 }
 
 QString TfrmMain::settingsPath() const
@@ -345,9 +338,9 @@ IniFile TfrmMain::writableSettings() const
 
 bool TfrmMain::FormCreate()
 {
-    const IniFile installed = IniFile::load(m_programFolder + QLatin1Char('/') + settingsName);
-    // The user's own copy, when Renovane cannot write beside itself, holds what it wrote.
-    const IniFile own = m_workFolder == m_programFolder ? installed : writableSettings();
+    const IniFile installed = IniFile::load(m_installedSettings);
+    // The user's own copy holds what Renovane wrote: the proxy and the server's keys.
+    const IniFile own = writableSettings();
     auto setting = [&](const QString &section, const QString &key, const QString &fallback) {
         return own.contains(section, key) ? own.value(section, key)
                                           : installed.value(section, key, fallback);
@@ -570,7 +563,7 @@ bool TfrmMain::DownloadUpdate()
         return false;
     }
 
-    QDir().mkpath(m_workFolder + QStringLiteral("/download"));
+    QDir().mkpath(m_downloadFolder + QStringLiteral("/download"));
     QFile file;
     QString fileError;
     if (!createFresh(file, installerPath(), fileError)) {

@@ -21,16 +21,19 @@ class TfrmMain : public QWidget
 {
     Q_OBJECT
 public:
-    // `programFolder`: where renovane.ini is installed. The files Renovane writes go there too,
-    // or, when that folder cannot be written, to `userFolder`.
-    TfrmMain(const QString &programFolder, const QString &userFolder, QWidget *parent = nullptr);
+    // `installedSettings`: the renovane.ini installed with the product, read only. The settings
+    // Renovane writes go to `userFolder`, what it downloads to `cacheFolder`, each in a folder
+    // of the product's own.
+    TfrmMain(const QString &installedSettings, const QString &userFolder,
+             const QString &cacheFolder, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // Reads the settings and checks them; false (after the warnings) ends the program.
     bool FormCreate();
 
-    QString page() const; // the shown page's name
-    QString workFolder() const { return m_workFolder; }
+    QString page() const;                                       // the shown page's name
+    QString workFolder() const { return m_workFolder; }         // settings written
+    QString downloadFolder() const { return m_downloadFolder; } // server file, installer
     HttpFetcher *fetcher() const { return HttpCli; }
     // Limits of what the server sends and of what is shown of it.
     static constexpr qint64 maxServerFileBytes = 64 * 1024;
@@ -89,8 +92,9 @@ private:
     // Why a verified server file's values cannot be used, or empty.
     static QString unusableServerValue(const IniFile &server);
 
-    QString m_programFolder;
+    QString m_installedSettings;
     QString m_workFolder;
+    QString m_downloadFolder;
     QString m_programName;
     QString m_versionText;
     Version m_version;

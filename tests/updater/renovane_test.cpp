@@ -119,6 +119,11 @@ public: // the cases of one test reach into the fixture
     QString serverRoot() const { return folder.filePath("server"); }
     QString programFolder() const { return folder.filePath("program"); }
     QString userFolder() const { return folder.filePath("user"); }
+    QString cacheFolder() const { return folder.filePath("cache"); }
+    QString installedSettings() const { return programFolder() + "/renovane.ini"; }
+    // What Renovane writes: its own settings, and its downloads.
+    QString ownSettings() const { return userFolder() + "/Quillane/renovane.ini"; }
+    QString downloads() const { return cacheFolder() + "/Quillane"; }
     QString url(const QString &path) const
     {
         return QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(path);
@@ -175,7 +180,7 @@ public: // the cases of one test reach into the fixture
 
     std::unique_ptr<TfrmMain> startWindow()
     {
-        auto window = std::make_unique<TfrmMain>(programFolder(), userFolder());
+        auto window = std::make_unique<TfrmMain>(installedSettings(), userFolder(), cacheFolder());
         EXPECT_TRUE(window->FormCreate());
         window->show();
         return window;
@@ -293,11 +298,13 @@ TEST_F(Renovane, ADownloadIsVerifiedRecordedAndOffered)
                   window->installerPath());
     EXPECT_EQ(window->Size->text(), "300000 bytes");
 
-    const IniFile settings = IniFile::load(programFolder() + "/renovane.ini");
+    const IniFile settings = IniFile::load(ownSettings());
     EXPECT_EQ(settings.value("Options", "Server_Update"), url("setup.bin"));
     EXPECT_EQ(settings.value("Options", "Server_File"), url("quillane.ciu"));
     EXPECT_EQ(settings.value("Options", "Program_Name"), "Quillane");
-    EXPECT_EQ(settings.value("Options", "Current_Version"), "1.9");
+    // The installed version stays the installer's to change.
+    EXPECT_FALSE(settings.contains("Options", "Current_Version"));
+    EXPECT_EQ(IniFile::load(installedSettings()).value("Options", "Current_Version"), "1.9");
     EXPECT_FALSE(QFile::exists(window->serverFilePath()));
     EXPECT_FALSE(window->isVisible());
 }
@@ -411,7 +418,7 @@ TEST_F(Renovane, ExitDuringTheDownloadAbortsAndCleansUp)
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(prompts.messages.isEmpty());
     // This way out does not write the proxy settings.
-    EXPECT_FALSE(IniFile::load(programFolder() + "/renovane.ini").contains("Proxy", "Host"));
+    EXPECT_FALSE(IniFile::load(ownSettings()).contains("Proxy", "Host"));
 }
 
 TEST_F(Renovane, TheOptionsPanelDisablesTheWindowWhileOpen)
@@ -439,10 +446,10 @@ TEST_F(Renovane, ProxyFieldsAreSavedOnCloseAlsoAfterAnError)
     window->ProxyHostEdit->setText("proxy.school.example");
     window->ProxyPortEdit->setText("3128");
     window->ExitBtnClick();
-    const IniFile settings = IniFile::load(programFolder() + "/renovane.ini");
+    const IniFile settings = IniFile::load(ownSettings());
     EXPECT_EQ(settings.value("Proxy", "Host"), "proxy.school.example");
     EXPECT_EQ(settings.value("Proxy", "Port"), "3128");
-    EXPECT_EQ(settings.value("Options", "Program_Name"), "Quillane"); // the rest stays
+    EXPECT_EQ(IniFile::load(installedSettings()).value("Options", "Program_Name"), "Quillane");
 
     auto again = startWindow();
     EXPECT_EQ(again->ProxyHostEdit->text(), "proxy.school.example");
@@ -488,7 +495,7 @@ TEST_F(Renovane, DownloadsGoThroughTheProxy)
 TEST_F(Renovane, BadSettingsEndTheProgramWithTheirWarnings)
 {
     writeFile(programFolder() + "/renovane.ini", "[Options]\nCurrent_Version=0.0\n");
-    TfrmMain window(programFolder(), userFolder());
+    TfrmMain window(installedSettings(), userFolder(), cacheFolder());
     EXPECT_FALSE(window.FormCreate());
     EXPECT_EQ(prompts.warnings,
               (QStringList{"Invalid Program Name. Pleaase contact the software vender.",
@@ -498,14 +505,15 @@ TEST_F(Renovane, BadSettingsEndTheProgramWithTheirWarnings)
     prompts.warnings.clear();
     writeFile(programFolder() + "/renovane.ini",
               "[Options]\nProgram_Name=Quillane\nCurrent_Version=3\nServer_File=http://x/\n");
-    TfrmMain unreadable(programFolder(), userFolder());
+    TfrmMain unreadable(installedSettings(), userFolder(), cacheFolder());
     EXPECT_FALSE(unreadable.FormCreate());
     EXPECT_EQ(prompts.warnings,
               QStringList{"Invalid Program Version \"3\". Pleaase contact the software vender."});
 }
 
-TEST_F(Renovane, AReadOnlyProgramFolderKeepsTheFilesInTheUsersFolder)
+TEST_F(Renovane, NothingIsWrittenBesideTheInstalledSettings)
 {
+    // An installed package: the settings' folder cannot be written.
     if (geteuid() == 0) {
         if (::mount("tmpfs", programFolder().toLocal8Bit().constData(), "tmpfs", 0, "size=1m") != 0)
             GTEST_SKIP() << "cannot mount a file system here";
@@ -517,18 +525,18 @@ TEST_F(Renovane, AReadOnlyProgramFolderKeepsTheFilesInTheUsersFolder)
         QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::ExeOwner);
     }
     {
-        // A folder of the product's own: another product's server file never reaches it.
-        const QString own = userFolder() + "/Quillane";
+        // Folders of the product's own: another product's files never reach them.
         auto window = startWindow();
-        EXPECT_EQ(window->workFolder(), QDir(own).absolutePath());
+        EXPECT_EQ(window->workFolder(), QDir(userFolder() + "/Quillane").absolutePath());
+        EXPECT_EQ(window->downloadFolder(), QDir(downloads()).absolutePath());
         window->NextBtnClick();
         prompts.answers = {false};
         window->NextBtnClick();
-        EXPECT_TRUE(prompts.messages.last().endsWith(own + "/download/setup"));
-        EXPECT_TRUE(QFile::exists(own + "/download/setup"));
-        EXPECT_EQ(IniFile::load(own + "/renovane.ini").value("Options", "Server_Update"),
-                  url("setup.bin"));
-        EXPECT_FALSE(QFile::exists(userFolder() + "/renovane.ini"));
+        EXPECT_TRUE(prompts.messages.last().endsWith(downloads() + "/download/setup"));
+        EXPECT_TRUE(QFile::exists(downloads() + "/download/setup"));
+        EXPECT_EQ(IniFile::load(ownSettings()).value("Options", "Server_Update"), url("setup.bin"));
+        EXPECT_EQ(QDir(programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"renovane.ini"});
     }
     if (geteuid() == 0)
         ::umount2(programFolder().toLocal8Bit().constData(), MNT_DETACH);
@@ -690,7 +698,8 @@ TEST_F(Renovane, ItsFilesAreNeverWrittenThroughALink)
     // A link in the server file's place: the file it points to stays as it was.
     const QString victim = folder.filePath("victim");
     writeFile(victim, "precious");
-    ASSERT_TRUE(QFile::link(victim, programFolder() + "/renovane.ciu"));
+    QDir().mkpath(downloads());
+    ASSERT_TRUE(QFile::link(victim, downloads() + "/renovane.ciu"));
     {
         auto window = startWindow();
         window->NextBtnClick();
@@ -702,7 +711,7 @@ TEST_F(Renovane, ItsFilesAreNeverWrittenThroughALink)
     }
 
     // The installer cannot be written: a file error, not a hash that "does not match".
-    QDir().mkpath(programFolder() + "/download/setup/inside");
+    QDir().mkpath(downloads() + "/download/setup/inside");
     auto window = startWindow();
     window->NextBtnClick();
     window->NextBtnClick();

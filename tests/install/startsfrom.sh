@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Starts the installed programs of PREFIX as a teacher would, with nothing pointing at the
+# build, and checks that they find their own files under PREFIX/share/quillane.
+# Usage: tests/install/startsfrom.sh PREFIX
+set -euo pipefail
+prefix=$1
+data="$prefix/share/quillane"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/config/Quillane" "$home/runtime"
+chmod 700 "$home/runtime"
+# A returning teacher: asked about updates this month already, no tips at start-up.
+printf '[Check]\nLastDate=%d\n[Tip]\nStartUp=1\n' "$(date +%-m)" >"$home/config/Quillane/Quillane.ini"
+run() {
+  env -u QUILLANE_DATA_DIR -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" \
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+    XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "$@"
+}
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+"$prefix/bin/quillane-cli" --version | grep -q "^quillane-cli (Quillane) " || fail "quillane-cli --version"
+probe=$(run QUILLANE_STARTUP_PROBE=1 timeout 60 "$prefix/bin/quillane") || fail "quillane did not start"
+echo "$probe"
+for line in "tips: $data/Tips.tip" "manual: $data/help/index.html" "templates: $data/templates"; do
+  grep -qxF "$line" <<<"$probe" || fail "quillane did not find \"${line%%:*}\" under $data"
+done
+# Renovane finds its installed settings and opens its window (it would end at once, with a
+# message, without them).
+status=0
+run timeout 5 "$prefix/bin/renovane" >"$home/renovane.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || { cat "$home/renovane.log"; fail "renovane ended with status $status"; }
+[ ! -e "$data/renovane.ciu" ] && [ ! -e "$prefix/bin/renovane.ini" ] ||
+  fail "renovane wrote beside the installed programs"
+echo "the programs under $prefix find their files"
