@@ -1,30 +1,19 @@
 #include "filestorage.h"
 
+#include "saveio.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-
-struct Fault {
-    SaveStep step = SaveStep::None;
-    int error = 0;
-    size_t afterBytes = 0;
-};
-Fault fault;
-
-// True (with errno set) when the injected fault strikes at `step`.
-bool faultAt(SaveStep step)
-{
-    if (fault.step != step)
-        return false;
-    errno = fault.error;
-    return true;
-}
 
 std::string reason(int errorNumber)
 {
@@ -46,19 +35,24 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-bool writeAll(int fd, const std::string &bytes)
+// Every name a save makes for a moment ends in this and six random characters, so that what
+// a killed save left can be told from the teacher's own files.
+const std::string temporaryMark = ".saving-";
+
+bool isLeftover(const std::string &name)
+{
+    const size_t at = name.rfind(temporaryMark);
+    if (at == std::string::npos || at == 0 || name.size() != at + temporaryMark.size() + 6)
+        return false;
+    return std::all_of(name.begin() + static_cast<long>(at + temporaryMark.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+bool writeAll(SaveIo &io, int fd, const std::string &bytes)
 {
     size_t done = 0;
     while (done < bytes.size()) {
-        size_t chunk = bytes.size() - done;
-        if (fault.step == SaveStep::Write) {
-            if (done >= fault.afterBytes) {
-                errno = fault.error;
-                return false;
-            }
-            chunk = std::min(chunk, fault.afterBytes - done);
-        }
-        ssize_t n = ::write(fd, bytes.data() + done, chunk);
+        const ssize_t n = io.write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -73,34 +67,105 @@ bool writeAll(int fd, const std::string &bytes)
     return true;
 }
 
-// Keeps the current file as "<path>.bak". A hard link costs no copying and swaps in
-// atomically; where links are not supported, the file is copied through a synced temporary
-// file, so that a half-written backup never replaces a good one either.
-bool keepBackupOf(const std::string &path, std::string &error)
+// Writes `bytes` to a new temporary file beside `path` and puts it safely on the disk;
+// gives its name, or an empty text (with `error`) when any step failed.
+std::string writeTemporary(SaveIo &io, const std::string &path, const std::string &bytes,
+                           mode_t mode, std::string &error)
 {
-    const std::string backup = path + ".bak";
-    if (faultAt(SaveStep::Backup)) {
-        error = "could not keep a backup: " + reason(errno);
-        return false;
+    std::string temporary = path + temporaryMark + "XXXXXX";
+    const int fd = io.createTemporary(temporary);
+    if (fd < 0) {
+        error = reason(errno);
+        return {};
     }
-    std::string link = backup + ".XXXXXX";
-    int fd = ::mkstemp(link.data());
-    if (fd >= 0) {
-        ::close(fd);
-        ::unlink(link.c_str());
-        if (::link(path.c_str(), link.c_str()) == 0) {
-            if (::rename(link.c_str(), backup.c_str()) == 0)
-                return true;
-            ::unlink(link.c_str());
-        }
+    // mkstemp makes the file private: give it the old file's permissions, or the usual ones.
+    ::fchmod(fd, mode);
+    if (!writeAll(io, fd, bytes) || io.sync(fd) != 0) {
+        error = reason(errno);
+        io.close(fd);
+        io.remove(temporary);
+        return {};
+    }
+    if (io.close(fd) != 0) {
+        error = reason(errno);
+        io.remove(temporary);
+        return {};
+    }
+    return temporary;
+}
+
+// A second name for the current file, made before it is replaced: it becomes the backup,
+// and until then it is the way back. A hard link costs no copying; where links are not
+// supported, the file is copied into a synced temporary file.
+std::string linkToCurrent(SaveIo &io, const std::string &path, const std::string &temporary,
+                          mode_t mode, std::string &error)
+{
+    // Named after the new file's temporary, whose name is unique in the folder.
+    const std::string link =
+        path + ".bak" + temporary.substr(temporary.size() - temporaryMark.size() - 6);
+    if (io.link(path, link) == 0)
+        return link;
+    if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP) {
+        error = "could not keep a backup: " + reason(errno);
+        return {};
     }
     std::string previous, readError;
     if (!readWholeFile(path, previous, readError)) {
         error = "could not keep a backup: " + readError;
-        return false;
+        return {};
     }
-    return saveFileSafely(backup, previous, false, error);
+    std::string copy = writeTemporary(io, path + ".bak", previous, mode, error);
+    if (copy.empty())
+        error = "could not keep a backup: " + error;
+    return copy;
 }
+
+// Holds a shared lock on a folder while a save runs in it. The save that finds nobody else
+// saving there removes what killed saves left behind: their lock went with them.
+class FolderLock
+{
+public:
+    explicit FolderLock(const std::string &folder)
+        : m_folder(folder), m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd < 0)
+            return;
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+            removeLeftovers();
+            ::flock(m_fd, LOCK_SH);
+        } else {
+            ::flock(m_fd, LOCK_SH);
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // and with it the lock
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    void removeLeftovers()
+    {
+        DIR *dir = ::fdopendir(::dup(m_fd));
+        if (!dir)
+            return;
+        while (const dirent *entry = ::readdir(dir)) {
+            struct stat info {
+            };
+            if (isLeftover(entry->d_name) &&
+                ::fstatat(m_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(info.st_mode))
+                ::unlinkat(m_fd, entry->d_name, 0);
+        }
+        ::closedir(dir);
+    }
+
+    std::string m_folder;
+    int m_fd;
+};
 
 } // namespace
 
@@ -152,11 +217,6 @@ bool readWholeFile(const std::string &path, std::string &bytes, std::string &err
     return true;
 }
 
-void failSavesAt(SaveStep step, int errorNumber, size_t afterBytes)
-{
-    fault = {step, errorNumber, afterBytes};
-}
-
 namespace
 {
 // The file a save really writes: the target of a symbolic link (followed as far as it goes,
@@ -203,40 +263,54 @@ bool saveFileSafely(const std::string &requested, const std::string &bytes, bool
         return false;
     }
 
-    std::string temporary = path + ".XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
+    SaveIo &io = SaveIo::current();
+    const FolderLock lock(folderOf(path));
+    const mode_t mode = exists ? (existing.st_mode & 07777) : newFileMode();
+    const std::string temporary = writeTemporary(io, path, bytes, mode, error);
+    if (temporary.empty())
+        return false;
+    // The way back, and the backup to be: a second name for the current file.
+    std::string previous;
+    if (exists) {
+        previous = linkToCurrent(io, path, temporary, mode, error);
+        if (previous.empty() && keepBackup) {
+            io.remove(temporary);
+            return false;
+        }
+    }
+    if (io.rename(temporary, path) != 0) {
         error = reason(errno);
+        io.remove(temporary);
+        if (!previous.empty())
+            io.remove(previous);
         return false;
     }
-    // mkstemp makes the file private: give it the old file's permissions, or the usual ones.
-    ::fchmod(fd, exists ? (existing.st_mode & 07777) : newFileMode());
-
-    if (!writeAll(fd, bytes) || faultAt(SaveStep::Sync) || ::fsync(fd) != 0) {
-        error = reason(errno);
-        ::close(fd);
-        ::unlink(temporary.c_str());
+    // The new name must be on the disk before the save counts; if it cannot be, the old
+    // file goes back in its place, and the backup stays as it was.
+    const int syncError = lock.fd() >= 0 && io.syncFolder(lock.fd()) != 0 ? errno : 0;
+    if (syncError != 0) {
+        error = reason(syncError);
+        if (!previous.empty() && io.rename(previous, path) == 0 && lock.fd() >= 0)
+            io.syncFolder(lock.fd());
         return false;
     }
-    if (::close(fd) != 0 || faultAt(SaveStep::Close)) {
-        error = reason(errno);
-        ::unlink(temporary.c_str());
+    if (previous.empty())
+        return true;
+    if (!keepBackup) {
+        io.remove(previous);
+        return true;
+    }
+    // The old file becomes the backup. If it cannot, the save is undone as a whole: the old
+    // file goes back, and the previous backup stays.
+    if (io.rename(previous, path + ".bak") != 0) {
+        error = "could not keep a backup: " + reason(errno);
+        if (io.rename(previous, path) == 0 && lock.fd() >= 0)
+            io.syncFolder(lock.fd());
         return false;
     }
-    if (exists && keepBackup && !keepBackupOf(path, error)) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (faultAt(SaveStep::Rename) || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = reason(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    // Both names are in place and the new file is on the disk; a failure here leaves at
+    // worst the backup's new name unsynced.
+    if (lock.fd() >= 0)
+        io.syncFolder(lock.fd());
     return true;
 }

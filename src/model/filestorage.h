@@ -12,15 +12,12 @@ constexpr long long maxReadBytes = 1LL << 30;
 bool readWholeFile(const std::string &path, std::string &bytes, std::string &error);
 
 // Writes `bytes` so that the previous file is never lost: a temporary file in the same
-// folder is written, flushed to disk and renamed over the old one. With `keepBackup`, the
-// previous version is kept as "<path>.bak". On failure the old file is untouched and
-// `error` names the reason. A symbolic link is followed: its target is saved (and backed
-// up), the link stays. A read-only file is not replaced.
+// folder is written, flushed to disk and renamed over the old one, and the folder is synced.
+// With `keepBackup`, the previous version is kept as "<path>.bak". On failure the old file
+// and its backup are as they were and `error` names the reason; a save that returns true is
+// on the disk. A symbolic link is followed: its target is saved (and backed up), the link
+// stays. A read-only file is not replaced. The file operations go through SaveIo (saveio.h).
+// Temporary files end in ".saving-" and six characters; those that a killed save left are
+// removed by the next save into the same folder.
 bool saveFileSafely(const std::string &path, const std::string &bytes, bool keepBackup,
                     std::string &error);
-
-// A failing device, for tests: the saves that follow fail at `step` with `errorNumber`, as a
-// full disk, a broken drive or a file system gone read-only would (a write after
-// `afterBytes` bytes). SaveStep::None ends it.
-enum class SaveStep { None, Write, Sync, Close, Backup, Rename };
-void failSavesAt(SaveStep step, int errorNumber = 5 /* EIO */, size_t afterBytes = 0);

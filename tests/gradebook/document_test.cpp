@@ -1,6 +1,7 @@
 #include "cpassworddlg.h"
 #include "cquillanedoc.h"
 #include "documentflows.h"
+#include "failingsaveio.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "passwordhash.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -243,6 +245,7 @@ TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
     const QString shelf = path("shelf");
     fs::create_directory(shelf.toStdString());
     const bool root = geteuid() == 0;
+    std::optional<FailingSaveIo> device;
     const bool mounted =
         root && ::mount("tmpfs", shelf.toLocal8Bit().constData(), "tmpfs", 0, "size=1m") == 0;
     const QString file = shelf + "/class.QL2";
@@ -273,11 +276,11 @@ TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
                           nullptr),
                   0);
     else if (root)
-        failSavesAt(SaveStep::Backup, EROFS);
+        device.emplace().failEvery(FailingSaveIo::Link, EROFS);
     else
         fs::permissions(shelf.toStdString(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(doc.save());
-    failSavesAt(SaveStep::None);
+    device.reset();
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_TRUE(ui.messages[1].startsWith("Could not save \"" + file + "\": "));
     EXPECT_TRUE(doc.IsModified());
@@ -288,6 +291,43 @@ TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
         ::umount2(shelf.toLocal8Bit().constData(), MNT_DETACH);
     else if (!root)
         fs::permissions(shelf.toStdString(), fs::perms::owner_all);
+}
+
+// Whichever step of the save fails, the teacher is told which file and why, the gradebook on
+// disk is the old one, and the window still holds the unsaved change.
+TEST_F(Document, EveryFailedSaveStepIsToldAndKeepsTheChange)
+{
+    const QString file = path("class.QL2");
+    const std::string original = writeGradebook(makeSampleGradebook({}));
+    write(file, original);
+    size_t steps = 0;
+    for (size_t step = 0; step == 0 || step + 1 < steps; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        ScriptedInteraction ui;
+        CQuillaneDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        {
+            const CQuillaneDoc::Step change(doc, "Notes", doc.here());
+            doc.editRecords().m_strNotes = "changed";
+        }
+        doc.SetModifiedFlag();
+        FailingSaveIo device;
+        if (step == 0) { // first a whole save, to count its steps
+            ASSERT_TRUE(doc.save());
+            steps = device.calls.size();
+            write(file, original);
+            continue;
+        }
+        device.failCall(static_cast<int>(step), ENOSPC);
+        EXPECT_FALSE(doc.save());
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].startsWith("Could not save \"" + file + "\": "));
+        EXPECT_TRUE(ui.messages[0].contains("No space left on device"))
+            << ui.messages[0].toStdString();
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(bytesOf(file), original);
+    }
+    EXPECT_EQ(steps, 9u);
 }
 
 TEST_F(Document, ADamagedFileGivesOneMessageAndChangesNothing)

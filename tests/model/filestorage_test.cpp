@@ -1,4 +1,7 @@
+#include "failingsaveio.h"
 #include "filestorage.h"
+#include "gradebookformat.h"
+#include "samplegradebook.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -26,7 +30,6 @@ protected:
     }
     void TearDown() override
     {
-        failSavesAt(SaveStep::None);
         if (mounted)
             umount2(mountPoint().c_str(), MNT_DETACH);
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
@@ -93,8 +96,9 @@ TEST_F(FileStorage, AFullDiskLeavesTheOldFileWhole)
     const std::string file = mountPoint() + "/class.QL2";
     std::string error;
     ASSERT_TRUE(saveFileSafely(file, std::string(20000, 'a'), true, error)) << error;
+    std::optional<FailingSaveIo> device;
     if (!real)
-        failSavesAt(SaveStep::Write, ENOSPC, 30000);
+        device.emplace().failEvery(FailingSaveIo::Write, ENOSPC, 30000);
     // Too big for what is left after the file and its backup.
     EXPECT_FALSE(saveFileSafely(file, std::string(60000, 'b'), true, error));
     EXPECT_FALSE(error.empty());
@@ -106,6 +110,7 @@ TEST_F(FileStorage, AReadOnlyFolderLeavesTheOldFileWhole)
 {
     const std::string file = mountPoint() + "/class.QL2";
     std::string error;
+    std::optional<FailingSaveIo> device;
     if (geteuid() == 0) {
         // Root writes into any folder whatever its mode; a read-only mount stops it, or
         // where none can be mounted, a device that refuses the new file's name.
@@ -118,7 +123,7 @@ TEST_F(FileStorage, AReadOnlyFolderLeavesTheOldFileWhole)
                 ::mount(nullptr, mountPoint().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
                 0);
         else
-            failSavesAt(SaveStep::Rename, EROFS);
+            device.emplace().failEvery(FailingSaveIo::Rename, EROFS);
     } else {
         fs::create_directory(mountPoint());
         ASSERT_TRUE(saveFileSafely(file, "old", false, error)) << error;
@@ -167,37 +172,125 @@ TEST_F(FileStorage, ReadingReportsMissingFilesAndFolders)
 TEST_F(FileStorage, AFailingDeviceAtAnyStepLeavesTheOldFileWhole)
 {
     struct Case {
-        SaveStep step;
+        FailingSaveIo::Op op;
         int error;
         size_t afterBytes;
         const char *said;
     };
     const Case cases[] = {
-        {SaveStep::Write, EIO, 0, "Input/output error"},
-        {SaveStep::Write, ENOSPC, 5000, "No space left on device"},
-        {SaveStep::Sync, EIO, 0, "Input/output error"},
-        {SaveStep::Close, EDQUOT, 0, "Disk quota exceeded"},
-        {SaveStep::Backup, EIO, 0, "could not keep a backup: Input/output error"},
-        {SaveStep::Rename, EROFS, 0, "Read-only file system"},
+        {FailingSaveIo::Write, EIO, 0, "Input/output error"},
+        {FailingSaveIo::Write, ENOSPC, 5000, "No space left on device"},
+        {FailingSaveIo::Sync, EIO, 0, "Input/output error"},
+        {FailingSaveIo::Close, EDQUOT, 0, "Disk quota exceeded"},
+        {FailingSaveIo::Link, EIO, 0, "could not keep a backup: Input/output error"},
+        {FailingSaveIo::Rename, EROFS, 0, "Read-only file system"},
+        {FailingSaveIo::SyncFolder, EIO, 0, "Input/output error"},
     };
     for (const Case &c : cases) {
         const std::string file = path("class.QL2");
         std::string error;
         ASSERT_TRUE(saveFileSafely(file, "old contents", false, error));
-        failSavesAt(c.step, c.error, c.afterBytes);
-        EXPECT_FALSE(saveFileSafely(file, std::string(20000, 'n'), true, error));
-        failSavesAt(SaveStep::None);
+        {
+            FailingSaveIo device;
+            device.failEvery(c.op, c.error, c.afterBytes);
+            EXPECT_FALSE(saveFileSafely(file, std::string(20000, 'n'), true, error));
+        }
         EXPECT_EQ(error, c.said);
         EXPECT_EQ(contents(file), "old contents");
-        // No temporary file is left behind; a backup, if made, is of the old file.
-        for (const auto &entry : fs::directory_iterator(folder)) {
-            const std::string name = entry.path().filename().string();
-            EXPECT_TRUE(name == "class.QL2" || name == "class.QL2.bak") << name;
+        // No temporary file is left behind, nor a backup of a save that did not happen.
+        for (const auto &entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename(), "class.QL2");
+    }
+}
+
+// Each operation of a save fails in turn: whatever fails, the gradebook and its backup are
+// exactly as before and nothing is left beside them, or (only when the very last step, the
+// sync of the backup's name, fails) the save is whole.
+TEST_F(FileStorage, EverySaveStepFailsInTurn)
+{
+    SampleShape large;
+    large.students = 1000;
+    large.terms = 4;
+    large.categories = 5;
+    large.assignments = 10;
+    const std::pair<const char *, std::string> sizes[] = {
+        {"small", writeGradebook(makeSampleGradebook(SampleShape{}))},
+        {"1,000 students", writeGradebook(makeSampleGradebook(large))},
+    };
+    for (const auto &[size, newBytes] : sizes) {
+        SCOPED_TRACE(size);
+        const std::string file = path("class.QL2");
+        const std::string oldBytes = "the old gradebook", oldBackup = "the backup before";
+        auto setUpFolder = [&] {
+            fs::remove_all(folder);
+            fs::create_directory(folder);
+            std::string error;
+            ASSERT_TRUE(saveFileSafely(file, oldBytes, false, error));
+            ASSERT_TRUE(saveFileSafely(file + ".bak", oldBackup, false, error));
+        };
+        setUpFolder();
+        size_t steps = 0;
+        {
+            FailingSaveIo counting; // fails nothing: the steps of one whole save
+            std::string error;
+            ASSERT_TRUE(saveFileSafely(file, newBytes, true, error)) << error;
+            steps = counting.calls.size();
         }
-        if (fs::exists(file + ".bak")) {
-            EXPECT_EQ(contents(file + ".bak"), "old contents");
+        ASSERT_EQ(steps, 9u); // create, write, sync, close, link, rename, sync, rename, sync
+        for (size_t step = 0; step < steps; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            setUpFolder();
+            std::string error;
+            bool saved;
+            FailingSaveIo::Op op;
+            {
+                FailingSaveIo device;
+                device.failCall(static_cast<int>(step), EIO);
+                saved = saveFileSafely(file, newBytes, true, error);
+                ASSERT_TRUE(device.struck);
+                op = device.calls[step];
+            }
+            std::vector<std::string> names;
+            for (const auto &entry : fs::directory_iterator(folder))
+                names.push_back(entry.path().filename().string());
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(names, (std::vector<std::string>{"class.QL2", "class.QL2.bak"}));
+            if (step + 1 == steps) {
+                EXPECT_EQ(op, FailingSaveIo::SyncFolder);
+                EXPECT_TRUE(saved);
+                EXPECT_TRUE(contents(file) == newBytes);
+                EXPECT_EQ(contents(file + ".bak"), oldBytes);
+            } else {
+                EXPECT_FALSE(saved) << "step kind " << op;
+                EXPECT_NE(error.find("Input/output error"), std::string::npos) << error;
+                EXPECT_EQ(contents(file), oldBytes);
+                EXPECT_EQ(contents(file + ".bak"), oldBackup);
+            }
         }
     }
+}
+
+TEST_F(FileStorage, WhatAKilledSaveLeftIsRemovedByTheNextSave)
+{
+    const std::string file = path("class.QL2");
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(file, "old", true, error));
+    // A save killed midway leaves its temporary file and the backup's second name; a file
+    // of the teacher's own that only looks alike stays.
+    for (const char *name :
+         {"class.QL2.saving-a1B2c3", "class.QL2.bak.saving-Zz9y8X", "other.QL2.saving-000000",
+          "class.QL2.saving-notes.txt", "class.QL2.old123"}) {
+        std::ofstream(path(name)) << "partial";
+    }
+    fs::create_symlink(path("class.QL2"), path("link.saving-abcdef"));
+    ASSERT_TRUE(saveFileSafely(file, "new", true, error)) << error;
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"class.QL2", "class.QL2.bak", "class.QL2.old123",
+                                        "class.QL2.saving-notes.txt", "link.saving-abcdef"}));
 }
 
 TEST_F(FileStorage, AReadOnlyFileIsNotReplaced)
