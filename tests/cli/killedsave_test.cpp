@@ -1,0 +1,134 @@
+// A save killed at any moment leaves the complete old gradebook or the complete new one,
+// never a mix; and what the killed saves left behind goes with the next save.
+
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "samplegradebook.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::string contents(const std::string &path)
+{
+    std::string bytes, error;
+    EXPECT_TRUE(readWholeFile(path, bytes, error)) << path << ": " << error;
+    return bytes;
+}
+
+// Starts quillane-cli with `arguments`; gives its process id.
+pid_t start(const std::vector<std::string> &arguments)
+{
+    std::vector<char *> argv{const_cast<char *>(QUILLANE_CLI)};
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execv(QUILLANE_CLI, argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+int finish(pid_t pid)
+{
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+void overwrite(const std::string &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> leftovers(const std::string &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".saving-") != std::string::npos)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+TEST(KilledSave, TheFileIsAlwaysTheWholeOldOrTheWholeNewOne)
+{
+    std::string pattern = (fs::temp_directory_path() / "quillane-killed-XXXXXX").string();
+    const std::string folder = ::mkdtemp(pattern.data());
+    SampleShape shape;
+    shape.students = 1000;
+    shape.terms = 4;
+    shape.categories = 5;
+    shape.assignments = 10;
+    const std::string oldBytes = writeGradebook(makeSampleGradebook(shape));
+    shape.seed = 2;
+    const std::string source = folder + "/source.QL2", target = folder + "/class.QL2";
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(source, writeGradebook(makeSampleGradebook(shape)), false, error));
+    // What the command writes: the source as the current format writes it.
+    ASSERT_EQ(finish(start({"convert", source, folder + "/expected.QL2"})), 0);
+    const std::string newBytes = contents(folder + "/expected.QL2");
+    ASSERT_NE(oldBytes, newBytes);
+
+    // How long a whole run takes, so that the kills fall all over it.
+    ASSERT_TRUE(saveFileSafely(target, oldBytes, false, error));
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_EQ(finish(start({"convert", source, target})), 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::steady_clock::now() - begin)
+                           .count();
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long> moment(0, whole + whole / 4);
+    int oldSeen = 0, newSeen = 0, leftBehind = 0;
+    for (int kill = 0; kill < 150; ++kill) {
+        // Each round starts from the old file, and a backup that is the old file too (written
+        // plainly: a save would already clean up what the last kill left).
+        overwrite(target, oldBytes);
+        overwrite(target + ".bak", oldBytes);
+        const pid_t pid = start({"convert", source, target});
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        ::kill(pid, SIGKILL);
+        finish(pid);
+        const std::string now = contents(target);
+        if (now == oldBytes)
+            ++oldSeen;
+        else if (now == newBytes)
+            ++newSeen;
+        else
+            FAIL() << "after kill " << kill << " the file is neither the old nor the new one ("
+                   << now.size() << " bytes)";
+        EXPECT_TRUE(contents(target + ".bak") == oldBytes) << "kill " << kill;
+        if (!leftovers(folder).empty())
+            ++leftBehind; // the next round's save removes them
+    }
+    // Both outcomes happened, so the kills did fall inside the saves.
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 0);
+    std::cout << "150 kills: " << oldSeen << " left the old file, " << newSeen << " the new one; "
+              << leftBehind << " left temporary files behind\n";
+    EXPECT_GT(leftBehind, 0);
+
+    // The next save into the folder removes what the killed ones left.
+    overwrite(folder + "/class.QL2.saving-Xy12Zz", "what a killed save left");
+    ASSERT_EQ(finish(start({"convert", source, target})), 0);
+    EXPECT_TRUE(leftovers(folder).empty());
+    fs::remove_all(folder);
+}
