@@ -1,7 +1,7 @@
 #include "cquillaneview.h"
 
-#include "coptionsdlg.h"
 #include "ccolorlabel.h"
+#include "coptionsdlg.h"
 #include "cquillanedoc.h"
 #include "cregionbutton.h"
 #include "editortexts.h"
@@ -560,8 +560,9 @@ void CQuillaneView::onCellChanged()
     if (!cls || !current.isValid())
         return;
     const int row = current.row(), column = current.column();
-    if (row < m_model->studentCount()) {
-        const CStudent &s = cls->m_arrStudents[m_doc->m_arrOrder[static_cast<size_t>(row)]];
+    const int student = m_model->studentAt(row);
+    if (student >= 0 && student < cls->GetStudentCount()) {
+        const CStudent &s = cls->m_arrStudents[static_cast<size_t>(student)];
         m_editing->setFullText(QStringLiteral("%1 %2 (%3)")
                                    .arg(QString::fromStdString(s.m_strFirstName),
                                         QString::fromStdString(s.m_strLastName),
@@ -664,7 +665,8 @@ void CQuillaneView::showRestored(const StepPlace &place)
             : tr("Assignments"));
     fillAssignmentsList(place.column >= 4 && m_model->level() == 2 ? place.column - 4 : -1);
     refreshGridCaption();
-    m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
+    // The display order first: until it names the restored students, any reset of the grid
+    // would show rows of students that are no longer there.
     m_model->rebuildDisplayOrder();
     if (m_doc->m_arrOrder.size() != cls->m_arrStudents.size()) {
         // An order that could not be rebuilt still names every student.
@@ -672,6 +674,7 @@ void CQuillaneView::showRestored(const StepPlace &place)
         for (size_t i = 0; i < m_doc->m_arrOrder.size(); ++i)
             m_doc->m_arrOrder[i] = static_cast<unsigned>(i);
     }
+    m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
     m_model->rebuildColumns();
     m_grid->applyColumnWidths();
     // Back to where the change happened: its student and column where they still exist.

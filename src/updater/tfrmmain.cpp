@@ -2,6 +2,7 @@
 
 #include "httpfetcher.h"
 #include "prompts.h"
+#include "serverfile.h"
 #include "signaturecheck.h"
 #include "tfrmabout.h"
 
@@ -88,13 +89,6 @@ QUrl signatureUrl(const QString &fileUrl)
     QUrl url(fileUrl);
     url.setPath(url.path() + QStringLiteral(".sig"));
     return url;
-}
-
-bool isWebAddress(const QString &text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && !url.host().isEmpty() &&
-           (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https"));
 }
 
 // The folder of one product inside the user's Renovane folder: its name, where it makes a
@@ -450,7 +444,7 @@ bool TfrmMain::DlIniFile()
                       .arg(signatureResult.failure);
         const IniFile server(bytes);
         if (problem.isEmpty())
-            problem = unusableServerValue(server);
+            problem = ServerFile::unusableValue(server);
         QFile file;
         QString fileError;
         if (!problem.isEmpty()) {
@@ -474,28 +468,6 @@ bool TfrmMain::DlIniFile()
     }
     setTransferState(false);
     return ok;
-}
-
-QString TfrmMain::unusableServerValue(const IniFile &server)
-{
-    const QString options = QStringLiteral("Options");
-    for (const char *key : {"Server_File", "Server_Update"}) {
-        const QString name = QString::fromLatin1(key);
-        if (server.contains(options, name) && !isWebAddress(server.value(options, name)))
-            return name + QStringLiteral(" is not an http or https address");
-    }
-    if (server.contains(options, QStringLiteral("Program_Name"))) {
-        const QString name = server.value(options, QStringLiteral("Program_Name"));
-        const bool pathLike = name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-                              name == QStringLiteral(".") || name == QStringLiteral("..") ||
-                              std::any_of(name.begin(), name.end(), [](QChar c) {
-                                  return c.category() == QChar::Other_Control;
-                              });
-        if (name.trimmed().isEmpty() || name.size() > maxProgramNameChars || pathLike)
-            return QStringLiteral("Program_Name is not a plain name of at most %1 characters")
-                .arg(maxProgramNameChars);
-    }
-    return QString();
 }
 
 bool TfrmMain::CompareThem()

@@ -39,7 +39,6 @@ public:
     static constexpr qint64 maxServerFileBytes = 64 * 1024;
     static constexpr qint64 maxSignatureBytes = 4096;
     static constexpr int maxWhatsNewChars = 64 * 1024;
-    static constexpr int maxProgramNameChars = 64;
     QString serverFilePath() const; // renovane.ciu
     QString installerPath() const;  // download/setup
     QString settingsPath() const;   // where settings are written
@@ -90,7 +89,6 @@ private:
     IniFile serverFile() const { return m_server; }
     IniFile writableSettings() const;
     // Why a verified server file's values cannot be used, or empty.
-    static QString unusableServerValue(const IniFile &server);
 
     QString m_installedSettings;
     QString m_workFolder;

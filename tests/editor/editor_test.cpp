@@ -240,6 +240,41 @@ TEST_F(Editor, TheAutoSaveTimerSaves)
     EXPECT_NE(bytes.find("changed"), std::string::npos);
 }
 
+// Redoing the removal of the thousandth student brings the new-student line back; the grid
+// is rebuilt only once the display order names the students that are left (a random-use run
+// found the grid reading the removed student's row).
+TEST_F(Editor, RedoingTheRemovalOfTheThousandthStudentShowsOnlyStudentsThatExist)
+{
+    Gradebook g = editorClass();
+    while (g.cls.GetStudentCount() < 1000)
+        g.cls.AddStudent("S" + std::to_string(g.cls.GetStudentCount()), "Y");
+    open(g);
+    ASSERT_FALSE(model()->allowAddNew());
+    selectCell(999, 0);
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    view->setFocusList(CQuillaneView::Grid);
+    view->onDelete();
+    settle();
+    ASSERT_EQ(cls().GetStudentCount(), 999) << ui.messages.join("|").toStdString();
+    view->onUndo();
+    settle();
+    ASSERT_EQ(cls().GetStudentCount(), 1000);
+    selectCell(999, 1);
+    view->onRedo();
+    settle();
+    EXPECT_EQ(cls().GetStudentCount(), 999);
+    EXPECT_TRUE(model()->allowAddNew());
+    EXPECT_EQ(model()->rowCount(), 1000);
+    const int row = grid()->currentIndex().row();
+    const int student = model()->studentAt(row);
+    EXPECT_EQ(view->editingLine(),
+              student < 0 ? QString("New Student")
+                          : QString::fromStdString(cls().GetStudent(student).m_strFirstName + " " +
+                                                   cls().GetStudent(student).m_strLastName + " (" +
+                                                   cls().GetStudent(student).m_strID + ")"));
+}
+
 TEST_F(Editor, LargeClassesHaveNoNewStudentLine)
 {
     Gradebook g = editorClass();
