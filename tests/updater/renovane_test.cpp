@@ -102,7 +102,7 @@ public: // the cases of one test reach into the fixture
         ASSERT_GT(port, 0);
         installer = QByteArray(300000, '\0');
         for (int i = 0; i < installer.size(); ++i)
-            installer[i] = static_cast<char>((i * 7919) % 251);
+            installer[i] = static_cast<char>((qint64(i) * 7919) % 251);
         writeServerFile(installer);
         writeSettings("1.9");
     }
