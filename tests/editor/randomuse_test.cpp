@@ -318,14 +318,9 @@ TEST_F(RandomUse, ThousandsOfCommandsAndEverySaveReopensAsShown)
             ASSERT_TRUE(doc->save()) << context;
             ++saves;
             const std::string before = writeGradebook(*doc->classRecord(), "", 0);
-            const QString file = doc->path();
-            view.reset();
-            doc = std::make_unique<CQuillaneDoc>();
-            ASSERT_TRUE(doc->OnOpenDocument(file));
-            view = std::make_unique<CQuillaneView>(doc.get(), settings);
-            view->resize(1200, 700);
-            view->show();
-            settle();
+            openFile(doc->path());
+            if (HasFatalFailure())
+                return;
             EXPECT_TRUE(writeGradebook(*doc->classRecord(), "", 0) == before) << context;
             break;
         }

@@ -300,24 +300,30 @@ TEST_F(Document, EveryFailedSaveStepIsToldAndKeepsTheChange)
     const QString file = path("class.QL2");
     const std::string original = writeGradebook(makeSampleGradebook({}));
     write(file, original);
+    auto openChanged = [&](CQuillaneDoc &doc) {
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        const CQuillaneDoc::Step change(doc, "Notes", doc.here());
+        doc.editRecords().m_strNotes = "changed";
+        doc.SetModifiedFlag();
+    };
     size_t steps = 0;
-    for (size_t step = 0; step == 0 || step + 1 < steps; ++step) {
+    {
+        ScriptedInteraction ui;
+        CQuillaneDoc doc;
+        openChanged(doc);
+        FailingSaveIo counting; // a whole save, to count its steps
+        ASSERT_TRUE(doc.save());
+        steps = counting.calls.size();
+        write(file, original);
+    }
+    EXPECT_EQ(steps, 9u);
+    // Every step but the last (the sync of the backup's name, after the save has happened).
+    for (size_t step = 0; step + 1 < steps; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         ScriptedInteraction ui;
         CQuillaneDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(file));
-        {
-            const CQuillaneDoc::Step change(doc, "Notes", doc.here());
-            doc.editRecords().m_strNotes = "changed";
-        }
-        doc.SetModifiedFlag();
+        openChanged(doc);
         FailingSaveIo device;
-        if (step == 0) { // first a whole save, to count its steps
-            ASSERT_TRUE(doc.save());
-            steps = device.calls.size();
-            write(file, original);
-            continue;
-        }
         device.failCall(static_cast<int>(step), ENOSPC);
         EXPECT_FALSE(doc.save());
         ASSERT_EQ(ui.messages.size(), 1);
@@ -327,7 +333,6 @@ TEST_F(Document, EveryFailedSaveStepIsToldAndKeepsTheChange)
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(bytesOf(file), original);
     }
-    EXPECT_EQ(steps, 9u);
 }
 
 TEST_F(Document, ADamagedFileGivesOneMessageAndChangesNothing)

@@ -32,6 +32,11 @@ protected:
         const QString file = folder.path("class.QL2");
         std::string error;
         ASSERT_TRUE(saveFileSafely(file.toStdString(), writeGradebook(gradebook), false, error));
+        openFile(file);
+    }
+    // Opens the gradebook file `file` in a fresh document and view.
+    void openFile(const QString &file)
+    {
         view.reset();
         doc = std::make_unique<CQuillaneDoc>();
         ASSERT_TRUE(doc->OnOpenDocument(file));
