@@ -37,6 +37,10 @@ class Handler:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if args.stop_after and Handler.count >= args.stop_after:
+            # Stopping: the server may still be answering while it shuts down, but it
+            # accepts nothing more (a message taken now would be a message sent).
+            return "421 4.3.0 Service shutting down"
         raw = envelope.content.decode("utf-8", "replace")
         message = email.message_from_bytes(envelope.content, policy=policy.default)
         bodies = {}
