@@ -126,7 +126,7 @@ class FolderLock
 {
 public:
     explicit FolderLock(const std::string &folder)
-        : m_folder(folder), m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         if (m_fd < 0)
             return;
@@ -163,7 +163,6 @@ private:
         ::closedir(dir);
     }
 
-    std::string m_folder;
     int m_fd;
 };
 
