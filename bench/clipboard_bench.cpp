@@ -36,14 +36,15 @@ void pasteTenColumns(benchmark::State &state)
         ClipboardBlock read;
         std::string error;
         readClipboardBlock(block, read, error);
-        const CQuillaneDoc::Step step(*doc, QStringLiteral("Paste"), doc->here());
-        CClass &records = doc->editRecords();
-        const int start = records.GetGroupDefinition(4)->GetAssignmentCount();
-        for (const CAssignDefinition &definition : read.definitions)
-            records.AddAssignment(definition.m_strAux, definition.m_strName, 4) = definition;
-        for (size_t s = 0; s < records.m_arrStudents.size(); ++s)
-            for (size_t a = 0; a < read.definitions.size(); ++a)
-                *records.m_arrStudents[s].GetAssignment(start + int(a), 4, 2) = read.marks[s][a];
+        doc->change(QStringLiteral("Paste"), doc->here(), [&](CClass &records) {
+            const int start = records.GetGroupDefinition(4)->GetAssignmentCount();
+            for (const CAssignDefinition &definition : read.definitions)
+                records.AddAssignment(definition.m_strAux, definition.m_strName, 4) = definition;
+            for (size_t s = 0; s < records.m_arrStudents.size(); ++s)
+                for (size_t a = 0; a < read.definitions.size(); ++a)
+                    *records.m_arrStudents[s].GetAssignment(start + int(a), 4, 2) =
+                        read.marks[s][a];
+        });
     }
 }
 BENCHMARK(pasteTenColumns)->Unit(benchmark::kMillisecond);

@@ -46,13 +46,14 @@ void addThousandStudents(benchmark::State &state)
         CQuillaneDoc doc;
         doc.OnOpenDocument(file);
         state.ResumeTiming();
-        const CQuillaneDoc::Step step(doc, QStringLiteral("Import Students"), doc.here());
-        for (size_t r = 1; r < rows.size(); ++r) {
-            CStudent &s = doc.editRecords().AddStudent(rows[r].field(1), rows[r].field(2));
-            s.m_strLastName = rows[r].field(3);
-            s.m_strParentName = rows[r].field(4);
-            s.m_strParentEmail = rows[r].field(5);
-        }
+        doc.change(QStringLiteral("Import Students"), doc.here(), [&](CClass &records) {
+            for (size_t r = 1; r < rows.size(); ++r) {
+                CStudent &s = records.AddStudent(rows[r].field(1), rows[r].field(2));
+                s.m_strLastName = rows[r].field(3);
+                s.m_strParentName = rows[r].field(4);
+                s.m_strParentEmail = rows[r].field(5);
+            }
+        });
     }
 }
 BENCHMARK(addThousandStudents)->Unit(benchmark::kMillisecond);

@@ -18,8 +18,9 @@ std::unique_ptr<CQuillaneDoc> largeGradebook()
 
 void typeMark(CQuillaneDoc &doc, int student, int value)
 {
-    const CQuillaneDoc::Step step(doc, QStringLiteral("Typing in Quiz"), doc.here(student, 4));
-    doc.editRecords().GetStudent(student).GetAssignment(0, 3, 2)->SetText(std::to_string(value));
+    doc.change(QStringLiteral("Typing in Quiz"), doc.here(student, 4), [&](CClass &records) {
+        records.GetStudent(student).GetAssignment(0, 3, 2)->SetText(std::to_string(value));
+    });
 }
 
 void recordTypedMark(benchmark::State &state)
@@ -64,8 +65,8 @@ void addAssignmentStep(benchmark::State &state)
 {
     auto doc = largeGradebook();
     for (auto _ : state) {
-        const CQuillaneDoc::Step step(*doc, QStringLiteral("Add Assignment"), doc->here());
-        doc->editRecords().AddAssignment("0", "New", 3);
+        doc->change(QStringLiteral("Add Assignment"), doc->here(),
+                    [](CClass &records) { records.AddAssignment("0", "New", 3); });
     }
     state.counters["bytes_per_step"] = static_cast<double>(doc->history().bytes()) /
                                        static_cast<double>(doc->history().stepCount());

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -59,10 +61,15 @@ CQuillaneView::CQuillaneView(CQuillaneDoc *doc, QuillaneSettings &settings, QWid
         m_autoSaving = false;
     });
     connect(doc, &CQuillaneDoc::contentsReplaced, this, &CQuillaneView::OnInitialUpdate);
-    connect(doc, &CQuillaneDoc::commitPendingEditRequested, this,
-            &CQuillaneView::CommitPendingEdit);
+    connect(doc, &CQuillaneDoc::settleRequested, this, &CQuillaneView::CommitPendingEdit);
+    connect(doc, &CQuillaneDoc::changed, this, [this] {
+        // Every change can move the statistics shown (a student added or deleted, say): they
+        // are computed again once the command that changed the records has finished.
+        QMetaObject::invokeMethod(this, &CQuillaneView::refreshDetails, Qt::QueuedConnection);
+    });
     connect(doc, &CQuillaneDoc::recordsRestored, this, &CQuillaneView::showRestored);
     connect(m_model, &GradeGridModel::editStarted, this, [this] { m_guideActive = true; });
+    connect(m_model, &GradeGridModel::pendingChanged, this, &CQuillaneView::commandStateChanged);
     if (doc->classRecord())
         OnInitialUpdate();
 }
@@ -202,6 +209,11 @@ void CQuillaneView::buildForm()
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CQuillaneView::commandStateChanged);
     connect(m_grid, &GradeGrid::deleteRowRequested, this, &CQuillaneView::deleteStudentRow);
+    connect(m_model, &GradeGridModel::typedRowDropped, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [] { UserInteraction::current().tell(EditorTexts::typedRowDropped()); },
+            Qt::QueuedConnection);
+    });
     connect(m_model, &GradeGridModel::markRefused, this, [this](const QString &text) {
         // Told once the cell editor has closed, not from inside its hand-over.
         QMetaObject::invokeMethod(
@@ -266,9 +278,8 @@ void CQuillaneView::OnInitialUpdate()
     fillCategoryList(0);
     fillTermsList(0);
     fillAssignmentsList(-1);
-    m_doc->m_arrOrder.resize(cls->m_arrStudents.size());
-    for (size_t i = 0; i < m_doc->m_arrOrder.size(); ++i)
-        m_doc->m_arrOrder[i] = static_cast<unsigned>(i);
+    m_doc->viewState().setOrder({});
+    m_doc->viewState().keepOrderComplete(cls->m_arrStudents.size());
     m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
     m_model->rebuildColumns();
     m_grid->applyColumnWidths();
@@ -402,7 +413,7 @@ void CQuillaneView::termSelectionSteps(int s)
     UpdateDetails(0, s - 1, 0);
 
     ShowGuide(EditorTexts::termInstructions());
-    m_doc->m_bGraphSetUp = 0;
+    m_doc->viewState().setGraphSetUp(false);
     m_doc->selectLevel(s, 0);
     fillCategoryList(0);
     m_model->rebuildColumns(); // the level changed: no stale columns until the rebuild
@@ -421,7 +432,7 @@ void CQuillaneView::categorySelectionSteps(int g)
     UpdateDetails(1, g - 1, 0);
     ShowGuide(g == 0 ? EditorTexts::overviewCategoryInstructions()
                      : EditorTexts::categoryInstructions());
-    m_doc->m_bGraphSetUp = 0;
+    m_doc->viewState().setGraphSetUp(false);
     // The label keeps the last category's name when the overview is chosen.
     if (g >= 1)
         m_listLabels[2]->setText(QString::fromStdString(cls->GetGroupDefinition(g)->m_strName));
@@ -587,6 +598,24 @@ void CQuillaneView::onCellChanged()
     showColumnGuide(column);
 }
 
+void CQuillaneView::refreshDetails()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    const CClass *cls = m_doc->classRecord();
+    if (!cls)
+        return;
+    const int column = current.isValid() ? current.column() : 3;
+    const bool category = m_model->level() == 2;
+    if (column >= 4 && category)
+        UpdateDetails(2, m_doc->currentGroup(), column - 4);
+    else if (column >= 4)
+        UpdateDetails(0, column - 4, 0);
+    else if (category)
+        UpdateDetails(1, m_doc->currentGroup() - 1, 0);
+    else
+        UpdateDetails(0, -1, 0);
+}
+
 void CQuillaneView::showColumnGuide(int column)
 {
     const CClass *cls = m_doc->classRecord();
@@ -646,8 +675,9 @@ void CQuillaneView::onUndo()
 
 void CQuillaneView::onRedo()
 {
-    m_grid->commitOpenEditor();
-    m_model->discardPendingEdit();
+    // Typing not yet stored is settled as before any other command: kept, it is a new step
+    // and there is nothing left to redo; dropped, the redo goes ahead.
+    CommitPendingEdit();
     m_doc->redo();
 }
 
@@ -668,12 +698,7 @@ void CQuillaneView::showRestored(const StepPlace &place)
     // The display order first: until it names the restored students, any reset of the grid
     // would show rows of students that are no longer there.
     m_model->rebuildDisplayOrder();
-    if (m_doc->m_arrOrder.size() != cls->m_arrStudents.size()) {
-        // An order that could not be rebuilt still names every student.
-        m_doc->m_arrOrder.resize(cls->m_arrStudents.size());
-        for (size_t i = 0; i < m_doc->m_arrOrder.size(); ++i)
-            m_doc->m_arrOrder[i] = static_cast<unsigned>(i);
-    }
+    m_doc->viewState().keepOrderComplete(cls->m_arrStudents.size());
     m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
     m_model->rebuildColumns();
     m_grid->applyColumnWidths();
@@ -691,4 +716,28 @@ void CQuillaneView::showRestored(const StepPlace &place)
 int CQuillaneView::currentStudent() const
 {
     return m_model->studentAt(m_grid->currentIndex().row());
+}
+
+CQuillaneView::StudentCell CQuillaneView::currentCell() const
+{
+    const QModelIndex current = m_grid->currentIndex();
+    const int student = m_model->studentAt(current.row());
+    const CClass *cls = m_doc->classRecord();
+    return {cls && student >= 0 ? cls->GetStudent(student).key() : 0, current.column()};
+}
+
+void CQuillaneView::showCell(const StudentCell &cell)
+{
+    const CClass *cls = m_doc->classRecord();
+    if (!cls || m_model->rowCount() == 0)
+        return;
+    int row = -1;
+    for (int r = 0; r < m_model->studentCount() && row < 0; ++r)
+        if (cls->GetStudent(m_model->studentAt(r)).key() == cell.student)
+            row = r;
+    if (row < 0)
+        row = std::clamp(m_grid->currentIndex().row(), 0, m_model->rowCount() - 1);
+    const int column = std::clamp(cell.column, 0, m_model->lastColumn());
+    m_grid->setCurrentIndex(m_model->index(row, column));
+    onCellChanged();
 }

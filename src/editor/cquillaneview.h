@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cstudent.h"
+
 #include <QWidget>
 
 class CQuillaneDoc;
@@ -82,6 +84,15 @@ public:
     void onCalculator();
     // The student of the grid's current row, or -1.
     int currentStudent() const;
+    // The grid's current cell by its student, so that it can be found again after the roster
+    // changed (class positions shift then); 0 as key: the new-student line or no cell.
+    struct StudentCell {
+        CStudent::Key student = 0;
+        int column = -1;
+    };
+    StudentCell currentCell() const;
+    // Makes `cell` current again where its student still is; else the nearest row.
+    void showCell(const StudentCell &cell);
 
     // Undo and Redo: typing not yet stored is dropped first, as the first thing to undo.
     void onUndo();
@@ -132,6 +143,8 @@ private:
     void RebuildColumns();
     void runViewMessage(int message);
     void onCellChanged();
+    // The Details box for the grid's current column, computed again.
+    void refreshDetails();
     void onHeaderClicked(int column);
     void showColumnGuide(int column);
     void deleteStudentRow();

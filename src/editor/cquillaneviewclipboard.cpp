@@ -91,7 +91,7 @@ bool CQuillaneView::copyAssignments()
                            qs(student.m_strLastName)};
         for (int c = first; c <= last; ++c)
             row.append(qs(student.GetCellText(c, cls, static_cast<short>(group),
-                                              m_doc->m_bPercent != 0, false, scale)));
+                                              m_doc->viewState().percent(), false, scale)));
         lines.append(row.join(QLatin1Char('\t')));
     }
     placeOnClipboard(encodeAssignments(cls, m_doc->currentTerm(), group, first - 4, last - 4),
@@ -109,11 +109,10 @@ void CQuillaneView::onCut()
     const auto [first, last] = selectedColumns();
     if (!copyAssignments())
         return;
-    {
-        const CQuillaneDoc::Step change(*m_doc, tr("Cut"), m_doc->here(-1, first));
+    m_doc->change(tr("Cut"), m_doc->here(-1, first), [&](CClass &records) {
         for (int a = last - 4; a >= first - 4; --a)
-            m_doc->editRecords().RemoveAssignment(a, m_doc->currentGroup());
-    }
+            records.RemoveAssignment(a, m_doc->currentGroup());
+    });
     fillAssignmentsList(-1);
     PostViewMessage(VM_RESORT);
 }
@@ -147,15 +146,14 @@ void CQuillaneView::onPaste()
     }
     const CClass &cls = *m_doc->classRecord();
     if (block.kind == ClipboardBlock::Students) {
-        {
-            const CQuillaneDoc::Step change(*m_doc, tr("Paste Students"), m_doc->here());
+        m_doc->change(tr("Paste Students"), m_doc->here(), [&](CClass &records) {
             for (const ClipboardBlock::Student &s : block.students) {
-                CStudent &added = m_doc->editRecords().AddStudent({}, {});
+                CStudent &added = records.AddStudent({}, {});
                 added.m_strID = s.id;
                 added.m_strFirstName = s.firstName;
                 added.m_strLastName = s.lastName;
             }
-        }
+        });
         m_model->setAllowAddNew(cls.GetStudentCount() <= maxStudents);
         PostViewMessage(VM_RESORT);
         return;
@@ -170,9 +168,7 @@ void CQuillaneView::onPaste()
         return;
     }
     const int before = selectedRow(m_lists[2]);
-    {
-        const CQuillaneDoc::Step change(*m_doc, tr("Paste"), m_doc->here());
-        CClass &records = m_doc->editRecords();
+    m_doc->change(tr("Paste"), m_doc->here(), [&](CClass &records) {
         const int group = m_doc->currentGroup();
         const int start = records.GetGroupDefinition(group)->GetAssignmentCount();
         for (const CAssignDefinition &definition : block.definitions)
@@ -181,7 +177,7 @@ void CQuillaneView::onPaste()
             for (size_t a = 0; a < block.definitions.size(); ++a)
                 *records.m_arrStudents[s].GetAssignment(start + static_cast<int>(a), group,
                                                         m_doc->currentTerm()) = block.marks[s][a];
-    }
+    });
     // The entry before the one that was selected, none when that was the first.
     fillAssignmentsList(before >= 1 ? before - 1 : -1);
     PostViewMessage(VM_RESORT);
@@ -193,13 +189,12 @@ void CQuillaneView::onClearFields()
     const int c = selectedColumns().first;
     if (m_doc->currentGroup() < 1 || c < 4)
         return;
-    {
-        const CQuillaneDoc::Step change(*m_doc, tr("Clear Fields"), m_doc->here(-1, c));
-        for (CStudent &student : m_doc->editRecords().m_arrStudents)
+    m_doc->change(tr("Clear Fields"), m_doc->here(-1, c), [&](CClass &records) {
+        for (CStudent &student : records.m_arrStudents)
             if (CAssignment *mark =
                     student.GetAssignment(c - 4, m_doc->currentGroup(), m_doc->currentTerm()))
                 mark->SetText("*");
-    }
+    });
     m_model->reread();
 }
 
@@ -210,14 +205,12 @@ void CQuillaneView::dropMarks(bool lowest)
         ui().tell(EditorTexts::selectCategoryBeforeDropping());
         return;
     }
-    {
-        const CQuillaneDoc::Step change(
-            *m_doc, lowest ? tr("Drop Student Lowest") : tr("Drop Student Highest"), m_doc->here());
-        CClass &records = m_doc->editRecords();
-        for (CStudent &student : records.m_arrStudents)
-            lowest ? student.DropLowest(m_doc->currentGroup(), records)
-                   : student.DropHighest(m_doc->currentGroup(), records);
-    }
+    m_doc->change(lowest ? tr("Drop Student Lowest") : tr("Drop Student Highest"), m_doc->here(),
+                  [&](CClass &records) {
+                      for (CStudent &student : records.m_arrStudents)
+                          lowest ? student.DropLowest(m_doc->currentGroup(), records)
+                                 : student.DropHighest(m_doc->currentGroup(), records);
+                  });
     m_model->reread();
 }
 

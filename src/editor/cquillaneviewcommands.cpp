@@ -125,11 +125,10 @@ void CQuillaneView::addTerm()
     CGroupSetupDlg dialog(EditorTexts::newTerm(), 100, QString(), StatisticTexts(), this);
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return;
-    CommitPendingEdit();
-    const CQuillaneDoc::Step change(*m_doc, tr("Add Term"), m_doc->here());
-    CClass &records = m_doc->editRecords();
-    records.InsertTerm(records.GetTermCount());
-    storeSetup(dialog, records.m_arrTerms.back());
+    m_doc->change(tr("Add Term"), m_doc->here(), [&](CClass &records) {
+        records.InsertTerm(records.GetTermCount());
+        storeSetup(dialog, records.m_arrTerms.back());
+    });
     fillTermsList(0);
     termSelectionSteps(0);
 }
@@ -144,8 +143,7 @@ void CQuillaneView::deleteTerm()
     if (!ui().ask(EditorTexts::confirmDelete()))
         return;
     CommitPendingEdit(); // typed marks belong to the columns shown now
-    const CQuillaneDoc::Step change(*m_doc, tr("Delete Term"), {sel, 0});
-    m_doc->editRecords().RemoveTerm(sel);
+    m_doc->change(tr("Delete Term"), {sel, 0}, [&](CClass &records) { records.RemoveTerm(sel); });
     m_doc->selectLevel(0, 0);
     PostViewMessage(VM_TERMS);
     selectListRow(m_lists[0], 0);
@@ -173,8 +171,9 @@ void CQuillaneView::editTerm()
     CGroupSetupDlg dialog(qs(term.m_strName), term.m_nWeight, qs(term.m_strNotes),
                           statisticsOf(cls), this);
     if (ui().runDialog(dialog) == QDialog::Accepted) {
-        const CQuillaneDoc::Step change(*m_doc, tr("Edit Term"), {sel, 0});
-        storeSetup(dialog, m_doc->editRecords().m_arrTerms[static_cast<size_t>(sel)]);
+        m_doc->change(tr("Edit Term"), {sel, 0}, [&](CClass &records) {
+            storeSetup(dialog, records.m_arrTerms[static_cast<size_t>(sel)]);
+        });
         PostViewMessage(VM_TERMS);
     }
 }
@@ -186,9 +185,8 @@ void CQuillaneView::moveTerm(int step)
     if (sel < 0 || !moveAllowed(sel, step, 1, cls.GetTermCount() - 1))
         return;
     CommitPendingEdit();
-    const CQuillaneDoc::Step change(*m_doc, step < 0 ? tr("Move Term Up") : tr("Move Term Down"),
-                                    {sel + step, 0});
-    m_doc->editRecords().MoveTerm(sel, sel + step);
+    m_doc->change(step < 0 ? tr("Move Term Up") : tr("Move Term Down"), {sel + step, 0},
+                  [&](CClass &records) { records.MoveTerm(sel, sel + step); });
     m_doc->selectLevel(sel + step, 0);
     fillTermsList(sel + step);
     termSelectionSteps(sel + step);
@@ -208,10 +206,10 @@ void CQuillaneView::addCategory()
     CommitPendingEdit();
     selectListRow(m_lists[1], 0);
     categorySelectionSteps(0);
-    const CQuillaneDoc::Step change(*m_doc, tr("Add Category"), m_doc->here());
-    CClass &records = m_doc->editRecords();
-    records.AddGroup();
-    storeSetup(dialog, *records.GetGroupDefinition(records.GetGroupCount() - 1));
+    m_doc->change(tr("Add Category"), m_doc->here(), [&](CClass &records) {
+        records.AddGroup();
+        storeSetup(dialog, *records.GetGroupDefinition(records.GetGroupCount() - 1));
+    });
     fillCategoryList(0);
 }
 
@@ -226,8 +224,8 @@ void CQuillaneView::deleteCategory()
         return;
     CommitPendingEdit(); // typed marks belong to the category shown now
     const CClass &cls = *m_doc->classRecord();
-    const CQuillaneDoc::Step change(*m_doc, tr("Delete Category"), {m_doc->currentTerm(), sel});
-    m_doc->editRecords().RemoveGroup(sel);
+    m_doc->change(tr("Delete Category"), {m_doc->currentTerm(), sel},
+                  [&](CClass &records) { records.RemoveGroup(sel); });
     // The category that followed takes its place; after the last, the new last one (or
     // the overview when none is left).
     const int next = std::min(sel, cls.GetGroupCount() - 1);
@@ -252,8 +250,9 @@ void CQuillaneView::editCategory()
     CGroupSetupDlg dialog(qs(group.m_strName), group.m_nWeight, qs(group.m_strNotes),
                           statisticsOf(cls), this);
     if (ui().runDialog(dialog) == QDialog::Accepted) {
-        const CQuillaneDoc::Step change(*m_doc, tr("Edit Category"), {m_doc->currentTerm(), sel});
-        storeSetup(dialog, *m_doc->editRecords().GetGroupDefinition(sel));
+        m_doc->change(tr("Edit Category"), {m_doc->currentTerm(), sel}, [&](CClass &records) {
+            storeSetup(dialog, *records.GetGroupDefinition(sel));
+        });
     }
     fillCategoryList(m_doc->currentGroup());
     categorySelectionSteps(m_doc->currentGroup());
@@ -266,10 +265,9 @@ void CQuillaneView::moveCategory(int step)
     if (sel < 0 || !moveAllowed(sel, step, 1, cls.GetGroupCount() - 1))
         return;
     CommitPendingEdit();
-    const CQuillaneDoc::Step change(*m_doc,
-                                    step < 0 ? tr("Move Category Up") : tr("Move Category Down"),
-                                    {m_doc->currentTerm(), sel + step});
-    m_doc->editRecords().MoveGroup(sel, sel + step);
+    m_doc->change(step < 0 ? tr("Move Category Up") : tr("Move Category Down"),
+                  {m_doc->currentTerm(), sel + step},
+                  [&](CClass &records) { records.MoveGroup(sel, sel + step); });
     m_doc->selectLevel(m_doc->currentTerm(), sel + step);
     fillCategoryList(sel + step);
 }
@@ -290,15 +288,16 @@ void CQuillaneView::addAssignment()
         return;
     CommitPendingEdit();
     values = dialog.values();
-    const CQuillaneDoc::Step change(*m_doc, tr("Add Assignment"), m_doc->here());
-    CAssignDefinition &a =
-        m_doc->editRecords().AddAssignment("0", values.name.toStdString(), m_doc->currentGroup());
-    a.m_nWeight = values.weight;
-    a.m_strDate = values.date.toStdString();
-    a.m_fMaxPoints = values.maxPoints;
-    a.m_fCapGrade = values.cap;
-    a.m_fMinGrade = values.minimum;
-    a.m_strNotes = values.notes.toStdString();
+    m_doc->change(tr("Add Assignment"), m_doc->here(), [&](CClass &records) {
+        CAssignDefinition &a =
+            records.AddAssignment("0", values.name.toStdString(), m_doc->currentGroup());
+        a.m_nWeight = values.weight;
+        a.m_strDate = values.date.toStdString();
+        a.m_fMaxPoints = values.maxPoints;
+        a.m_fCapGrade = values.cap;
+        a.m_fMinGrade = values.minimum;
+        a.m_strNotes = values.notes.toStdString();
+    });
     fillAssignmentsList(selectedRow(m_lists[2]));
     RebuildColumns();
 }
@@ -318,8 +317,8 @@ void CQuillaneView::deleteAssignment()
     if (!ui().ask(EditorTexts::confirmDelete()))
         return;
     CommitPendingEdit();
-    const CQuillaneDoc::Step change(*m_doc, tr("Delete Assignment"), m_doc->here());
-    m_doc->editRecords().RemoveAssignment(sel, m_doc->currentGroup());
+    m_doc->change(tr("Delete Assignment"), m_doc->here(),
+                  [&](CClass &records) { records.RemoveAssignment(sel, m_doc->currentGroup()); });
     fillAssignmentsList(-1);
     PostViewMessage(VM_COLUMNS);
 }
@@ -344,16 +343,17 @@ void CQuillaneView::editAssignment()
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return;
     const auto values = dialog.values();
-    const CQuillaneDoc::Step change(*m_doc, tr("Edit Assignment"), m_doc->here(-1, sel + 4));
-    CAssignDefinition &edited =
-        *m_doc->editRecords().GetGroupDefinition(m_doc->currentGroup())->GetAssignment(sel);
-    edited.m_strName = values.name.toStdString();
-    edited.m_strDate = values.date.toStdString();
-    edited.m_nWeight = values.weight;
-    edited.m_fMaxPoints = values.maxPoints;
-    edited.m_fCapGrade = values.cap;
-    edited.m_fMinGrade = values.minimum;
-    edited.m_strNotes = values.notes.toStdString();
+    m_doc->change(tr("Edit Assignment"), m_doc->here(-1, sel + 4), [&](CClass &records) {
+        CAssignDefinition &edited =
+            *records.GetGroupDefinition(m_doc->currentGroup())->GetAssignment(sel);
+        edited.m_strName = values.name.toStdString();
+        edited.m_strDate = values.date.toStdString();
+        edited.m_nWeight = values.weight;
+        edited.m_fMaxPoints = values.maxPoints;
+        edited.m_fCapGrade = values.cap;
+        edited.m_fMinGrade = values.minimum;
+        edited.m_strNotes = values.notes.toStdString();
+    });
     PostViewMessage(VM_COLUMNS);
     fillAssignmentsList(sel);
     assignmentSelectionSteps(sel);
@@ -370,9 +370,9 @@ void CQuillaneView::moveAssignment(int step)
     if (!group || sel + step >= group->GetAssignmentCount())
         return; // "No Selection" stands alone
     CommitPendingEdit();
-    const CQuillaneDoc::Step change(
-        *m_doc, step < 0 ? tr("Move Assignment Up") : tr("Move Assignment Down"), m_doc->here());
-    m_doc->editRecords().MoveAssignment(m_doc->currentGroup(), sel, sel + step);
+    m_doc->change(
+        step < 0 ? tr("Move Assignment Up") : tr("Move Assignment Down"), m_doc->here(),
+        [&](CClass &records) { records.MoveAssignment(m_doc->currentGroup(), sel, sel + step); });
     fillAssignmentsList(sel + step);
     PostViewMessage(VM_COLUMNS);
 }
@@ -406,11 +406,10 @@ void CQuillaneView::deleteStudentRow()
         return;
     if (!ui().ask(EditorTexts::confirmDelete()))
         return;
-    const CQuillaneDoc::Step change(*m_doc, tr("Delete Student"),
-                                    m_doc->here(m_model->studentAt(row), current.column()));
-    m_doc->m_bGraphSetUp = 0;
+    m_doc->change(tr("Delete Student"), m_doc->here(m_model->studentAt(row), current.column()),
+                  [&](CClass &records) { m_model->removeStudentRow(records, row); });
+    m_doc->viewState().setGraphSetUp(false);
     // A class may have no students at all; the new-student line stays.
-    m_model->removeStudentRow(row);
     m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
     const int rows = m_model->rowCount();
     if (rows > 0)
@@ -431,13 +430,13 @@ void CQuillaneView::onClassInformation()
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return;
     const auto values = dialog.values();
-    const CQuillaneDoc::Step change(*m_doc, tr("Edit Class Properties"), m_doc->here());
-    CClass &records = m_doc->editRecords();
-    records.m_strClassName = values.name.toStdString();
-    records.m_strTeacher = values.teacher.toStdString();
-    records.m_nCredits = values.credits;
-    records.m_strCourseID = values.courseId.toStdString();
-    records.m_strNotes = values.notes.toStdString();
+    m_doc->change(tr("Edit Class Properties"), m_doc->here(), [&](CClass &records) {
+        records.m_strClassName = values.name.toStdString();
+        records.m_strTeacher = values.teacher.toStdString();
+        records.m_nCredits = values.credits;
+        records.m_strCourseID = values.courseId.toStdString();
+        records.m_strNotes = values.notes.toStdString();
+    });
     refreshGridCaption();
 }
 
@@ -461,8 +460,9 @@ void CQuillaneView::onProperties()
                               statisticsOf(cls), this);
         if (ui().runDialog(dialog) != QDialog::Accepted)
             return;
-        const CQuillaneDoc::Step change(*m_doc, tr("Edit Term"), {c - 3, 0});
-        storeSetup(dialog, *m_doc->editRecords().GetTermDefinition(c - 3));
+        m_doc->change(tr("Edit Term"), {c - 3, 0}, [&](CClass &records) {
+            storeSetup(dialog, *records.GetTermDefinition(c - 3));
+        });
         m_model->headerDataChanged(Qt::Horizontal, c, c);
         PostViewMessage(VM_REBIND);
         PostViewMessage(VM_TERMS);
@@ -474,9 +474,9 @@ void CQuillaneView::onProperties()
         CGroupSetupDlg dialog(qs(group->m_strName), group->m_nWeight, qs(group->m_strNotes),
                               statisticsOf(cls), this);
         if (ui().runDialog(dialog) == QDialog::Accepted) {
-            const CQuillaneDoc::Step change(*m_doc, tr("Edit Category"),
-                                            {m_doc->currentTerm(), c - 3});
-            storeSetup(dialog, *m_doc->editRecords().GetGroupDefinition(c - 3));
+            m_doc->change(tr("Edit Category"), {m_doc->currentTerm(), c - 3}, [&](CClass &records) {
+                storeSetup(dialog, *records.GetGroupDefinition(c - 3));
+            });
         }
         fillCategoryList(m_doc->currentGroup());
         categorySelectionSteps(m_doc->currentGroup());
@@ -489,7 +489,7 @@ void CQuillaneView::onProperties()
 void CQuillaneView::onPercent()
 {
     CommitPendingEdit();
-    m_doc->m_bPercent = m_doc->m_bPercent ? 0 : 1;
+    m_doc->viewState().setPercent(!m_doc->viewState().percent());
     m_model->reread();
     emit commandStateChanged();
 }
@@ -508,7 +508,7 @@ void CQuillaneView::onSort(int mode)
 {
     // The typed row belongs to the student it shows now, before the order changes.
     CommitPendingEdit();
-    m_doc->m_nSortMode = mode;
+    m_doc->viewState().setSortMode(mode);
     RebuildDisplayOrder(true);
     emit commandStateChanged();
 }

@@ -70,6 +70,11 @@ inline QString noCalculator()
                           "example galculator or gnome-calculator.");
 }
 
+inline QString typedRowDropped()
+{
+    return QStringLiteral("What you typed was not stored: the student it was typed for has been "
+                          "deleted.");
+}
 inline QString savePendingEdit()
 {
     return QStringLiteral("Would you like to save changes to the selected student first?");

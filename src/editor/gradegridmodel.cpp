@@ -24,7 +24,7 @@ GradeGridModel::~GradeGridModel() = default;
 int GradeGridModel::studentCount() const
 {
     const CClass *cls = m_doc->classRecord();
-    return cls ? static_cast<int>(m_doc->m_arrOrder.size()) : 0;
+    return cls ? static_cast<int>(m_doc->viewState().order().size()) : 0;
 }
 
 int GradeGridModel::level() const
@@ -61,10 +61,10 @@ int GradeGridModel::columnCount(const QModelIndex &parent) const
 QString GradeGridModel::cellText(int row, int column) const
 {
     const CClass &cls = *m_doc->classRecord();
-    const unsigned student = m_doc->m_arrOrder[static_cast<size_t>(row)];
+    const unsigned student = m_doc->viewState().order()[static_cast<size_t>(row)];
     const LetterScale scale = m_settings.letterScale();
     return QString::fromStdString(cls.m_arrStudents[student].GetCellText(
-        column, cls, static_cast<short>(m_doc->currentGroup()), m_doc->m_bPercent != 0, false,
+        column, cls, static_cast<short>(m_doc->currentGroup()), m_doc->viewState().percent(), false,
         scale));
 }
 
@@ -74,9 +74,9 @@ QVariant GradeGridModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row(), column = index.column();
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        if (row == m_editRow) {
-            auto typed = m_edits.find(column);
-            if (typed != m_edits.end())
+        if (showsPending(row)) {
+            auto typed = m_pending->values.find(column);
+            if (typed != m_pending->values.end())
                 return typed->second;
         }
         if (row >= studentCount())
@@ -105,7 +105,7 @@ QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) {
         // Record selectors: the row being edited, and the line for a new student.
-        if (section == m_editRow)
+        if (showsPending(section))
             return QStringLiteral("✎");
         return isNewStudentRow(section) ? QStringLiteral("*") : QString();
     }
@@ -159,21 +159,57 @@ bool GradeGridModel::setData(const QModelIndex &index, const QVariant &value, in
         emit markRefused(text);
         return false;
     }
-    if (m_editRow >= 0 && m_editRow != index.row())
-        commitRow();
-    const bool started = m_editRow < 0;
-    m_editRow = index.row();
-    m_edits[index.column()] = text;
-    emit dataChanged(index, index);
-    emit headerDataChanged(Qt::Vertical, m_editRow, m_editRow);
+    if (m_pending && !showsPending(index.row()))
+        commitRow(); // typing moved on to another row
+    const bool started = !m_pending;
     if (started)
-        emit editStarted(m_editRow);
+        m_pending =
+            PendingRow{keyOfRow(index.row()), m_doc->currentTerm(), m_doc->currentGroup(), {}};
+    m_pending->values[index.column()] = text;
+    emit dataChanged(index, index);
+    emit headerDataChanged(Qt::Vertical, index.row(), index.row());
+    if (started) {
+        emit editStarted(index.row());
+        emit pendingChanged();
+    }
     return true;
 }
 
-void GradeGridModel::storeField(int column, const QString &text, int student)
+bool GradeGridModel::showsPending(int row) const
 {
-    CStudent &s = m_doc->editRecords().m_arrStudents[static_cast<size_t>(student)];
+    return m_pending && m_pending->term == m_doc->currentTerm() &&
+           m_pending->group == m_doc->currentGroup() && row >= 0 && row < rowCount() &&
+           keyOfRow(row) == m_pending->student;
+}
+
+CStudent::Key GradeGridModel::keyOfRow(int row) const
+{
+    const int student = studentAt(row);
+    return student < 0 ? 0 : m_doc->classRecord()->m_arrStudents[size_t(student)].key();
+}
+
+int GradeGridModel::classPositionOf(CStudent::Key key) const
+{
+    const CClass *cls = m_doc->classRecord();
+    if (!cls || key == 0)
+        return -1;
+    const auto &students = cls->m_arrStudents;
+    const auto found = std::find_if(students.begin(), students.end(),
+                                    [key](const CStudent &s) { return s.key() == key; });
+    return found == students.end() ? -1 : static_cast<int>(found - students.begin());
+}
+
+int GradeGridModel::pendingRow() const
+{
+    if (!m_pending)
+        return -1;
+    if (m_pending->student == 0)
+        return m_allowAddNew ? studentCount() : -1;
+    return rowOfStudent(classPositionOf(m_pending->student));
+}
+
+void GradeGridModel::storeField(CStudent &s, const PendingRow &row, int column, const QString &text)
+{
     switch (column) {
     case 0:
         s.m_strID = text.toStdString();
@@ -187,88 +223,99 @@ void GradeGridModel::storeField(int column, const QString &text, int student)
     case 3:
         break; // the average is computed
     default:
-        if (m_doc->currentGroup() >= 1)
-            if (CAssignment *mark =
-                    s.GetAssignment(column - 4, m_doc->currentGroup(), m_doc->currentTerm()))
+        // Marks are typed only where the row shows a category's assignments.
+        if (row.term >= 1 && row.group >= 1)
+            if (CAssignment *mark = s.GetAssignment(column - 4, row.group, row.term))
                 mark->SetText(text.toStdString());
     }
 }
 
-QString GradeGridModel::typingName(const std::map<int, QString> &edits, int student) const
+QString GradeGridModel::typingName(const PendingRow &row, const CStudent &student) const
 {
-    // "Typing in Quiz" for one column, "Typing in Ann Ng" for several.
+    // "Typing in Quiz" for one mark, "Typing in Ann Ng" for anything else.
     QString what;
-    if (edits.size() == 1) {
-        what = headerData(edits.begin()->first, Qt::Horizontal, Qt::DisplayRole)
-                   .toString()
-                   .section(QLatin1Char('\n'), 0, 0);
-        what = what.section(QLatin1Char('('), 0, 0); // an assignment's weight follows its name
-    } else {
-        const CStudent &s = m_doc->classRecord()->m_arrStudents[static_cast<size_t>(student)];
-        what = QString::fromStdString(s.m_strFirstName + " " + s.m_strLastName).trimmed();
-    }
+    const int column = row.values.size() == 1 ? row.values.begin()->first : -1;
+    const CTermDefinition *term = m_doc->classRecord()->GetTermDefinition(row.term);
+    const CAssignDefinition *assignment =
+        column >= 4 && term && row.group >= 1 && size_t(row.group) < term->m_arrGroups.size()
+            ? term->m_arrGroups[size_t(row.group)].GetAssignment(column - 4)
+            : nullptr;
+    if (assignment)
+        what = QString::fromStdString(assignment->m_strName);
+    else if (column >= 0 && column < 3)
+        what = headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    else
+        what =
+            QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName).trimmed();
     return tr("Typing in %1").arg(what);
 }
 
 int GradeGridModel::commitRow()
 {
-    if (m_editRow < 0 || !m_doc->classRecord())
+    if (!m_pending || !m_doc->classRecord())
         return -1;
-    const int row = m_editRow;
-    std::map<int, QString> edits;
-    edits.swap(m_edits);
-    m_editRow = -1;
+    const int shownAt = pendingRow();
+    const PendingRow pending = std::move(*m_pending);
+    m_pending.reset();
+    emit pendingChanged();
+    if (shownAt >= 0)
+        emit headerDataChanged(Qt::Vertical, shownAt, shownAt);
     const CClass &cls = *m_doc->classRecord();
 
-    if (row >= studentCount()) {
+    if (pending.student == 0) {
         // The new-student line: a student with records for every term, category,
         // assignment and date, and what was typed.
-        const CQuillaneDoc::Step change(*m_doc, tr("Add Student"),
-                                        m_doc->here(cls.GetStudentCount(), -1));
-        m_doc->m_bGraphSetUp = 0;
-        const int newRow = studentCount();
-        beginInsertRows(QModelIndex(), newRow, newRow);
-        m_doc->editRecords().AddStudent({}, {});
-        const int student = cls.GetStudentCount() - 1;
-        m_doc->m_arrOrder.push_back(static_cast<unsigned>(student));
-        for (int column = 0; column < 3; ++column) {
-            auto typed = edits.find(column);
-            if (typed != edits.end())
-                storeField(column, typed->second, student);
-        }
-        for (const auto &[column, text] : edits)
-            if (column >= 3 && !text.isEmpty())
-                storeField(column, text, student);
-        endInsertRows();
-        emit headerDataChanged(Qt::Vertical, newRow, newRow + 1);
+        int student = -1;
+        m_doc->change(tr("Add Student"), m_doc->here(cls.GetStudentCount(), -1),
+                      [&](CClass &records) {
+                          const int newRow = studentCount();
+                          beginInsertRows(QModelIndex(), newRow, newRow);
+                          CStudent &added = records.AddStudent({}, {});
+                          student = records.GetStudentCount() - 1;
+                          std::vector<unsigned> order = m_doc->viewState().order();
+                          order.push_back(static_cast<unsigned>(student));
+                          m_doc->viewState().setOrder(std::move(order));
+                          for (const auto &[column, text] : pending.values)
+                              if (column < 3 || !text.isEmpty())
+                                  storeField(added, pending, column, text);
+                          endInsertRows();
+                          emit headerDataChanged(Qt::Vertical, newRow, newRow + 1);
+                      });
+        m_doc->viewState().setGraphSetUp(false);
         rebuildDisplayOrder();
         reread();
         return rowOfStudent(student);
     }
 
-    const int student = static_cast<int>(m_doc->m_arrOrder[static_cast<size_t>(row)]);
-    {
-        // All the cells typed in one row are one step.
-        const CQuillaneDoc::Step change(
-            *m_doc, typingName(edits, student),
-            m_doc->here(student, edits.empty() ? -1 : edits.begin()->first));
-        for (const auto &[column, text] : edits)
-            if (!text.isEmpty()) // an emptied cell leaves its field as it was
-                storeField(column, text, student);
+    const int student = classPositionOf(pending.student);
+    if (student < 0) {
+        // Deleted since: the values have no one to go to.
+        reread();
+        emit typedRowDropped();
+        return -1;
     }
-    emit headerDataChanged(Qt::Vertical, row, row);
+    // All the cells typed in one row are one step.
+    const int firstColumn = pending.values.empty() ? -1 : pending.values.begin()->first;
+    m_doc->change(typingName(pending, cls.m_arrStudents[size_t(student)]),
+                  {pending.term, pending.group, student, firstColumn}, [&](CClass &records) {
+                      CStudent &s = records.m_arrStudents[size_t(student)];
+                      for (const auto &[column, text] : pending.values)
+                          if (!text.isEmpty()) // an emptied cell leaves its field as it was
+                              storeField(s, pending, column, text);
+                  });
     reread();
-    return row;
+    return rowOfStudent(student);
 }
 
 void GradeGridModel::discardPendingEdit()
 {
-    if (m_editRow < 0)
+    if (!m_pending)
         return;
-    const int row = m_editRow;
-    m_editRow = -1;
-    m_edits.clear();
-    emit headerDataChanged(Qt::Vertical, row, row);
+    const int row = pendingRow();
+    m_pending.reset();
+    emit pendingChanged();
+    if (row >= 0)
+        emit headerDataChanged(Qt::Vertical, row, row);
     reread();
 }
 
@@ -283,12 +330,14 @@ void GradeGridModel::setAllowAddNew(bool allow)
 
 int GradeGridModel::studentAt(int row) const
 {
-    return row >= 0 && row < studentCount() ? static_cast<int>(m_doc->m_arrOrder[size_t(row)]) : -1;
+    return row >= 0 && row < studentCount()
+               ? static_cast<int>(m_doc->viewState().order()[size_t(row)])
+               : -1;
 }
 
 int GradeGridModel::rowOfStudent(int student) const
 {
-    const auto &order = m_doc->m_arrOrder;
+    const auto &order = m_doc->viewState().order();
     const auto found = std::find(order.begin(), order.end(), static_cast<unsigned>(student));
     return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
@@ -301,12 +350,12 @@ void GradeGridModel::rebuildDisplayOrder()
     // A term's first category asked for before the term has any: nothing to order by.
     if (m_doc->currentTerm() > 0 && m_doc->currentGroup() == 1 && cls->GetGroupCount() <= 1)
         return;
-    std::vector<unsigned> order = displayOrder(*cls, m_doc->m_nSortMode, *m_collator);
-    if (order.size() != m_doc->m_arrOrder.size()) {
+    std::vector<unsigned> order = displayOrder(*cls, m_doc->viewState().sortMode(), *m_collator);
+    if (order.size() != m_doc->viewState().order().size()) {
         // The rows themselves changed: nothing to carry over.
         beginResetModel();
-        m_doc->m_arrOrder = std::move(order);
-        applyDisplayOrder(*cls, m_doc->m_arrOrder);
+        m_doc->viewState().setOrder(std::move(order));
+        applyDisplayOrder(*cls, m_doc->viewState().order());
         endResetModel();
         return;
     }
@@ -320,28 +369,27 @@ void GradeGridModel::rebuildDisplayOrder()
         const int student = studentAt(index.row());
         after.append(student < 0 ? index : this->index(newRow[size_t(student)], index.column()));
     }
-    m_doc->m_arrOrder = std::move(order);
-    applyDisplayOrder(*cls, m_doc->m_arrOrder);
+    m_doc->viewState().setOrder(std::move(order));
+    applyDisplayOrder(*cls, m_doc->viewState().order());
     changePersistentIndexList(before, after);
     emit layoutChanged();
 }
 
-void GradeGridModel::removeStudentRow(int row)
+void GradeGridModel::removeStudentRow(CClass &records, int row)
 {
-    const CClass *cls = m_doc->classRecord();
     const int student = studentAt(row);
-    if (!cls || student < 0)
+    if (student < 0)
         return;
-    discardPendingEdit();
     beginRemoveRows(QModelIndex(), row, row);
-    m_doc->editRecords().RemoveStudent(student); // the caller has opened the step
+    records.RemoveStudent(student);
     // The students after the removed one moved up by one place in the class.
-    auto &order = m_doc->m_arrOrder;
+    std::vector<unsigned> order = m_doc->viewState().order();
     order.erase(order.begin() + row);
     for (unsigned &s : order)
         if (s > static_cast<unsigned>(student))
             --s;
-    applyDisplayOrder(*cls, order);
+    applyDisplayOrder(records, order);
+    m_doc->viewState().setOrder(std::move(order));
     endRemoveRows();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "cstudent.h"
+
 #include <QAbstractTableModel>
 
 #include <map>
+#include <optional>
 
 class CharacterCollator;
 class CQuillaneDoc;
@@ -11,8 +14,10 @@ class QuillaneSettings;
 // The grade grid's rows and columns: one row per student in display order, then the line
 // for a new student; four fixed columns, then one per term, category or assignment of the
 // level the document's current term and category select. Every text comes from the
-// student's GetCellText. Typed values wait in a buffer for their row until the row is
-// committed, as in a spreadsheet's row edit.
+// student's GetCellText. Typed values wait in a buffer until their row is committed, as in a
+// spreadsheet's row edit; the buffer holds on to the student they were typed for (and the
+// level they were typed at), not to a row, so a sort, an import or a removal that moves the
+// rows never hands them to someone else.
 class GradeGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -38,10 +43,14 @@ public:
     int lastColumn() const { return columnCount() - 1; }
 
     // A row with typed values not yet stored.
-    bool hasPendingEdit() const { return m_editRow >= 0; }
-    int pendingRow() const { return m_editRow; }
-    // Stores the pending row (a new student for the new-student line); gives the row the
-    // student now stands in, or -1 when nothing was pending.
+    bool hasPendingEdit() const { return m_pending.has_value(); }
+    // The row that shows the typed values now, or -1 when none does (nothing typed, or the
+    // student is not among the rows).
+    int pendingRow() const;
+    // Stores the typed values into the student they were typed for (a new student for the
+    // new-student line); gives the row the student now stands in, or -1 when nothing was
+    // stored. When that student has been deleted meanwhile, the values are dropped and
+    // typedRowDropped says so.
     int commitRow();
     void discardPendingEdit();
 
@@ -53,8 +62,9 @@ public:
     // The display order of the document's sort mode; every student's m_nIndex follows. Cells
     // the grid holds on to (the current one) move with their students.
     void rebuildDisplayOrder();
-    // Deletes the student of `row` from the class; the other rows keep their students.
-    void removeStudentRow(int row);
+    // Deletes the student of `row` from `records` (the document's, inside a change); the
+    // other rows keep their students.
+    void removeStudentRow(CClass &records, int row);
     // The columns of the current level, then all rows read again.
     void rebuildColumns();
     // All rows read again.
@@ -62,18 +72,34 @@ public:
 
 signals:
     void editStarted(int row);
+    // Typed values began or stopped waiting to be stored.
+    void pendingChanged();
     // A text typed into a mark that is no number was refused; the mark is as it was.
     void markRefused(const QString &text);
+    // Typed values were dropped: the student they were typed for is no longer in the class.
+    void typedRowDropped();
 
 private:
+    // What is typed but not yet stored.
+    struct PendingRow {
+        CStudent::Key student = 0; // 0: the new-student line
+        int term = 0;
+        int group = 0;
+        std::map<int, QString> values; // column -> typed text
+    };
+
     QString cellText(int row, int column) const;
-    void storeField(int column, const QString &text, int student);
-    QString typingName(const std::map<int, QString> &edits, int student) const;
+    // Whether `row` shows the typed values: their student's row at their level.
+    bool showsPending(int row) const;
+    CStudent::Key keyOfRow(int row) const;
+    int classPositionOf(CStudent::Key key) const;
+    static void storeField(CStudent &student, const PendingRow &row, int column,
+                           const QString &text);
+    QString typingName(const PendingRow &row, const CStudent &student) const;
 
     CQuillaneDoc *m_doc;
     QuillaneSettings &m_settings;
     std::unique_ptr<CharacterCollator> m_collator;
     bool m_allowAddNew = true;
-    int m_editRow = -1;
-    std::map<int, QString> m_edits; // column -> typed text of m_editRow
+    std::optional<PendingRow> m_pending;
 };

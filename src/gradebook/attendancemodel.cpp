@@ -2,11 +2,14 @@
 
 #include "cquillanedoc.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 AttendanceModel::AttendanceModel(CQuillaneDoc &doc, QObject *parent)
     : QAbstractTableModel(parent), m_doc(doc)
 {
+    // Another change of the gradebook stores the row being typed first.
+    connect(&doc, &CQuillaneDoc::settleRequested, this, &AttendanceModel::commitRow);
 }
 
 int AttendanceModel::rowCount(const QModelIndex &parent) const
@@ -24,7 +27,7 @@ int AttendanceModel::columnCount(const QModelIndex &parent) const
 int AttendanceModel::studentAt(int row) const
 {
     // The editor's display order, where it names every student; class order otherwise.
-    const auto &order = m_doc.m_arrOrder;
+    const auto &order = m_doc.viewState().order();
     if (order.size() == static_cast<size_t>(rowCount()))
         return static_cast<int>(order[static_cast<size_t>(row)]);
     return row;
@@ -107,6 +110,7 @@ bool AttendanceModel::setData(const QModelIndex &index, const QVariant &value, i
     if (m_editRow >= 0 && m_editRow != index.row())
         commitRow();
     m_editRow = index.row();
+    m_editStudent = m_doc.classRecord()->m_arrStudents[size_t(studentAt(m_editRow))].key();
     m_edits[index.column()] = text;
     emit dataChanged(index, index);
     return true;
@@ -132,10 +136,14 @@ void AttendanceModel::commitRow()
     std::map<int, QString> edits;
     edits.swap(m_edits);
     m_editRow = -1;
-    const int student = studentAt(row);
-    {
-        const CQuillaneDoc::Step step(m_doc, tr("Attendance"), m_doc.here(student, -1));
-        CClass &cls = m_doc.editRecords();
+    // The student the row was typed for, wherever the class has put them meanwhile.
+    const auto &students = m_doc.classRecord()->m_arrStudents;
+    const auto found = std::find_if(students.begin(), students.end(),
+                                    [this](const CStudent &s) { return s.key() == m_editStudent; });
+    if (found == students.end())
+        return;
+    const int student = static_cast<int>(found - students.begin());
+    m_doc.change(tr("Attendance"), m_doc.here(student, -1), [&](CClass &cls) {
         if (m_position < 0) {
             // The first write on this date: the date and an entry for every student.
             cls.AddAttendDate(CAttendMod(static_cast<short>(m_date.day()),
@@ -155,6 +163,6 @@ void AttendanceModel::commitRow()
             else if (column == Late)
                 entry.m_nLateMinutes = static_cast<short>(text.trimmed().toInt());
         }
-    }
+    });
     emit dataChanged(index(row, 0), index(row, 6));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cstudent.h"
+
 #include <QAbstractTableModel>
 #include <QDate>
 
@@ -48,5 +50,6 @@ private:
     QDate m_date;
     int m_position = -1;
     int m_editRow = -1;
+    CStudent::Key m_editStudent = 0; // whose row m_editRow shows
     std::map<int, QString> m_edits;
 };

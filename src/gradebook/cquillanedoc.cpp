@@ -29,7 +29,11 @@ QString currentFormatName(QString name)
 }
 } // namespace
 
-CQuillaneDoc::CQuillaneDoc(QObject *parent) : QObject(parent) {}
+CQuillaneDoc::CQuillaneDoc(QObject *parent) : QObject(parent)
+{
+    // The file keeps the sort mode, so choosing another one is a change to save.
+    connect(&m_viewState, &ViewState::sortModeChanged, this, &CQuillaneDoc::updateModified);
+}
 
 CQuillaneDoc::~CQuillaneDoc() = default;
 
@@ -103,7 +107,8 @@ void CQuillaneDoc::adopt(Gradebook &&gradebook, const QString &path)
     DeleteContents();
     m_pClass = std::make_unique<CClass>(std::move(gradebook.cls));
     m_strPassword = std::move(gradebook.password);
-    m_nSortMode = gradebook.sortMode;
+    m_viewState.reset(gradebook.sortMode);
+    m_savedSortMode = gradebook.sortMode;
     m_nVersion = Gradebook::currentVersion;
     m_nCurTerm = 0;
     m_nCurGroup = 0;
@@ -125,10 +130,7 @@ void CQuillaneDoc::adopt(Gradebook &&gradebook, const QString &path)
 void CQuillaneDoc::DeleteContents()
 {
     m_pClass.reset();
-    m_arrOrder.clear();
-    m_arrGraphStudents.clear();
-    m_arrGraphItems.clear();
-    m_bGraphSetUp = 0;
+    m_viewState.reset(m_viewState.sortMode());
     m_strPassword.clear();
 }
 
@@ -136,13 +138,13 @@ bool CQuillaneDoc::save()
 {
     if (m_path.isEmpty() || !m_path.toUpper().endsWith(QStringLiteral("QL2")))
         return saveAs();
-    emit commitPendingEditRequested();
+    emit settleRequested();
     return writeTo(m_path);
 }
 
 bool CQuillaneDoc::saveAs()
 {
-    emit commitPendingEditRequested();
+    emit settleRequested();
     QString chosen = UserInteraction::current().chooseSaveFile(
         QStringLiteral("Save As"), gradebookFilter, m_title, QStringLiteral("QL2"));
     if (chosen.isEmpty())
@@ -164,8 +166,9 @@ bool CQuillaneDoc::writeTo(const QString &path)
     if (!m_pClass)
         return false;
     std::string error;
-    if (!saveFileSafely(path.toStdString(), writeGradebook(*m_pClass, m_strPassword, m_nSortMode),
-                        true, error)) {
+    if (!saveFileSafely(path.toStdString(),
+                        writeGradebook(*m_pClass, m_strPassword, m_viewState.sortMode()), true,
+                        error)) {
         UserInteraction::current().tell(
             tr("Could not save \"%1\": %2.\nThe file on disk has not been changed.")
                 .arg(path, QString::fromStdString(error)));
@@ -173,6 +176,7 @@ bool CQuillaneDoc::writeTo(const QString &path)
     }
     m_nVersion = Gradebook::currentVersion;
     m_history.setClean();
+    m_savedSortMode = m_viewState.sortMode();
     SetModifiedFlag(false);
     emit saved(path);
     return true;
@@ -180,8 +184,12 @@ bool CQuillaneDoc::writeTo(const QString &path)
 
 void CQuillaneDoc::setPassword(const std::string &stored)
 {
-    const Step step(*this, tr("Change Password"), here());
+    if (m_changing || !m_pClass)
+        return;
+    emit settleRequested();
+    const std::string before = encodeRecords();
     m_strPassword = stored;
+    recordStep(tr("Change Password"), here(), before);
 }
 
 void CQuillaneDoc::SetModifiedFlag(bool modified)
@@ -190,6 +198,11 @@ void CQuillaneDoc::SetModifiedFlag(bool modified)
         return;
     m_modified = modified;
     emit modifiedChanged(modified);
+}
+
+void CQuillaneDoc::updateModified()
+{
+    SetModifiedFlag(!m_history.isClean() || m_viewState.sortMode() != m_savedSortMode);
 }
 
 void CQuillaneDoc::setTitle(const QString &title)
@@ -213,25 +226,34 @@ StepPlace CQuillaneDoc::here(int student, int column) const
     return {m_nCurTerm, m_nCurGroup, student, column};
 }
 
-void CQuillaneDoc::beginStep(const QString &name, const StepPlace &place)
+bool CQuillaneDoc::change(const QString &name, const StepPlace &place, const Edit &edit)
 {
-    if (m_stepDepth++ > 0)
-        return; // part of the step already open
-    m_stepName = name;
-    m_stepPlace = place;
-    m_stepBefore = encodeRecords();
+    if (m_changing) {
+        qCritical("CQuillaneDoc::change: \"%s\" refused inside another change",
+                  qUtf8Printable(name));
+        return false;
+    }
+    if (!m_pClass)
+        return false;
+    emit settleRequested(); // the views' own steps come first
+    if (!m_pClass)
+        return false;
+    const std::string before = encodeRecords();
+    m_changing = true;
+    edit(*m_pClass);
+    m_changing = false;
+    recordStep(name, place, before);
+    emit changed(place);
+    return true;
 }
 
-void CQuillaneDoc::endStep()
+void CQuillaneDoc::recordStep(const QString &name, const StepPlace &place,
+                              const std::string &before)
 {
-    if (--m_stepDepth > 0)
-        return;
-    const std::string after = encodeRecords();
-    if (m_history.record(m_stepName.toStdString(), m_stepPlace, m_stepBefore, after)) {
+    if (m_history.record(name.toStdString(), place, before, encodeRecords())) {
         SetModifiedFlag(true);
         emit historyChanged();
     }
-    m_stepBefore.clear();
 }
 
 bool CQuillaneDoc::undo()
@@ -246,7 +268,7 @@ bool CQuillaneDoc::redo()
 
 bool CQuillaneDoc::restore(bool undoing)
 {
-    if (!m_pClass || m_stepDepth > 0 || !(undoing ? canUndo() : canRedo()))
+    if (!m_pClass || m_changing || !(undoing ? canUndo() : canRedo()))
         return false;
     const StepPlace place = undoing ? m_history.undoPlace() : m_history.redoPlace();
     const std::string current = encodeRecords();
@@ -266,19 +288,11 @@ bool CQuillaneDoc::restore(bool undoing)
     m_nCurTerm = std::clamp(place.term, 0, std::max(0, m_pClass->GetTermCount() - 1));
     m_pClass->m_nCurrentTerm = m_nCurTerm;
     m_nCurGroup = std::clamp(place.group, 0, std::max(0, m_pClass->GetGroupCount() - 1));
-    m_bGraphSetUp = 0;
-    SetModifiedFlag(!m_history.isClean());
+    m_viewState.setGraphSetUp(false);
+    updateModified();
     emit historyChanged();
     emit recordsRestored({m_nCurTerm, m_nCurGroup, place.student, place.column});
     return true;
-}
-
-CClass &CQuillaneDoc::editRecords()
-{
-    // Outside a step a change would be missing from the history and could not be undone.
-    if (m_stepDepth == 0)
-        qCritical("CQuillaneDoc::editRecords: records changed outside a step cannot be undone");
-    return *m_pClass;
 }
 
 void CQuillaneDoc::selectLevel(int term, int group)
@@ -293,6 +307,7 @@ int CQuillaneDoc::studentAtDisplay(unsigned position) const
 {
     // Until the editor has put the students in order, they stand in class order.
     const size_t count = m_pClass ? m_pClass->m_arrStudents.size() : 0;
-    return m_arrOrder.size() == count && position < count ? static_cast<int>(m_arrOrder[position])
-                                                          : static_cast<int>(position);
+    const auto &order = m_viewState.order();
+    return order.size() == count && position < count ? static_cast<int>(order[position])
+                                                     : static_cast<int>(position);
 }

@@ -3,6 +3,7 @@
 #include "cclass.h"
 #include "newgradebook.h"
 #include "undohistory.h"
+#include "viewstate.h"
 
 #include <QObject>
 #include <QString>
@@ -46,26 +47,18 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true);
 
-    // Changing the records: every change is one named step of the undo history. A step is
-    // opened, the records are changed, and the step is closed; closing it records what
-    // changed (nothing, when nothing did) and marks the gradebook modified. Steps opened
-    // inside an open one belong to it. `Step` does both ends for a scope.
-    void beginStep(const QString &name, const StepPlace &place);
-    void endStep();
-    class Step
-    {
-    public:
-        Step(CQuillaneDoc &doc, const QString &name, const StepPlace &place) : m_doc(doc)
-        {
-            doc.beginStep(name, place);
-        }
-        ~Step() { m_doc.endStep(); }
-        Step(const Step &) = delete;
-        Step &operator=(const Step &) = delete;
-
-    private:
-        CQuillaneDoc &m_doc;
-    };
+    // The one way to change the records. Before anything changes, every view of the
+    // document is asked to settle what is typed but not yet stored (settleRequested), so no
+    // command has to remember to; then `edit` runs on the records, and what it changed becomes
+    // one named step of the undo history (none when nothing changed), the gradebook is marked
+    // modified and `changed` tells the views. A change asked for while another one runs is
+    // refused (false): it would be half of someone else's step. True when the edit ran.
+    using Edit = std::function<void(CClass &)>;
+    bool change(const QString &name, const StepPlace &place, const Edit &edit);
+    bool isChanging() const { return m_changing; }
+    // Asks the views to settle what is typed but not yet stored, as before a change: for
+    // commands that show or hand on the records (a dialog, a printout, an export).
+    void settle() { emit settleRequested(); }
     // Where a step happens now: the current term and category.
     StepPlace here(int student = -1, int column = -1) const;
 
@@ -82,10 +75,6 @@ public:
 
     // The records, read-only: none while the document is empty.
     const CClass *classRecord() const { return m_pClass.get(); }
-    // The records to change: only while a step is open (see Step), so that every change is
-    // in the history.
-    CClass &editRecords();
-
     // The one selection state: the term and category the editor shows. The class's
     // m_nCurrentTerm, which the term-level computations read, follows it.
     int currentTerm() const { return m_nCurTerm; }
@@ -96,17 +85,12 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString &title);
 
-    // Which format the next read expects: 1 older, 2 current.
-    short m_nFileFormat = 2;
-    short m_nVersion = 6;
-    std::vector<unsigned> m_arrGraphStudents;
-    std::vector<unsigned> m_arrGraphItems;
-    std::vector<unsigned> m_arrOrder;
-    int m_bGraphSetUp = 0;
-    int m_bGraphActive = 0;
-    int m_nGraphType = 3;
-    int m_nSortMode = 0;
-    int m_bPercent = 1;
+    // The format of the file last opened (1 older, 2 current) and the version it had.
+    short fileFormat() const { return m_nFileFormat; }
+    short version() const { return m_nVersion; }
+    // What only the window shows: the rows' order, percent, the graph's and print choice.
+    ViewState &viewState() { return m_viewState; }
+    const ViewState &viewState() const { return m_viewState; }
     const std::string &password() const { return m_strPassword; }
     // The class position of the student shown at `position` of the display order.
     int studentAtDisplay(unsigned position) const;
@@ -118,8 +102,11 @@ signals:
     void titleChanged(const QString &title);
     // The gradebook was written to `path`, whichever way the save was asked for.
     void saved(const QString &path);
-    // Sent before saving, so that a view can offer to keep an edit in progress.
-    void commitPendingEditRequested();
+    // Sent before every change and before saving: a view stores (or, asking the teacher,
+    // drops) what is typed but not yet stored.
+    void settleRequested();
+    // A change went through the gate; `place` says where it happened.
+    void changed(const StepPlace &place);
     // The records were replaced (New or Open).
     void contentsReplaced();
     // Undo or redo put the records back as they were at `place`.
@@ -133,8 +120,18 @@ private:
     void adopt(Gradebook &&gradebook, const QString &path);
     bool writeTo(const QString &path);
     bool restore(bool undoing);
+    // Records what changed between `before` and now as one step named `name`.
+    void recordStep(const QString &name, const StepPlace &place, const std::string &before);
+
+    // Modified: the records are not those of the saved state, or the sort mode is not the
+    // one the file holds.
+    void updateModified();
 
     bool m_modified = false;
+    short m_nFileFormat = 2;
+    short m_nVersion = 6;
+    ViewState m_viewState;
+    int m_savedSortMode = 0;
     QString m_path;
     QString m_title;
     std::unique_ptr<CClass> m_pClass;
@@ -142,8 +139,5 @@ private:
     int m_nCurTerm = 0;
     int m_nCurGroup = 0;
     UndoHistory m_history;
-    int m_stepDepth = 0;
-    std::string m_stepBefore;
-    QString m_stepName;
-    StepPlace m_stepPlace;
+    bool m_changing = false;
 };

@@ -26,7 +26,7 @@ CChartView::CChartView(CQuillaneDoc *doc, QuillaneSettings &settings, QWidget *p
 GraphInput CChartView::graphOf(const CQuillaneDoc &doc, const QuillaneSettings &settings)
 {
     GraphInput input;
-    input.type = doc.m_nGraphType;
+    input.type = doc.viewState().graphType();
     input.legend = settings.graphLegend();
     const CClass *cls = doc.classRecord();
     if (!cls)
@@ -36,7 +36,7 @@ GraphInput CChartView::graphOf(const CQuillaneDoc &doc, const QuillaneSettings &
     data.term = doc.currentTerm();
     data.group = doc.currentGroup();
     const int count = cls->GetStudentCount();
-    for (unsigned position : doc.m_arrGraphStudents)
+    for (unsigned position : doc.viewState().graphStudents())
         if (static_cast<int>(position) < count) {
             const int student = doc.studentAtDisplay(position);
             data.students.push_back(student);
@@ -46,7 +46,7 @@ GraphInput CChartView::graphOf(const CQuillaneDoc &doc, const QuillaneSettings &
         }
     // Only items the level has: a choice made at another level names nothing here.
     const auto names = PrintItemNames(*cls, data.term, data.group, false);
-    for (unsigned value : doc.m_arrGraphItems)
+    for (unsigned value : doc.viewState().graphItems())
         if (value >= 1 && value <= names.size()) {
             data.items.push_back(value);
             input.itemNames.append(QString::fromStdString(names[value - 1]));
@@ -58,8 +58,8 @@ GraphInput CChartView::graphOf(const CQuillaneDoc &doc, const QuillaneSettings &
 void CChartView::OnUpdate()
 {
     m_input = GraphInput();
-    if (!m_doc->m_bGraphSetUp) {
-        m_doc->m_bGraphSetUp = 1;
+    if (!m_doc->viewState().graphSetUp()) {
+        m_doc->viewState().setGraphSetUp(true);
         CGraphSetupDlg dialog(*m_doc, this);
         if (UserInteraction::current().runDialog(dialog) != QDialog::Accepted) {
             update();

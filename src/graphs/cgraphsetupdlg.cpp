@@ -33,7 +33,7 @@ CGraphSetupDlg::CGraphSetupDlg(CQuillaneDoc &doc, QWidget *parent)
     if (!cls)
         return;
     addStudentLines(m_students, doc);
-    chooseLines(m_students, doc.m_arrGraphStudents, 0);
+    chooseLines(m_students, doc.viewState().graphStudents(), 0);
 
     const int term = doc.currentTerm();
     const int group = doc.currentGroup();
@@ -42,22 +42,22 @@ CGraphSetupDlg::CGraphSetupDlg(CQuillaneDoc &doc, QWidget *parent)
                                      : tr("Please select assignments."));
     for (const std::string &name : PrintItemNames(*cls, term, group, false))
         m_items->addItem(QString::fromStdString(name));
-    chooseLines(m_items, doc.m_arrGraphItems, 1);
+    chooseLines(m_items, doc.viewState().graphItems(), 1);
 }
 
 void CGraphSetupDlg::accept()
 {
-    m_doc.m_arrGraphStudents = chosenLines(m_students, 0);
-    m_doc.m_arrGraphItems = chosenLines(m_items, 1);
+    m_doc.viewState().setGraphStudents(chosenLines(m_students, 0));
+    m_doc.viewState().setGraphItems(chosenLines(m_items, 1));
     QDialog::accept();
 }
 
 void CGraphSetupDlg::reject()
 {
     // A choice the lists cannot show any more is dropped; any other stays as it was.
-    if (static_cast<size_t>(m_students->count()) < m_doc.m_arrGraphStudents.size())
-        m_doc.m_arrGraphStudents.clear();
-    if (static_cast<size_t>(m_items->count()) < m_doc.m_arrGraphItems.size())
-        m_doc.m_arrGraphItems.clear();
+    if (static_cast<size_t>(m_students->count()) < m_doc.viewState().graphStudents().size())
+        m_doc.viewState().setGraphStudents({});
+    if (static_cast<size_t>(m_items->count()) < m_doc.viewState().graphItems().size())
+        m_doc.viewState().setGraphItems({});
     QDialog::reject();
 }

@@ -7,6 +7,13 @@
 #include "weightedaverage.h"
 
 #include <algorithm>
+#include <atomic>
+
+CStudent::Key CStudent::nextKey()
+{
+    static std::atomic<Key> last{0};
+    return ++last;
+}
 
 CGroup *CStudent::GetGroup(int group, int term)
 {

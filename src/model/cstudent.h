@@ -3,6 +3,7 @@
 #include "cattendance.h"
 #include "cterm.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ public:
         : m_strID(std::move(id)), m_strFirstName(std::move(firstName))
     {
     }
+
+    // Which student this is while the program runs, whatever place the class gives it: what
+    // the grid holds for a student (typed values not yet stored) holds on to this. A copy is
+    // the same student; a student made anew, or read from a file, is another. Never written.
+    using Key = std::uint64_t;
+    Key key() const { return m_key; }
 
     // Mark record at (term, category, assignment), or none when the student lacks it.
     CAssignment *GetAssignment(int assignment, int group, int term);
@@ -67,4 +74,8 @@ public:
     std::vector<CAttendance> m_arrAttendance;
     std::string m_strID;
     std::string m_strFirstName;
+
+private:
+    static Key nextKey();
+    Key m_key = nextKey();
 };

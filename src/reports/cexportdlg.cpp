@@ -64,7 +64,8 @@ CExportDlg::Format CExportDlg::format() const
 std::string CExportDlg::csv() const
 {
     const CClass *cls = m_doc.classRecord();
-    return cls ? WriteExportCsv(BuildTermExport(*cls, m_doc.currentTerm(), m_doc.m_bPercent != 0,
+    return cls ? WriteExportCsv(BuildTermExport(*cls, m_doc.currentTerm(),
+                                                m_doc.viewState().percent(),
                                                 m_settings.letterScale()))
                : std::string();
 }
@@ -125,8 +126,8 @@ void CExportDlg::saveWorkbook()
     const CClass *cls = m_doc.classRecord();
     if (path.isEmpty() || !cls)
         return;
-    const auto rows =
-        BuildTermExport(*cls, m_doc.currentTerm(), m_doc.m_bPercent != 0, m_settings.letterScale());
+    const auto rows = BuildTermExport(*cls, m_doc.currentTerm(), m_doc.viewState().percent(),
+                                      m_settings.letterScale());
     const CTermDefinition *term = cls->GetTermDefinition(m_doc.currentTerm());
     std::string error;
     if (!WriteExportXlsx(rows, path.toStdString(), term ? term->m_strName : std::string(), error)) {

@@ -38,7 +38,7 @@ CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
     layout->addWidget(okCancelHelpButtons(this), 3, 0, 1, 2);
 
     addStudentLines(m_students, doc);
-    chooseLines(m_students, doc.m_arrGraphStudents, 0);
+    chooseLines(m_students, doc.viewState().graphStudents(), 0);
 
     connect(m_classSummary, &QRadioButton::clicked, this, [this] { choosePrintout(ClassSummary); });
     connect(m_studentSummary, &QRadioButton::clicked, this,
@@ -72,12 +72,12 @@ void CPrintSelectDlg::fillItems()
         for (const std::string &name : PrintItemNames(*cls, term, group, student))
             m_items->addItem(QString::fromStdString(name));
     // The same positions stay chosen, whatever the list now shows.
-    chooseLines(m_items, m_doc.m_arrGraphItems, 1);
+    chooseLines(m_items, m_doc.viewState().graphItems(), 1);
 }
 
 void CPrintSelectDlg::storeItems()
 {
-    m_doc.m_arrGraphItems = chosenLines(m_items, 1);
+    m_doc.viewState().setGraphItems(chosenLines(m_items, 1));
 }
 
 void CPrintSelectDlg::choosePrintout(Printout printout)
@@ -89,7 +89,7 @@ void CPrintSelectDlg::choosePrintout(Printout printout)
 
 void CPrintSelectDlg::accept()
 {
-    m_doc.m_arrGraphStudents = chosenLines(m_students, 0);
+    m_doc.viewState().setGraphStudents(chosenLines(m_students, 0));
     storeItems();
     QDialog::accept();
 }

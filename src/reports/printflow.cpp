@@ -21,13 +21,13 @@ PrintoutData printoutData(const CQuillaneDoc &doc, const QuillaneSettings &setti
     data.cls = doc.classRecord();
     data.term = doc.currentTerm();
     data.group = doc.currentGroup();
-    data.percent = doc.m_bPercent != 0;
+    data.percent = doc.viewState().percent();
     data.scale = settings.letterScale();
     const int count = data.cls ? data.cls->GetStudentCount() : 0;
-    for (unsigned position : doc.m_arrGraphStudents)
+    for (unsigned position : doc.viewState().graphStudents())
         if (static_cast<int>(position) < count)
             data.students.push_back(doc.studentAtDisplay(position));
-    data.items = doc.m_arrGraphItems;
+    data.items = doc.viewState().graphItems();
     return data;
 }
 
@@ -46,7 +46,8 @@ bool run(CQuillaneDoc &doc, const QuillaneSettings &settings, QPrinter &printer,
                    ? PrintoutJob::Kind::ClassSummary
                    : PrintoutJob::Kind::StudentSummary;
         if (kind == PrintoutJob::Kind::StudentSummary ||
-            doc.m_arrGraphStudents.size() <= static_cast<size_t>(ClassSummary::maxStudents))
+            doc.viewState().graphStudents().size() <=
+                static_cast<size_t>(ClassSummary::maxStudents))
             break;
         ui.tell(ReportTexts::tooManyStudents());
     }

@@ -92,7 +92,7 @@ CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings
     fillList();
     connect(m_list, &QComboBox::currentIndexChanged, this, &CStudentPropertiesDlg::loadStudent);
     // The grid's current student, when there is one.
-    const auto &order = m_doc.m_arrOrder;
+    const auto &order = m_doc.viewState().order();
     for (int position = 0; initialStudent >= 0 && position < static_cast<int>(order.size());
          ++position)
         if (static_cast<int>(order[size_t(position)]) == initialStudent) {
@@ -111,7 +111,7 @@ QPushButton *CStudentPropertiesDlg::button(const QString &name) const
 
 int CStudentPropertiesDlg::studentAt(int position) const
 {
-    return static_cast<int>(m_doc.m_arrOrder[static_cast<size_t>(position)]);
+    return static_cast<int>(m_doc.viewState().order()[static_cast<size_t>(position)]);
 }
 
 void CStudentPropertiesDlg::fillList()
@@ -119,19 +119,13 @@ void CStudentPropertiesDlg::fillList()
     if (m_rebuildOrder)
         m_rebuildOrder();
     const CClass &cls = *m_doc.classRecord();
-    auto &order = m_doc.m_arrOrder;
-    if (order.size() != cls.m_arrStudents.size()) {
-        // An order that could not be rebuilt still names every student once.
-        order.resize(cls.m_arrStudents.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = static_cast<unsigned>(i);
-    }
+    m_doc.viewState().keepOrderComplete(cls.m_arrStudents.size());
     const QSignalBlocker blocker(m_list);
     m_list->clear();
     m_list->setEditText(QString());
     onClearText(); // the list is empty: no question
-    for (size_t p = 0; p < m_doc.m_arrOrder.size(); ++p) {
-        const CStudent &s = cls.m_arrStudents[m_doc.m_arrOrder[p]];
+    for (size_t p = 0; p < m_doc.viewState().order().size(); ++p) {
+        const CStudent &s = cls.m_arrStudents[m_doc.viewState().order()[p]];
         m_list->addItem(qs(s.m_strFirstName + " " + s.m_strLastName));
     }
     m_list->setCurrentIndex(-1);
@@ -168,10 +162,11 @@ void CStudentPropertiesDlg::pendingChangesCheck()
 
 void CStudentPropertiesDlg::writeFieldsTo(int student)
 {
-    const CQuillaneDoc::Step step(m_doc, tr("Update Student"), m_doc.here(student, -1));
-    CStudent &s = m_doc.editRecords().m_arrStudents[size_t(student)];
-    for (int field : {Id, ParentName, ParentEmail, PhoneHome, PhoneWork, FirstName, LastName})
-        fieldOf(s, field) = m_fields[field]->text().toStdString();
+    m_doc.change(tr("Update Student"), m_doc.here(student, -1), [&](CClass &records) {
+        CStudent &s = records.m_arrStudents[size_t(student)];
+        for (int field : {Id, ParentName, ParentEmail, PhoneHome, PhoneWork, FirstName, LastName})
+            fieldOf(s, field) = m_fields[field]->text().toStdString();
+    });
 }
 
 void CStudentPropertiesDlg::onUpdate()
@@ -188,13 +183,14 @@ void CStudentPropertiesDlg::onAdd()
         UserInteraction::current().tell(tr("Please fill out all required fields."));
         return;
     }
-    {
-        const CQuillaneDoc::Step step(m_doc, tr("Add Student"),
-                                      m_doc.here(m_doc.classRecord()->GetStudentCount(), -1));
-        CStudent &s = m_doc.editRecords().AddStudent({}, {});
-        for (int field : {Id, ParentName, ParentEmail, PhoneHome, PhoneWork, FirstName, LastName})
-            fieldOf(s, field) = m_fields[field]->text().toStdString();
-    }
+    m_doc.change(tr("Add Student"), m_doc.here(m_doc.classRecord()->GetStudentCount(), -1),
+                 [&](CClass &records) {
+                     CStudent &s = records.AddStudent({}, {});
+                     for (int field :
+                          {Id, ParentName, ParentEmail, PhoneHome, PhoneWork, FirstName, LastName})
+                         fieldOf(s, field) = m_fields[field]->text().toStdString();
+                 });
+    m_shownLine.reset(); // the line Next showed is in the class now
     fillList();
 }
 
@@ -206,10 +202,8 @@ void CStudentPropertiesDlg::onDelete()
     if (position < 0)
         return;
     const int student = studentAt(position);
-    {
-        const CQuillaneDoc::Step step(m_doc, tr("Delete Student"), m_doc.here(student, -1));
-        m_doc.editRecords().RemoveStudent(student);
-    }
+    m_doc.change(tr("Delete Student"), m_doc.here(student, -1),
+                 [&](CClass &records) { records.RemoveStudent(student); });
     m_nSel = -1;
     fillList();
 }
@@ -238,12 +232,11 @@ void CStudentPropertiesDlg::onNotes()
     const int student = studentAt(position);
     const CStudent &s = m_doc.classRecord()->m_arrStudents[size_t(student)];
     CNotesDlg notes(qs(s.m_strFirstName + " " + s.m_strLastName), qs(s.m_strNotes), this);
-    if (UserInteraction::current().runDialog(notes) == QDialog::Accepted) {
-        const CQuillaneDoc::Step step(m_doc, tr("Student Notes"), m_doc.here(student, -1));
-        m_doc.editRecords().m_arrStudents[size_t(student)].m_strNotes = notes.notes().toStdString();
-    }
-    // Modified also after Cancel, as the roster has always done.
-    m_doc.SetModifiedFlag(true);
+    // Cancel changes nothing; OK is a step (none when the notes are as they were).
+    if (UserInteraction::current().runDialog(notes) == QDialog::Accepted)
+        m_doc.change(tr("Student Notes"), m_doc.here(student, -1), [&](CClass &records) {
+            records.m_arrStudents[size_t(student)].m_strNotes = notes.notes().toStdString();
+        });
 }
 
 void CStudentPropertiesDlg::accept()
@@ -258,6 +251,7 @@ void CStudentPropertiesDlg::closeImport()
 {
     m_import.reset();
     m_next = 0;
+    m_shownLine.reset();
     m_addAll->setEnabled(false);
 }
 
@@ -299,6 +293,7 @@ void CStudentPropertiesDlg::onNext()
         m_next = m_columns.heading ? 1 : 0;
     if (m_next >= m_import->size())
         return; // no student line at all
+    m_shownLine = m_next;
     const std::vector<QString> fields = importedFields((*m_import)[m_next++]);
     for (int field = 0; field < fieldCount; ++field)
         m_fields[field]->setText(fields[size_t(field)]);
@@ -310,21 +305,24 @@ void CStudentPropertiesDlg::onAddAllRemaining()
         return;
     onClearText();
     QStringList skipped;
-    {
-        const CQuillaneDoc::Step step(m_doc, tr("Import Students"),
-                                      m_doc.here(m_doc.classRecord()->GetStudentCount(), -1));
-        for (; m_next < m_import->size(); ++m_next) {
-            const CsvRow &row = (*m_import)[m_next];
-            const std::vector<QString> fields = importedFields(row);
-            if (fields[FirstName].isEmpty() || fields[LastName].isEmpty()) {
-                skipped.append(QString::number(row.line));
-                continue;
-            }
-            CStudent &s = m_doc.editRecords().AddStudent({}, {});
-            for (int field = 0; field < fieldCount; ++field)
-                fieldOf(s, field) = fields[size_t(field)].toStdString();
-        }
-    }
+    // The line that Next showed and that was not added is one of the remaining ones.
+    if (m_shownLine)
+        m_next = *m_shownLine;
+    m_shownLine.reset();
+    m_doc.change(tr("Import Students"), m_doc.here(m_doc.classRecord()->GetStudentCount(), -1),
+                 [&](CClass &records) {
+                     for (; m_next < m_import->size(); ++m_next) {
+                         const CsvRow &row = (*m_import)[m_next];
+                         const std::vector<QString> fields = importedFields(row);
+                         if (fields[FirstName].isEmpty() || fields[LastName].isEmpty()) {
+                             skipped.append(QString::number(row.line));
+                             continue;
+                         }
+                         CStudent &s = records.AddStudent({}, {});
+                         for (int field = 0; field < fieldCount; ++field)
+                             fieldOf(s, field) = fields[size_t(field)].toStdString();
+                     }
+                 });
     fillList();
     if (!skipped.isEmpty())
         UserInteraction::current().tell(

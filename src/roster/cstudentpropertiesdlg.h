@@ -68,6 +68,9 @@ private:
     // The open import file: its rows, the next one to read, and the columns.
     std::optional<std::vector<CsvRow>> m_import;
     size_t m_next = 0;
+    // The line that Next put into the fields and that has not been added yet: "Add all
+    // remaining" starts with it.
+    std::optional<size_t> m_shownLine;
     QuillaneSettings::ImportColumns m_columns;
     QPushButton *m_addAll = nullptr;
 };

@@ -60,7 +60,7 @@ void CChildFrame::ShowTab(int index)
         connect(m_editor, &CQuillaneView::commandStateChanged, this,
                 &CChildFrame::commandStateChanged);
     }
-    m_doc->m_bGraphActive = index == GraphTab;
+    m_doc->viewState().setGraphActive(index == GraphTab);
     m_paneLayout->addWidget(view);
     view->show();
     view->setFocus();

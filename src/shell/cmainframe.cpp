@@ -13,6 +13,7 @@
 #include "cstudentpropertiesdlg.h"
 #include "ctemplatedlg.h"
 #include "documentflows.h"
+#include "gradegridmodel.h"
 #include "graphoutput.h"
 #include "help.h"
 #include "mailflow.h"
@@ -143,13 +144,13 @@ void CMainFrame::createActions()
             DocumentFlows::changePassword(*d);
     });
     addAction(QStringLiteral("actionImport"), tr("&Import"), [this] {
-        showRoster(false);
+        showRoster();
     })->setStatusTip(tr("Import into the current term."));
     addAction(QStringLiteral("actionExport"), tr("&Export"), [this] {
         CQuillaneView *view = activeEditor();
         if (!view)
             return;
-        view->CommitPendingEdit();
+        view->document()->settle();
         UserInteraction::current().tell(ReportTexts::exportCurrentTermOnly());
         CExportDlg dialog(*view->document(), m_settings, this);
         UserInteraction::current().runDialog(dialog);
@@ -170,13 +171,13 @@ void CMainFrame::createActions()
     })->setStatusTip(tr("Change the printer and printing options"));
     addAction(QStringLiteral("actionSendGradebook"), tr("Sen&d Current Gradebook..."), [this] {
         if (CQuillaneView *view = activeEditor()) {
-            view->CommitPendingEdit();
+            view->document()->settle();
             MailFlow::sendGradebook(*view->document());
         }
     })->setStatusTip(tr("Send the active document through electronic mail"));
     addAction(QStringLiteral("actionSendReports"), tr("S&end E-Mail Reports..."), [this] {
         if (CQuillaneView *view = activeEditor()) {
-            view->CommitPendingEdit();
+            view->document()->settle();
             MailFlow::sendReports(*view->document(), m_settings, this);
         }
     })->setStatusTip(tr("Send student reports through electronic mail"));
@@ -215,12 +216,12 @@ void CMainFrame::createActions()
 
     addAction(
         QStringLiteral("actionStudentProperties"), tr("&Student Properties..."),
-        [this] { showRoster(true); }, QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        [this] { showRoster(); }, QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
     addAction(QStringLiteral("actionAttendance"), tr("&Attendance..."), [this] {
         CQuillaneView *view = activeEditor();
         if (!view)
             return;
-        view->CommitPendingEdit();
+        view->document()->settle();
         CAttendanceDlg dialog(*view->document(), this);
         UserInteraction::current().runDialog(dialog);
     });
@@ -294,7 +295,7 @@ void CMainFrame::createActions()
         QAction *graph =
             addAction(QStringLiteral("actionGraphType%1").arg(type), graphTypes[type], [doc, type] {
                 if (CQuillaneDoc *d = doc()) {
-                    d->m_nGraphType = type;
+                    d->viewState().setGraphType(type);
                     emit d->graphChanged();
                 }
             });
@@ -509,9 +510,14 @@ void CMainFrame::updateActions()
     // The items name the step they undo or redo.
     QAction *undo = m_actions.value(QStringLiteral("actionUndo"));
     QAction *redo = m_actions.value(QStringLiteral("actionRedo"));
-    undo->setEnabled(doc && doc->canUndo());
+    // Typing not yet stored is the first thing Undo takes back.
+    CQuillaneView *editorPane = graphActive ? nullptr : activeEditor();
+    const bool typing = editorPane && editorPane->gridModel()->hasPendingEdit();
+    undo->setEnabled(doc && (typing || doc->canUndo()));
     redo->setEnabled(doc && doc->canRedo());
-    undo->setText(doc && doc->canUndo() ? tr("&Undo %1").arg(doc->undoName()) : tr("&Undo"));
+    undo->setText(typing                  ? tr("&Undo Typing")
+                  : doc && doc->canUndo() ? tr("&Undo %1").arg(doc->undoName())
+                                          : tr("&Undo"));
     redo->setText(doc && doc->canRedo() ? tr("&Redo %1").arg(doc->redoName()) : tr("&Redo"));
     // The editor's commands while the editor pane is shown.
     const bool editing = doc && !graphActive;
@@ -552,16 +558,16 @@ void CMainFrame::updateActions()
         m_actions.value(QString::fromLatin1(name))->setEnabled(view && view->canCopyAssignments());
     m_actions.value(QStringLiteral("actionPaste"))
         ->setEnabled(editing && CQuillaneView::clipboardHasBlock());
-    m_actions.value(QStringLiteral("actionPercent"))->setChecked(doc && doc->m_bPercent);
+    m_actions.value(QStringLiteral("actionPercent"))->setChecked(doc && doc->viewState().percent());
     if (doc)
         for (QAction *sort :
              m_actions.value(QStringLiteral("actionNoSort"))->actionGroup()->actions())
-            sort->setChecked(sort->data().toInt() == doc->m_nSortMode);
+            sort->setChecked(sort->data().toInt() == doc->viewState().sortMode());
     // The graph's commands while the graph pane is shown.
     for (int type = 0; type < 7; ++type) {
         QAction *graph = m_actions.value(QStringLiteral("actionGraphType%1").arg(type));
         graph->setEnabled(graphActive);
-        graph->setChecked(doc && doc->m_nGraphType == type);
+        graph->setChecked(doc && doc->viewState().graphType() == type);
     }
     for (const char *name : {"actionSetupGraph", "actionGraphLegend", "actionSaveGraph"})
         m_actions.value(QString::fromLatin1(name))->setEnabled(graphActive);
@@ -731,7 +737,7 @@ void CMainFrame::printActivePane(PrintFlow::Output output)
     CQuillaneView *view = activeEditor();
     if (!view)
         return;
-    view->CommitPendingEdit();
+    view->document()->settle();
     PrintFlow::run(*view->document(), m_settings, printer(), output, this);
 }
 
@@ -763,20 +769,22 @@ QList<CChildFrame *> CMainFrame::children() const
     return result;
 }
 
-void CMainFrame::showRoster(bool settleRow)
+void CMainFrame::showRoster()
 {
     CQuillaneView *view = activeEditor();
     if (!view)
         return;
-    // From Student Properties the typed row is settled first (Import opens at once); the grid
+    // The typed row is settled first, so that the roster shows what was typed; the grid
     // follows the roster after.
-    if (settleRow)
-        view->CommitPendingEdit();
+    view->document()->settle();
+    const CQuillaneView::StudentCell current = view->currentCell();
     CStudentPropertiesDlg dialog(
         *view->document(), m_settings, [view] { view->RebuildDisplayOrder(false); },
         view->currentStudent(), this);
     UserInteraction::current().runDialog(dialog);
     view->RebuildDisplayOrder(true);
+    // Back to the same student and column: deletions have shifted the class positions.
+    view->showCell(current);
 }
 
 void CMainFrame::moveToPane(bool forward)

@@ -78,7 +78,7 @@ private:
     void rememberFile(const QString &path);
     void moveToPane(bool forward);
     // Student Properties (settling the typed row first) or Import: the roster dialog.
-    void showRoster(bool settleRow);
+    void showRoster();
     // Keeps the window, with its frame, within the screen's available area.
     void fitOnScreen();
 

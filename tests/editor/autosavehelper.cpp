@@ -18,10 +18,7 @@ namespace
 {
 void noteAs(CQuillaneDoc &doc, const char *note)
 {
-    {
-        const CQuillaneDoc::Step step(doc, "Notes", doc.here());
-        doc.editRecords().m_strNotes = note;
-    }
+    doc.change("Notes", doc.here(), [&](CClass &records) { records.m_strNotes = note; });
     doc.SetModifiedFlag();
 }
 } // namespace

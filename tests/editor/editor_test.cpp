@@ -89,7 +89,7 @@ TEST_F(Editor, LettersReplaceAveragesButNotPoints)
     selectTerm(1);
     selectCategory(1);
     view->onPercent();
-    EXPECT_EQ(doc->m_bPercent, 0);
+    EXPECT_FALSE(doc->viewState().percent());
     EXPECT_EQ(cell(0, 3), "B-"); // 80 is below the B- bound of 81
     EXPECT_EQ(cell(0, 4), "40.0");
     EXPECT_EQ(cell(0, 5), "8.0");
@@ -109,7 +109,7 @@ TEST_F(Editor, SortingPutsAnnBeforeAnnaAndEqualNamesInReverse)
     open(g);
     view->onSort(1);
     settle();
-    EXPECT_EQ(doc->m_nSortMode, 1);
+    EXPECT_EQ(doc->viewState().sortMode(), 1);
     EXPECT_EQ(cell(0, 0), "S3");
     EXPECT_EQ(cell(1, 0), "S2");
     EXPECT_EQ(cell(2, 0), "S1");

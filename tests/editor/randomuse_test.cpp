@@ -2,8 +2,8 @@
 // (typing marks and names, structure commands, moves, sort, percent, undo and redo, the
 // clipboard, the roster and its import, attendance, saving and reopening) on a generated
 // class. After every save the file is opened again and must show exactly what the window
-// shows. The seed is printed; QUILLANE_RANDOM_SEED repeats a run and
-// QUILLANE_RANDOM_SECONDS makes it longer (60 by default).
+// shows; at the end every step is undone, back to the records it began with. The seed is
+// printed; QUILLANE_RANDOM_SEED repeats a run and QUILLANE_RANDOM_SECONDS makes a long one.
 
 #include "cattendancedlg.h"
 #include "cimportcolumnsdlg.h"
@@ -128,6 +128,8 @@ private:
 class RandomUse : public EditorFixture
 {
 protected:
+    void useAtRandom(unsigned seed, int commandLimit, int seconds);
+
     // Opens the saved file in a second document and window at the same level, and checks
     // that it shows what this window shows, cell by cell, and holds the same records.
     void checkReopened(const std::string &context)
@@ -137,7 +139,7 @@ protected:
         EXPECT_TRUE(writeGradebook(*reopened.classRecord(), "", 0) ==
                     writeGradebook(*doc->classRecord(), "", 0))
             << context << ": the file holds other records than the window";
-        reopened.m_bPercent = doc->m_bPercent; // how marks show is the window's, not the file's
+        reopened.viewState().setPercent(doc->viewState().percent()); // the window's, not the file's
         CQuillaneView other(&reopened, settings);
         other.termsList()->setCurrentRow(view->termsList()->currentRow());
         other.categoryList()->setCurrentRow(view->categoryList()->currentRow());
@@ -162,16 +164,14 @@ protected:
 
 } // namespace
 
-TEST_F(RandomUse, ThousandsOfCommandsAndEverySaveReopensAsShown)
+// One run from `seed`: `commands` commands, or as many as `seconds` allow when that is set.
+void RandomUse::useAtRandom(unsigned seed, int commandLimit, int seconds)
 {
-    const unsigned seed = qEnvironmentVariableIsSet("QUILLANE_RANDOM_SEED")
-                              ? qEnvironmentVariable("QUILLANE_RANDOM_SEED").toUInt()
-                              : std::random_device{}();
-    const int seconds = qEnvironmentVariableIsSet("QUILLANE_RANDOM_SECONDS")
-                            ? qEnvironmentVariableIntValue("QUILLANE_RANDOM_SECONDS")
-                            : 60;
     std::cout << "random use: seed " << seed << " (QUILLANE_RANDOM_SEED=" << seed
-              << " repeats it), " << seconds << " s\n";
+              << " repeats it), "
+              << (seconds > 0 ? std::to_string(seconds) + " s"
+                              : std::to_string(commandLimit) + " commands")
+              << "\n";
     SCOPED_TRACE("QUILLANE_RANDOM_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);
     auto number = [&](int low, int high) {
@@ -182,6 +182,8 @@ TEST_F(RandomUse, ThousandsOfCommandsAndEverySaveReopensAsShown)
     shape.students = 40;
     shape.seed = seed;
     open(makeSampleGradebook(shape));
+    // Where undoing every step must lead back to: the records as the history began.
+    std::string start = doc->encodeRecords();
     const QString importFile = folder.path("import.csv");
     std::ofstream(importFile.toStdString())
         << "ID,First,Last,Parent,E-Mail\nS900,Ida,Moss,Mr. Moss,moss@example.org\n"
@@ -192,7 +194,7 @@ TEST_F(RandomUse, ThousandsOfCommandsAndEverySaveReopensAsShown)
     const char *names[] = {"Ann", "", "O'Neil", "Zoe", "a very long name that goes on", "="};
     int commands = 0, saves = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
+    while (seconds > 0 ? std::chrono::steady_clock::now() < end : commands < commandLimit) {
         ++commands;
         const int command = number(0, 29);
         const std::string context =
@@ -322,6 +324,7 @@ TEST_F(RandomUse, ThousandsOfCommandsAndEverySaveReopensAsShown)
             if (HasFatalFailure())
                 return;
             EXPECT_TRUE(writeGradebook(*doc->classRecord(), "", 0) == before) << context;
+            start = doc->encodeRecords(); // a new window, a new history
             break;
         }
         default:
@@ -337,4 +340,29 @@ TEST_F(RandomUse, ThousandsOfCommandsAndEverySaveReopensAsShown)
     checkReopened("the end");
     std::cout << "random use: " << commands << " commands, " << saves << " saves and reopens, "
               << teacher.dialogs << " dialogs, " << teacher.told << " messages\n";
+
+    // Every step undone: the records are those the history began with, byte for byte.
+    int undone = 0;
+    while (doc->canUndo()) {
+        ASSERT_TRUE(doc->undo()) << "step " << undone << " from the end";
+        ++undone;
+    }
+    EXPECT_TRUE(doc->encodeRecords() == start) << "after undoing " << undone << " steps";
+}
+
+// The test command runs a few fixed seeds briefly. QUILLANE_RANDOM_SECONDS asks for a long
+// run (60 s is a good start) from a new seed, or from QUILLANE_RANDOM_SEED.
+TEST_F(RandomUse, ThousandsOfCommandsAndEverySaveReopensAsShown)
+{
+    const int seconds = qEnvironmentVariableIntValue("QUILLANE_RANDOM_SECONDS");
+    std::vector<unsigned> seeds = {1, 2, 3};
+    if (qEnvironmentVariableIsSet("QUILLANE_RANDOM_SEED"))
+        seeds = {qEnvironmentVariable("QUILLANE_RANDOM_SEED").toUInt()};
+    else if (seconds > 0)
+        seeds = {std::random_device{}()};
+    for (unsigned seed : seeds) {
+        useAtRandom(seed, 300, seconds);
+        if (HasFatalFailure())
+            return;
+    }
 }

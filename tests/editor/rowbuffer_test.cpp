@@ -260,3 +260,45 @@ TEST_F(RowBuffer, StoredNamesLongerThanTheFieldsStayWhole)
     QTest::keyClicks(fresh.nameEdit, "Semester 12");
     EXPECT_EQ(fresh.nameEdit->text(), "Semester ");
 }
+
+// The typed values hold on to their student, not to a row: rows that move under them (here a
+// new order that nobody settled first) still show them on that student's row, and they are
+// stored there. When the student is gone before they are stored, they go nowhere and the
+// teacher is told.
+TEST_F(RowBuffer, TypedValuesFollowTheirStudentWhateverMovesTheRows)
+{
+    open(editorClass()); // Ann Ng, Bob Li, Cy Oz
+    selectTerm(1);
+    selectCategory(1);
+    ASSERT_TRUE(model()->setData(model()->index(2, 4), "33", Qt::EditRole)); // Cy's Quiz
+    doc->viewState().setSortMode(4); // last name, descending: Oz, Ng, Li
+    model()->rebuildDisplayOrder();
+    EXPECT_EQ(model()->pendingRow(), 0);
+    EXPECT_EQ(cell(0, 4), "33");
+    EXPECT_EQ(cell(2, 4), "*"); // Bob, now where Cy was
+    EXPECT_EQ(model()->commitRow(), 0);
+    EXPECT_EQ(cls().GetStudent(2).GetAssignment(0, 1, 1)->GetMark(
+                  *cls().GetGroupDefinition(1)->GetAssignment(0)),
+              33.0f);
+    EXPECT_EQ(cls().GetStudent(1).GetAssignment(0, 1, 1)->m_bEntered, 0);
+
+    // A student typed into, then taken out of the class behind the grid's back (no command
+    // can do this: every change settles the row first).
+    doc->change("Add Student", doc->here(),
+                [](CClass &records) { records.AddStudent("S4", "Dee").m_strLastName = "Ray"; });
+    model()->rebuildDisplayOrder();
+    const int dee = model()->rowOfStudent(3);
+    ASSERT_TRUE(model()->setData(model()->index(dee, 4), "12", Qt::EditRole));
+    cls().RemoveStudent(3);
+    model()->rebuildDisplayOrder();
+    ScriptedInteraction ui;
+    EXPECT_EQ(model()->commitRow(), -1);
+    settle();
+    EXPECT_EQ(ui.messages, QStringList{"What you typed was not stored: the student it was typed "
+                                       "for has been deleted."});
+    EXPECT_EQ(cls().GetStudentCount(), 3);
+    for (int s = 0; s < 3; ++s)
+        EXPECT_NE(cls().GetStudent(s).GetAssignment(0, 1, 1)->GetMark(
+                      *cls().GetGroupDefinition(1)->GetAssignment(0)),
+                  12.0f);
+}

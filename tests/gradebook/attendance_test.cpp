@@ -92,7 +92,8 @@ TEST_F(Attendance, ADateWithoutARecordShowsPresentUntilTheFirstEdit)
     EXPECT_EQ(cls().m_arrAttendDates[0].m_nDay, 14);
     for (const CStudent &s : cls().m_arrStudents)
         EXPECT_EQ(s.m_arrAttendance.size(), 1u);
-    const int student = static_cast<int>(doc.m_arrOrder.empty() ? 0 : doc.m_arrOrder[0]);
+    const int student =
+        static_cast<int>(doc.viewState().order().empty() ? 0 : doc.viewState().order()[0]);
     EXPECT_EQ(cls().m_arrStudents[size_t(student)].m_arrAttendance[0].m_bUnexcused, 1);
     EXPECT_EQ(cell(0, 1), "1"); // TU
     EXPECT_EQ(doc.undoName(), "Attendance");
@@ -146,7 +147,7 @@ TEST_F(Attendance, AnEditStaysWithItsDateAndTheRecordsSurviveSaving)
     ASSERT_TRUE(doc.save());
     std::string bytes, error;
     ASSERT_TRUE(readWholeFile(file.toStdString(), bytes, error));
-    EXPECT_EQ(bytes, writeGradebook(cls(), doc.password(), doc.m_nSortMode));
+    EXPECT_EQ(bytes, writeGradebook(cls(), doc.password(), doc.viewState().sortMode()));
     Gradebook reread;
     ASSERT_TRUE(readGradebook(bytes, FileFormat::Current, reread, error));
     EXPECT_EQ(reread.cls.m_arrAttendDates.size(), 2u);
@@ -163,11 +164,13 @@ TEST_F(Attendance, AClickTogglesAndLaterStudentsAndTheOrderAreFollowed)
     ASSERT_EQ(cls().m_arrAttendDates.size(), 1u);
     EXPECT_EQ(cls().m_arrStudents[0].m_arrAttendance[0].m_bExcused, 1);
 
-    // A student added after the date: "P" and 0 for it.
-    {
-        const CQuillaneDoc::Step step(doc, "Add Student", doc.here());
-        doc.editRecords().AddStudent("S9", "Zed");
-    }
+    // A student added after the date gets an entry of its own for it, stored as present and
+    // on time, and shown as "P" and 0.
+    doc.change("Add Student", doc.here(), [](CClass &records) { records.AddStudent("S9", "Zed"); });
+    ASSERT_EQ(cls().m_arrStudents[3].m_arrAttendance.size(), 1u);
+    EXPECT_EQ(cls().m_arrStudents[3].m_arrAttendance[0].m_bUnexcused, 0);
+    EXPECT_EQ(cls().m_arrStudents[3].m_arrAttendance[0].m_bExcused, 0);
+    EXPECT_EQ(cls().m_arrStudents[3].m_arrAttendance[0].m_nLateMinutes, 0);
     CAttendanceDlg again(doc);
     again.calendar()->setSelectedDate(QDate(2026, 9, 14));
     settle();
@@ -175,7 +178,7 @@ TEST_F(Attendance, AClickTogglesAndLaterStudentsAndTheOrderAreFollowed)
     EXPECT_EQ(again.model()->index(3, 6).data().toString(), "0");
 
     // Rows follow the editor's order, and each total stays with its student.
-    doc.m_arrOrder = {3, 2, 1, 0};
+    doc.viewState().setOrder({3, 2, 1, 0});
     CAttendanceDlg sorted(doc);
     sorted.calendar()->setSelectedDate(QDate(2026, 9, 14));
     settle();

@@ -90,13 +90,11 @@ TEST_F(Document, SavingWritesTheRecordsAndClearsTheModifiedFlag)
     CQuillaneDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path("class.QL2")));
     EXPECT_EQ(doc.title(), "class.QL2");
-    EXPECT_EQ(doc.m_nSortMode, 3);
+    EXPECT_EQ(doc.viewState().sortMode(), 3);
 
-    QSignalSpy commits(&doc, &CQuillaneDoc::commitPendingEditRequested);
-    {
-        const CQuillaneDoc::Step step(doc, "Rename", doc.here());
-        doc.editRecords().GetStudent(0).m_strLastName = "Okonkwo";
-    }
+    doc.change("Rename", doc.here(),
+               [](CClass &records) { records.GetStudent(0).m_strLastName = "Okonkwo"; });
+    QSignalSpy commits(&doc, &CQuillaneDoc::settleRequested);
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.save());
     EXPECT_EQ(commits.count(), 1);
@@ -130,8 +128,8 @@ TEST_F(Document, OpeningChoosesTheFormatByTheName)
         EXPECT_EQ(ui.messages.size(), c.olderMessage ? 1 : 0);
         if (c.olderMessage) {
             EXPECT_EQ(ui.messages[0], CQuillaneDoc::olderFormatMessage());
-            EXPECT_EQ(doc.m_nVersion, 1);
-            EXPECT_EQ(doc.m_nFileFormat, 1);
+            EXPECT_EQ(doc.version(), 1);
+            EXPECT_EQ(doc.fileFormat(), 1);
         }
     }
 }
@@ -149,7 +147,7 @@ TEST_F(Document, AnOlderGradebookIsSavedThroughSaveAsInTheCurrentFormat)
     ASSERT_TRUE(doc.save());
     EXPECT_EQ(ui.saveTitles, QStringList{"biology.QLB"});
     EXPECT_EQ(doc.path(), path("biology.QL2"));
-    EXPECT_EQ(doc.m_nVersion, 6);
+    EXPECT_EQ(doc.version(), 6);
     const std::string written = bytesOf(path("biology.QL2"));
     EXPECT_EQ(written.substr(0, 2), std::string("\x06\x00", 2));
     EXPECT_EQ(bytesOf(path("biology.QLB")), bytesOf(QUILLANE_TEST_DATA "/version1-older.QLB"));
@@ -255,10 +253,7 @@ TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
     ScriptedInteraction ui;
     CQuillaneDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
-    {
-        const CQuillaneDoc::Step step(doc, "Notes", doc.here());
-        doc.editRecords().m_strNotes = "changed";
-    }
+    doc.change("Notes", doc.here(), [](CClass &records) { records.m_strNotes = "changed"; });
     doc.SetModifiedFlag();
 
     // Save As into a folder that does not exist: the name and title stay as they were.
@@ -302,8 +297,7 @@ TEST_F(Document, EveryFailedSaveStepIsToldAndKeepsTheChange)
     write(file, original);
     auto openChanged = [&](CQuillaneDoc &doc) {
         ASSERT_TRUE(doc.OnOpenDocument(file));
-        const CQuillaneDoc::Step change(doc, "Notes", doc.here());
-        doc.editRecords().m_strNotes = "changed";
+        doc.change("Notes", doc.here(), [](CClass &records) { records.m_strNotes = "changed"; });
         doc.SetModifiedFlag();
     };
     size_t steps = 0;
@@ -477,10 +471,7 @@ TEST_F(Document, AnUndoThatCannotRestoreLeavesTheGradebookAsItWas)
     ScriptedInteraction ui;
     CQuillaneDoc doc;
     doc.newBlank();
-    {
-        const CQuillaneDoc::Step step(doc, "Notes", doc.here());
-        doc.editRecords().m_strNotes = "first";
-    }
+    doc.change("Notes", doc.here(), [](CClass &records) { records.m_strNotes = "first"; });
     // Records changed behind the history's back (no command of the program can do this):
     // the step no longer fits them.
     const_cast<CClass &>(*doc.classRecord()).m_strNotes = "changed elsewhere, and longer";

@@ -45,7 +45,7 @@ TEST_F(ChartView, TheGraphOfAnotherCategoryStartsWithGraphSetup)
 {
     selectTerm(1);
     selectCategory(1);
-    EXPECT_EQ(doc->m_bGraphSetUp, 0);
+    EXPECT_EQ(doc->viewState().graphSetUp(), 0);
     ScriptedInteraction ui;
     QString title;
     QStringList items;
@@ -66,7 +66,7 @@ TEST_F(ChartView, TheGraphOfAnotherCategoryStartsWithGraphSetup)
     EXPECT_EQ(chart->input().matrix.values, (std::vector<int>{0, 7, 0}));
 
     // Another type redraws at once with the same choice; nothing is asked again.
-    doc->m_nGraphType = 1;
+    doc->viewState().setGraphType(1);
     emit doc->graphChanged();
     EXPECT_EQ(chart->input().type, 1);
     EXPECT_EQ(chart->input().matrix.values, (std::vector<int>{0, 7, 0}));
@@ -75,16 +75,16 @@ TEST_F(ChartView, TheGraphOfAnotherCategoryStartsWithGraphSetup)
 TEST_F(ChartView, CancellingGraphSetupKeepsTheChoice)
 {
     doc->selectLevel(1, 0);
-    doc->m_bGraphSetUp = 1;
-    doc->m_arrGraphStudents = {0, 2};
-    doc->m_arrGraphItems = {1};
+    doc->viewState().setGraphSetUp(true);
+    doc->viewState().setGraphStudents({0, 2});
+    doc->viewState().setGraphItems({1});
     CGraphSetupDlg dialog(*doc);
     dialog.studentList()->clearSelection();
     dialog.reject();
-    EXPECT_EQ(doc->m_arrGraphStudents, (std::vector<unsigned>{0, 2}));
-    EXPECT_EQ(doc->m_arrGraphItems, std::vector<unsigned>{1});
+    EXPECT_EQ(doc->viewState().graphStudents(), (std::vector<unsigned>{0, 2}));
+    EXPECT_EQ(doc->viewState().graphItems(), std::vector<unsigned>{1});
     // A setup cancelled when the graph is first shown leaves "No Selection".
-    doc->m_bGraphSetUp = 0;
+    doc->viewState().setGraphSetUp(false);
     ScriptedInteraction ui;
     ui.dialogs = {[](QDialog &d) {
         d.reject();
@@ -98,8 +98,8 @@ TEST_F(ChartView, ThePrintDialogsChoiceIsTheGraphsChoice)
 {
     // The Print dialog keeps "Essay" as item 2 (its list line 1).
     doc->selectLevel(1, 1);
-    doc->m_arrGraphStudents = {0};
-    doc->m_arrGraphItems = {2};
+    doc->viewState().setGraphStudents({0});
+    doc->viewState().setGraphItems({2});
     CGraphSetupDlg dialog(*doc);
     ASSERT_EQ(dialog.itemList()->count(), 2);
     EXPECT_FALSE(dialog.itemList()->item(0)->isSelected());
@@ -109,15 +109,15 @@ TEST_F(ChartView, ThePrintDialogsChoiceIsTheGraphsChoice)
     dialog.itemList()->clearSelection();
     dialog.itemList()->item(0)->setSelected(true);
     dialog.accept();
-    EXPECT_EQ(doc->m_arrGraphItems, std::vector<unsigned>{1});
+    EXPECT_EQ(doc->viewState().graphItems(), std::vector<unsigned>{1});
 }
 
 TEST_F(ChartView, TheGraphPrintsAsOnePageAndSavesAsPictures)
 {
     doc->selectLevel(1, 1);
-    doc->m_bGraphSetUp = 1;
-    doc->m_arrGraphStudents = {0, 1};
-    doc->m_arrGraphItems = {1, 2};
+    doc->viewState().setGraphSetUp(true);
+    doc->viewState().setGraphStudents({0, 1});
+    doc->viewState().setGraphItems({1, 2});
     auto chart = showGraph();
     ASSERT_FALSE(chart->input().matrix.empty());
 

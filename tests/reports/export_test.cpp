@@ -21,7 +21,7 @@ protected:
         open(editorClass());
         selectTerm(1);
         // Sorted Z to A by last name in the grid: the export keeps the class order.
-        doc->m_arrOrder = {2, 0, 1};
+        doc->viewState().setOrder({2, 0, 1});
     }
     QByteArray expectedCsv()
     {

@@ -82,9 +82,9 @@ protected:
 
 TEST_F(PrintFlowTest, TheDialogListsStudentsInDisplayOrderAndTheItemsOfTheLevel)
 {
-    doc->m_arrOrder = {2, 0, 1};
-    doc->m_arrGraphStudents = {1, 2};
-    doc->m_arrGraphItems = {2};
+    doc->viewState().setOrder({2, 0, 1});
+    doc->viewState().setGraphStudents({1, 2});
+    doc->viewState().setGraphItems({2});
     struct Case {
         int term, group;
         const char *title;
@@ -118,8 +118,8 @@ TEST_F(PrintFlowTest, ChangingThePrintoutKeepsTheSamePositionsChosen)
     select(dialog.studentList(), {0, 2});
     dialog.accept();
     EXPECT_EQ(dialog.printout(), CPrintSelectDlg::StudentSummary);
-    EXPECT_EQ(doc->m_arrGraphStudents, (std::vector<unsigned>{0, 2}));
-    EXPECT_EQ(doc->m_arrGraphItems, std::vector<unsigned>{2});
+    EXPECT_EQ(doc->viewState().graphStudents(), (std::vector<unsigned>{0, 2}));
+    EXPECT_EQ(doc->viewState().graphItems(), std::vector<unsigned>{2});
 }
 
 TEST_F(PrintFlowTest, SelectAllAndClearAllWorkOnTheirOwnList)
@@ -142,7 +142,7 @@ TEST_F(PrintFlowTest, SelectAllAndClearAllWorkOnTheirOwnList)
 TEST_F(PrintFlowTest, TheEmailModeChoosesStudentsAndCategoriesOnly)
 {
     doc->selectLevel(1, 0);
-    doc->m_arrGraphItems = {1, 2};
+    doc->viewState().setGraphItems({1, 2});
     CPrintSelectDlg dialog(*doc, CPrintSelectDlg::EmailReport);
     EXPECT_EQ(dialog.windowTitle(), "Send E-Mail Report");
     EXPECT_TRUE(dialog.studentSummaryButton()->isChecked());
@@ -151,16 +151,15 @@ TEST_F(PrintFlowTest, TheEmailModeChoosesStudentsAndCategoriesOnly)
     // It starts with no category chosen, even when it is cancelled.
     EXPECT_TRUE(selected(dialog.itemList()).empty());
     dialog.reject();
-    EXPECT_TRUE(doc->m_arrGraphItems.empty());
+    EXPECT_TRUE(doc->viewState().graphItems().empty());
 }
 
 TEST_F(PrintFlowTest, MoreThan35StudentsBringTheDialogBackWithTheChoiceMade)
 {
     for (int s = 0; s < 33; ++s)
         cls().AddStudent("X" + std::to_string(s), "Extra");
-    doc->m_arrOrder.clear();
-    for (unsigned p = 0; p < 36; ++p)
-        doc->m_arrOrder.push_back(p);
+    doc->viewState().setOrder({});
+    doc->viewState().keepOrderComplete(36);
     ScriptedInteraction ui;
     std::vector<unsigned> shownAgain;
     std::vector<int> all;
@@ -189,7 +188,7 @@ TEST_F(PrintFlowTest, MoreThan35StudentsBringTheDialogBackWithTheChoiceMade)
 TEST_F(PrintFlowTest, TheChosenStudentsPrintInDisplayOrderAtTheEditorsLevel)
 {
     doc->selectLevel(1, 1);
-    doc->m_arrOrder = {2, 0, 1};
+    doc->viewState().setOrder({2, 0, 1});
     ScriptedInteraction ui;
     ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, {0, 2}, {1})};
     ASSERT_TRUE(run(PrintFlow::Output::Direct));

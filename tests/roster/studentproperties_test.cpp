@@ -130,14 +130,16 @@ TEST_F(StudentProperties, NotesEscapeAndDeletingTheLastStudent)
     selectCell(0, 1);
     auto dialog = openDialog();
     ScriptedInteraction ui;
-    // Notes, then Cancel: the gradebook counts as modified all the same.
+    // Notes, then Cancel: nothing changed, so the gradebook is not modified and there is
+    // nothing to undo.
     ui.dialogs = {[](QDialog &notes) {
         EXPECT_NE(dynamic_cast<CNotesDlg *>(&notes), nullptr);
         notes.reject();
         return notes.result();
     }};
     dialog->button("&Notes")->click();
-    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(doc->canUndo());
     ui.dialogs = {[](QDialog &notes) {
         dynamic_cast<CNotesDlg &>(notes).editor()->setPlainText("Needs glasses");
         notes.accept();
@@ -145,6 +147,8 @@ TEST_F(StudentProperties, NotesEscapeAndDeletingTheLastStudent)
     }};
     dialog->button("&Notes")->click();
     EXPECT_EQ(cls().GetStudent(0).m_strNotes, "Needs glasses");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->undoName(), "Student Notes");
 
     // Escape after editing: closed, nothing written, nothing asked.
     dialog->field(CStudentPropertiesDlg::Id)->setText("CHANGED");
@@ -280,4 +284,36 @@ TEST_F(StudentProperties, AddAllRemainingAddsEveryGoodLineAsOneStep)
     dialog->button("&Import")->click();
     EXPECT_EQ(ui.messages.last(), "There was an error using the import file. Please make sure "
                                   "no other applications are using it and try again.");
+}
+
+// Next shows a line in the fields; "Add all remaining" then adds that line too, and a line
+// added with Add is not added again.
+TEST_F(StudentProperties, AddAllRemainingStartsWithTheLineNextShowed)
+{
+    open(editorClass());
+    const QString file = folder.path("class.csv");
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("ID,First,Last\nS4,Dee,Ray\nS5,Eve,Oh\nS6,Fay,Ho\n");
+    csv.close();
+    auto dialog = openDialog();
+    ScriptedInteraction ui;
+    ui.dialogs = {importColumns(ui, file)};
+    dialog->button("&Import")->click();
+    dialog->button("&Next (Import)")->click(); // Dee, shown and not added
+    dialog->button("Add all remaining")->click();
+    ASSERT_EQ(cls().GetStudentCount(), 6);
+    EXPECT_EQ(cls().GetStudent(3).m_strFirstName, "Dee");
+    EXPECT_EQ(cls().GetStudent(5).m_strFirstName, "Fay");
+
+    ui.dialogs = {importColumns(ui, file)};
+    dialog->button("&Import")->click();
+    dialog->button("&Next (Import)")->click(); // Dee again
+    dialog->button("&Add")->click();
+    dialog->button("&Next (Import)")->click(); // Eve, shown
+    dialog->button("Add all remaining")->click();
+    ASSERT_EQ(cls().GetStudentCount(), 9);
+    EXPECT_EQ(cls().GetStudent(6).m_strFirstName, "Dee");
+    EXPECT_EQ(cls().GetStudent(7).m_strFirstName, "Eve");
+    EXPECT_EQ(cls().GetStudent(8).m_strFirstName, "Fay");
 }

@@ -158,7 +158,7 @@ TEST_F(MainFrame, ChangingTabsBuildsTheOtherViewAfresh)
     EXPECT_TRUE(editor.isNull());
     ASSERT_NE(child->chartView(), nullptr);
     EXPECT_FALSE(child->graphMode());
-    EXPECT_TRUE(child->document()->m_bGraphActive);
+    EXPECT_TRUE(child->document()->viewState().graphActive());
     EXPECT_FALSE(frame.action("actionGraphMode")->isChecked());
     EXPECT_FALSE(frame.action("actionChangePassword")->isEnabled());
 
@@ -176,7 +176,7 @@ TEST_F(MainFrame, ChangingTabsBuildsTheOtherViewAfresh)
     EXPECT_FALSE(child->graphMode());
     ASSERT_NE(child->editorView(), nullptr);
     EXPECT_TRUE(chart.isNull());
-    EXPECT_FALSE(child->document()->m_bGraphActive);
+    EXPECT_FALSE(child->document()->viewState().graphActive());
     EXPECT_EQ(child->tabBar()->currentIndex(), 0);
 }
 
@@ -266,12 +266,12 @@ TEST_F(MainFrame, EditorCommandsReachTheActiveEditor)
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(frame.action("actionPercent")->isChecked());
     frame.action("actionPercent")->trigger();
-    EXPECT_EQ(child->document()->m_bPercent, 0);
+    EXPECT_EQ(child->document()->viewState().percent(), false);
     EXPECT_FALSE(frame.action("actionPercent")->isChecked());
 
     EXPECT_TRUE(frame.action("actionNoSort")->isChecked());
     frame.action("actionSortLastDescending")->trigger();
-    EXPECT_EQ(child->document()->m_nSortMode, 4);
+    EXPECT_EQ(child->document()->viewState().sortMode(), 4);
     EXPECT_TRUE(frame.action("actionSortLastDescending")->isChecked());
 
     // With the graph shown, the editor's commands are off.
