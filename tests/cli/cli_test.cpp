@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sys/wait.h>
 
@@ -360,6 +361,25 @@ TEST_F(Cli, ExportWritesATermAsCsvOrAsAWorkbook)
         expectOneLineError(run(arguments));
     }
     EXPECT_FALSE(fs::exists(path("x.csv")));
+}
+
+TEST_F(Cli, ExportNamesTheSheetAfterAnyTermName)
+{
+    // libxlsxwriter refuses a sheet name with an apostrophe at either end.
+    for (const std::string name :
+         {"'25 Fall", "Spring '25'", "Évaluation trimestrielle été ééééé"}) {
+        SCOPED_TRACE(name);
+        Gradebook g = gradedClass();
+        g.cls.m_arrTerms[1].m_strName = name;
+        std::string error;
+        ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(g), false, error));
+        const CliResult r = run("export " + path("class.QL2") + " --xlsx " + path("t.xlsx"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::string written;
+        ASSERT_TRUE(readWholeFile(path("t.xlsx"), written, error));
+        EXPECT_EQ(written.substr(0, 2), "PK");
+        fs::remove(path("t.xlsx"));
+    }
 }
 
 TEST_F(Cli, ReportPrintsTheHtmlOfAStudentsReport)
