@@ -329,6 +329,26 @@ TEST_F(Cli, StatsRefusesPositionsOutsideTheGradebook)
     EXPECT_NE(r.err.find("the gradebook has no terms"), std::string::npos) << r.err;
 }
 
+TEST_F(Cli, ReadingSaysWhenItRepairedTheFile)
+{
+    Gradebook damaged = gradedClass();
+    damaged.cls.m_arrStudents[1].m_arrTerms.clear(); // Ann lacks her marks
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("damaged.QL2"), writeGradebook(damaged), false, error));
+    ASSERT_TRUE(saveFileSafely(path("sound.QL2"), writeGradebook(gradedClass()), false, error));
+    for (const std::string command : {"info", "dump", "grades"}) {
+        SCOPED_TRACE(command);
+        const CliResult repaired = run(command + " " + path("damaged.QL2"));
+        EXPECT_EQ(repaired.status, 0) << repaired.err;
+        EXPECT_FALSE(repaired.out.empty());
+        EXPECT_EQ(repaired.err, "quillane-cli: " + path("damaged.QL2") +
+                                    " was damaged: some students lacked marks or attendance "
+                                    "entries of the class; they were added as not entered (the "
+                                    "file is unchanged)\n");
+        EXPECT_EQ(run(command + " " + path("sound.QL2")).err, "");
+    }
+}
+
 TEST_F(Cli, ExportWritesATermAsCsvOrAsAWorkbook)
 {
     std::string error;
