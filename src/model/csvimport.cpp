@@ -33,16 +33,18 @@ std::string tooLarge()
 
 void CsvTable::clear()
 {
-    m_fields.clear();
-    m_rowStarts.clear();
-    m_lineJumps.clear();
-    m_shortenedLines.clear();
-    m_unclosedQuoteLines.clear();
-    m_encoding = Encoding::Utf8;
+    *this = CsvTable(); // the memory of a larger file read before goes too
 }
 
 bool CsvTable::addField(std::string_view raw)
 {
+    // Most fields are short plain ASCII: they are kept as they are.
+    if (raw.size() <= maxFieldCharacters &&
+        std::all_of(raw.begin(), raw.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; })) {
+        m_fields.append(raw);
+        m_fields += fieldEnd;
+        return false;
+    }
     const std::string decoded = decodeStoredText(raw);
     const std::string_view text = decoded;
     size_t characters = 0;
@@ -89,13 +91,18 @@ bool CsvTable::parse(std::string_view bytes, std::string &error)
     } else if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
     }
+    // Room for what the rows take, reserved once: growing by doubling would cost up to twice
+    // as much (the old and the new block at once), and shrinking afterwards another copy. A
+    // field takes its bytes and an end (as many as the commas and line ends it replaces); a
+    // row starts at most at each line.
     m_fields.reserve(bytes.size() + 1);
+    m_rowStarts.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
 
     const size_t n = bytes.size();
     size_t i = 0;
     int line = 1;
     int previousLine = 0;
-    std::string raw; // one field's bytes, quotes undone; reused
+    std::string raw; // a quoted field's bytes, quotes undone; reused
     while (i < n) {
         if (previousLine != 0 && line != previousLine + 1)
             m_lineJumps.push_back({static_cast<uint32_t>(m_rowStarts.size()), line});
@@ -105,7 +112,9 @@ bool CsvTable::parse(std::string_view bytes, std::string &error)
         bool shortened = false;
         for (;;) {
             raw.clear();
-            if (i < n && bytes[i] == '"') {
+            std::string_view unquoted; // an unquoted field is read in place
+            const bool quoted = i < n && bytes[i] == '"';
+            if (quoted) {
                 // Quoted: to the closing quote; "" is a quote.
                 const size_t open = i++;
                 const int openLine = line;
@@ -145,12 +154,13 @@ bool CsvTable::parse(std::string_view bytes, std::string &error)
                 const size_t start = i;
                 while (i < n && bytes[i] != ',' && bytes[i] != '\n')
                     ++i;
-                raw.assign(bytes.substr(start, i - start));
+                unquoted = bytes.substr(start, i - start);
             }
             const bool lineEnds = i >= n || bytes[i] == '\n';
-            if (lineEnds && !raw.empty() && raw.back() == '\r')
-                raw.pop_back();
-            shortened = addField(raw) || shortened;
+            std::string_view field = quoted ? std::string_view(raw) : unquoted;
+            if (lineEnds && !field.empty() && field.back() == '\r')
+                field.remove_suffix(1);
+            shortened = addField(field) || shortened;
             if (lineEnds)
                 break;
             ++i; // the comma
@@ -162,8 +172,6 @@ bool CsvTable::parse(std::string_view bytes, std::string &error)
             ++line;
         }
     }
-    m_fields.shrink_to_fit();
-    m_rowStarts.shrink_to_fit();
     return true;
 }
 
