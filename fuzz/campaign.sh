@@ -13,8 +13,9 @@ declare -A corpus=(
   [renovane_serverfile_fuzzer]=serverfile-corpus [renovane_version_fuzzer]=version-corpus
 )
 # The student import reads files of up to 64 MiB: its inputs may grow to megabytes, past
-# libFuzzer's usual 4 KB, so that the size of what the reader keeps shows.
-declare -A options=([csv_reader_fuzzer]=-max_len=4194304)
+# libFuzzer's usual 4 KB, and at once rather than a little at a time, so that the size of what
+# the reader keeps shows.
+declare -A options=([csv_reader_fuzzer]="-max_len=4194304 -len_control=0")
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(gradebook_reader_fuzzer clipboard_reader_fuzzer
   csv_reader_fuzzer renovane_ini_fuzzer renovane_serverfile_fuzzer renovane_version_fuzzer)
