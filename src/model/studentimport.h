@@ -33,7 +33,9 @@ public:
         std::vector<int> alreadyInClass; // the student is in the class already
     };
 
+    // Reads `table`, which must outlive the import (a temporary is refused).
     StudentImport(const CsvTable &table, const Columns &columns);
+    StudentImport(const CsvTable &&, const Columns &) = delete;
 
     // The first row of students: the second when the first is the heading.
     size_t firstRow() const;
