@@ -12,6 +12,10 @@ declare -A corpus=(
   [csv_reader_fuzzer]=csv-corpus [renovane_ini_fuzzer]=ini-corpus
   [renovane_serverfile_fuzzer]=serverfile-corpus [renovane_version_fuzzer]=version-corpus
 )
+# The student import reads files of up to 64 MiB: its inputs may grow to megabytes, past
+# libFuzzer's usual 4 KB, and at once rather than a little at a time, so that the size of what
+# the reader keeps shows.
+declare -A options=([csv_reader_fuzzer]="-max_len=4194304 -len_control=0")
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(gradebook_reader_fuzzer clipboard_reader_fuzzer
   csv_reader_fuzzer renovane_ini_fuzzer renovane_serverfile_fuzzer renovane_version_fuzzer)
@@ -21,7 +25,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$findings"
   start=$SECONDS
   (cd "$logs" && "$OLDPWD/build-fuzz/fuzz/$target" -runs=$((executions / 2)) -jobs=2 -workers=2 \
-    -print_final_stats=1 "$OLDPWD/$findings" "$OLDPWD/fuzz/${corpus[$target]}" >/dev/null 2>&1) || true
+    -print_final_stats=1 ${options[$target]:-} "$OLDPWD/$findings" "$OLDPWD/fuzz/${corpus[$target]}" >/dev/null 2>&1) || true
   runs=$(cat "$logs"/fuzz-*.log | awk '/stat::number_of_executed_units/ {s += $2} END {print s + 0}')
   cov=$(cat "$logs"/fuzz-*.log | grep -o 'cov: [0-9]*' | awk '{print $2}' | sort -n | tail -1)
   ft=$(cat "$logs"/fuzz-*.log | grep -o 'ft: [0-9]*' | awk '{print $2}' | sort -n | tail -1)

@@ -13,6 +13,7 @@ void runStats(const std::vector<std::string> &words);
 void runOrder(const std::vector<std::string> &words);
 void runExport(const std::vector<std::string> &words);
 void runReport(const std::vector<std::string> &words);
+void runImport(const std::vector<std::string> &words);
 #ifdef QUILLANE_CLI_PRINT
 // Draws with Qt's GUI library; the only command that needs it.
 void runPrint(const std::vector<std::string> &words);

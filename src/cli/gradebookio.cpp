@@ -3,6 +3,7 @@
 #include "filestorage.h"
 #include "gradebookformat.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 Gradebook loadGradebook(const std::string &path)
@@ -13,6 +14,14 @@ Gradebook loadGradebook(const std::string &path)
     Gradebook gradebook;
     if (!readGradebook(bytes, formatForPath(path), gradebook, error))
         throw std::runtime_error(path + ": not a readable gradebook: " + error);
+    // The commands go on with the repaired records, but never in silence: the file on the disk
+    // still lacks the entries.
+    if (gradebook.repaired)
+        std::fprintf(stderr,
+                     "quillane-cli: %s was damaged: some students lacked marks or attendance "
+                     "entries of the class; they were added as not entered (the file is "
+                     "unchanged)\n",
+                     path.c_str());
     return gradebook;
 }
 

@@ -25,6 +25,8 @@ const char *usageText =
     "  order FILE --mode M [--term T]\n"
     "  export FILE [--term T] (--csv OUT | --xlsx OUT)\n"
     "  report FILE --student P [--term T] [--categories all|G,H,...]\n"
+    "  import FILE ROSTER.csv [--heading yes|no] [--id N] [--first N] [--last N] [--parent N]\n"
+    "        [--email N] [--home N] [--work N] [--duplicates skip|add]\n"
 #ifdef QUILLANE_CLI_PRINT
     "  print FILE --out OUT.pdf (--class-summary | --student-summary) [--term T]\n"
     "        [--category G] [--students all|P,Q,...] [--items all|V,W,...] [--page a4|letter]\n"
@@ -36,9 +38,10 @@ const char *usageText =
 int main(int argc, char **argv)
 {
     const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands = {
-        {"new", runNew},     {"dump", runDump},     {"convert", runConvert},
-        {"info", runInfo},   {"grades", runGrades}, {"stats", runStats},
-        {"order", runOrder}, {"export", runExport}, {"report", runReport},
+        {"new", runNew},       {"dump", runDump},     {"convert", runConvert},
+        {"info", runInfo},     {"grades", runGrades}, {"stats", runStats},
+        {"order", runOrder},   {"export", runExport}, {"report", runReport},
+        {"import", runImport},
 #ifdef QUILLANE_CLI_PRINT
         {"print", runPrint},
 #endif

@@ -3,21 +3,14 @@
 #include "cassigndefinition.h"
 #include "numbertext.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
-// The number of characters of a UTF-8 text: bytes that do not continue a character.
-size_t characterCount(const std::string &text)
-{
-    size_t count = 0;
-    for (unsigned char byte : text)
-        count += (byte & 0xC0) != 0x80;
-    return count;
-}
-
 std::string trimmed(const std::string &text)
 {
     const auto first = text.find_first_not_of(" \t");
@@ -58,20 +51,21 @@ void CAssignment::SetText(const std::string &text)
 {
     if (text == "*") {
         m_bEntered = 0;
-    } else if (characterCount(text) <= 5) {
-        std::string number = text;
-        if (const auto comma = number.find(','); comma != std::string::npos)
-            number[comma] = '.';
-        m_fMark = static_cast<float>(leadingNumber(number));
-        m_bEntered = 1;
-    } else {
-        m_bEntered = 0;
+        return;
     }
+    std::string number = text;
+    if (const auto comma = number.find(','); comma != std::string::npos)
+        number[comma] = '.';
+    // A number beyond what a float holds would be undefined as a float; IsMarkText refuses it.
+    const double value = leadingNumber(number);
+    const double largest = std::numeric_limits<float>::max();
+    m_fMark = static_cast<float>(std::isnan(value) ? 0.0 : std::clamp(value, -largest, largest));
+    m_bEntered = 1;
 }
 
 bool CAssignment::IsMarkText(const std::string &text)
 {
-    if (text == "*" || characterCount(text) > 5)
+    if (text == "*")
         return true;
     // [+-] digits [(.|,) digits], at least one digit, blanks around it.
     const std::string number = trimmed(text);
@@ -88,5 +82,10 @@ bool CAssignment::IsMarkText(const std::string &text)
         else
             return false;
     }
-    return digits > 0;
+    if (digits == 0)
+        return false;
+    std::string point = number;
+    if (const auto comma = point.find(','); comma != std::string::npos)
+        point[comma] = '.';
+    return std::fabs(leadingNumber(point)) <= std::numeric_limits<float>::max();
 }

@@ -196,10 +196,18 @@ std::string CStudent::GetCellText(int column, const CClass &cls, short group, bo
 namespace
 {
 
-// Clears the first mark that `better` prefers over every other entered mark, starting from
-// `start`. When no mark qualifies, the first mark is cleared all the same.
+// What Drop Lowest and Drop Highest compare: the effective mark as a share of the assignment's
+// maximum, so that 10 of 10 ranks above 20 of 50; by points where there is no maximum.
+float dropRank(const CAssignment &mark, const CAssignDefinition &definition)
+{
+    const float points = mark.GetMark(definition);
+    return definition.HasMaximum() ? points / definition.m_fMaxPoints : points;
+}
+
+// Clears the first entered mark that `better` prefers over every other entered mark. When no
+// mark is entered, the first mark is cleared all the same.
 template <typename Better>
-void dropMark(CStudent &student, int group, const CClass &cls, float start, Better better)
+void dropMark(CStudent &student, int group, const CClass &cls, Better better)
 {
     const int term = cls.m_nCurrentTerm;
     const CGroupDefinition *definition = cls.GetGroupDefinition(group);
@@ -207,14 +215,20 @@ void dropMark(CStudent &student, int group, const CClass &cls, float start, Bett
     if (!definition || !marks || definition->m_arrAssignments.empty() ||
         marks->m_arrAssignments.empty())
         return;
-    float best = start;
+    bool found = false;
+    float best = 0;
     size_t pick = 0;
     const size_t count =
         std::min(definition->m_arrAssignments.size(), marks->m_arrAssignments.size());
     for (size_t a = 0; a < count; ++a) {
-        const float x = marks->m_arrAssignments[a].GetMark(definition->m_arrAssignments[a]);
-        if (better(x, best) && x > -1.0f) {
-            best = x;
+        const CAssignment &mark = marks->m_arrAssignments[a];
+        const CAssignDefinition &assignment = definition->m_arrAssignments[a];
+        if (mark.GetMark(assignment) <= -1.0f)
+            continue; // not entered (or no number)
+        const float rank = dropRank(mark, assignment);
+        if (!found || better(rank, best)) {
+            found = true;
+            best = rank;
             pick = a;
         }
     }
@@ -225,12 +239,12 @@ void dropMark(CStudent &student, int group, const CClass &cls, float start, Bett
 
 void CStudent::DropLowest(int group, const CClass &cls)
 {
-    dropMark(*this, group, cls, 9999.0f, [](float x, float best) { return x < best; });
+    dropMark(*this, group, cls, [](float x, float best) { return x < best; });
 }
 
 void CStudent::DropHighest(int group, const CClass &cls)
 {
-    dropMark(*this, group, cls, 0.0f, [](float x, float best) { return x > best; });
+    dropMark(*this, group, cls, [](float x, float best) { return x > best; });
 }
 
 int CStudent::UnexcusedCount() const

@@ -59,7 +59,9 @@ public:
     std::string GetCellText(int column, const CClass &cls, short group, bool numbersOnly,
                             bool percent, const LetterScale &scale) const;
 
-    // Clears the lowest (highest) entered mark of a category of the current term.
+    // Clears the lowest (highest) entered mark of a category of the current term, marks
+    // compared as shares of their maximum points (after cap and minimum); the first of equal
+    // marks goes.
     void DropLowest(int group, const CClass &cls);
     void DropHighest(int group, const CClass &cls);
 

@@ -1,30 +1,124 @@
 #include "csvimport.h"
 
+#include "filestorage.h"
 #include "textcodec.h"
 
-std::string CsvRow::field(int column) const
+#include <algorithm>
+#include <filesystem>
+
+namespace
 {
-    if (column < 1 || static_cast<size_t>(column) > fields.size())
-        return {};
-    return fields[static_cast<size_t>(column) - 1];
+constexpr char fieldEnd = '\x1F'; // the unit separator: a control character, never kept
+
+// Whether the UTF-8 sequence at `text[i]` is a control character: C0, DEL or C1.
+size_t controlLength(std::string_view text, size_t i)
+{
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F)
+        return 1;
+    if (c == 0xC2 && i + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (next >= 0x80 && next <= 0x9F)
+            return 2;
+    }
+    return 0;
 }
 
-std::vector<CsvRow> parseCsv(std::string_view bytes)
+std::string tooLarge()
 {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    return "the file is larger than " + std::to_string(CsvTable::maxBytes >> 20) +
+           " MiB, far more than any class list";
+}
+} // namespace
+
+void CsvTable::clear()
+{
+    *this = CsvTable(); // the memory of a larger file read before goes too
+}
+
+bool CsvTable::addField(std::string_view raw)
+{
+    // Most fields are short plain ASCII: they are kept as they are.
+    if (raw.size() <= maxFieldCharacters &&
+        std::all_of(raw.begin(), raw.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; })) {
+        m_fields.append(raw);
+        m_fields += fieldEnd;
+        return false;
+    }
+    const std::string decoded = decodeStoredText(raw);
+    const std::string_view text = decoded;
+    size_t characters = 0;
+    bool cut = false;
+    for (size_t i = 0; i < text.size() && !cut;) {
+        size_t end = i + controlLength(text, i);
+        if (end != i) {
+            // Line breaks and tabs part words; the other controls are noise.
+            const bool space = text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                               text[i] == '\v' || text[i] == '\f';
+            if (space && !(cut = characters == maxFieldCharacters)) {
+                m_fields += ' ';
+                ++characters;
+            }
+            i = end;
+            continue;
+        }
+        if ((cut = characters == maxFieldCharacters))
+            break;
+        // The whole character: its continuation bytes with it.
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        m_fields.append(text.substr(i, end - i));
+        ++characters;
+        i = end;
+    }
+    m_fields += fieldEnd;
+    return cut;
+}
+
+bool CsvTable::parse(std::string_view bytes, std::string &error)
+{
+    clear();
+    if (bytes.size() > maxBytes) {
+        error = tooLarge();
+        return false;
+    }
+    std::string converted;
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        m_encoding = bytes[0] == '\xFE' ? Encoding::Utf16BigEndian : Encoding::Utf16LittleEndian;
+        converted = utf16ToUtf8(bytes.substr(2), m_encoding == Encoding::Utf16BigEndian);
+        bytes = converted;
+    } else if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
-    std::vector<CsvRow> rows;
+    }
+    // Room for what the rows take, reserved once: growing by doubling would cost up to twice
+    // as much (the old and the new block at once), and shrinking afterwards another copy. A
+    // field takes its bytes and an end (as many as the commas and line ends it replaces); a
+    // row starts at most at each line.
+    m_fields.reserve(bytes.size() + 1);
+    m_rowStarts.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+
+    const size_t n = bytes.size();
     size_t i = 0;
     int line = 1;
-    const size_t n = bytes.size();
+    int previousLine = 0;
+    std::string raw; // a quoted field's bytes, quotes undone; reused
     while (i < n) {
-        CsvRow row;
-        row.line = line;
+        if (previousLine != 0 && line != previousLine + 1)
+            m_lineJumps.push_back({static_cast<uint32_t>(m_rowStarts.size()), line});
+        previousLine = line;
+        m_rowStarts.push_back(static_cast<uint32_t>(m_fields.size()));
+        const int rowLine = line;
+        bool shortened = false;
         for (;;) {
-            std::string raw;
-            if (i < n && bytes[i] == '"') {
-                // Quoted: to the closing quote; "" is a quote; an unclosed one runs to the end.
-                ++i;
+            raw.clear();
+            std::string_view unquoted; // an unquoted field is read in place
+            const bool quoted = i < n && bytes[i] == '"';
+            if (quoted) {
+                // Quoted: to the closing quote; "" is a quote.
+                const size_t open = i++;
+                const int openLine = line;
+                bool closed = false;
                 while (i < n) {
                     if (bytes[i] == '"') {
                         if (i + 1 < n && bytes[i + 1] == '"') {
@@ -33,34 +127,138 @@ std::vector<CsvRow> parseCsv(std::string_view bytes)
                             continue;
                         }
                         ++i;
+                        closed = true;
                         break;
                     }
                     if (bytes[i] == '\n')
                         ++line;
                     raw += bytes[i++];
                 }
+                if (!closed) {
+                    // Never closed: the field ends with its own line, and the lines after it
+                    // are read as lines of their own. Only the first such quote can reach the
+                    // end: any quote after it is one of a pair.
+                    m_unclosedQuoteLines.push_back(openLine);
+                    line = openLine;
+                    i = open + 1;
+                    const size_t end = std::min(bytes.find('\n', i), n);
+                    raw.assign(bytes.substr(i, end - i));
+                    i = end;
+                }
                 // Whatever follows the closing quote up to the separator belongs to the field.
+                const size_t start = i;
                 while (i < n && bytes[i] != ',' && bytes[i] != '\n')
-                    raw += bytes[i++];
+                    ++i;
+                raw.append(bytes.substr(start, i - start));
             } else {
                 const size_t start = i;
                 while (i < n && bytes[i] != ',' && bytes[i] != '\n')
                     ++i;
-                raw.assign(bytes.substr(start, i - start));
+                unquoted = bytes.substr(start, i - start);
             }
             const bool lineEnds = i >= n || bytes[i] == '\n';
-            if (lineEnds && !raw.empty() && raw.back() == '\r')
-                raw.pop_back();
-            row.fields.push_back(decodeStoredText(raw));
+            std::string_view field = quoted ? std::string_view(raw) : unquoted;
+            if (lineEnds && !field.empty() && field.back() == '\r')
+                field.remove_suffix(1);
+            shortened = addField(field) || shortened;
             if (lineEnds)
                 break;
             ++i; // the comma
         }
+        if (shortened)
+            m_shortenedLines.push_back(rowLine);
         if (i < n) {
             ++i; // the line feed
             ++line;
         }
-        rows.push_back(std::move(row));
     }
+    return true;
+}
+
+bool CsvTable::readFile(const std::string &path, std::string &error)
+{
+    clear();
+    // Refused before reading: a file this large is no class list, and reading it would cost.
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(path, failed);
+    if (!failed && size > maxBytes) {
+        error = tooLarge();
+        return false;
+    }
+    std::string bytes;
+    return readWholeFile(path, bytes, error) && parse(bytes, error);
+}
+
+int CsvTable::line(size_t row) const
+{
+    const auto after =
+        std::upper_bound(m_lineJumps.begin(), m_lineJumps.end(), row,
+                         [](size_t r, const LineJump &jump) { return r < jump.row; });
+    if (after == m_lineJumps.begin())
+        return static_cast<int>(row) + 1;
+    const LineJump &jump = *(after - 1);
+    return jump.line + static_cast<int>(row - jump.row);
+}
+
+std::string_view CsvTable::rowText(size_t row) const
+{
+    const size_t start = m_rowStarts[row];
+    const size_t end = row + 1 < m_rowStarts.size() ? m_rowStarts[row + 1] : m_fields.size();
+    return std::string_view(m_fields).substr(start, end - start);
+}
+
+std::string CsvTable::field(size_t row, int column) const
+{
+    if (row >= m_rowStarts.size() || column < 1)
+        return {};
+    std::string_view text = rowText(row);
+    for (int c = 1; c < column; ++c) {
+        const size_t end = text.find(fieldEnd);
+        if (end + 1 >= text.size())
+            return {};
+        text.remove_prefix(end + 1);
+    }
+    return std::string(text.substr(0, text.find(fieldEnd)));
+}
+
+size_t CsvTable::fieldCount(size_t row) const
+{
+    if (row >= m_rowStarts.size())
+        return 0;
+    const std::string_view text = rowText(row);
+    return static_cast<size_t>(std::count(text.begin(), text.end(), fieldEnd));
+}
+
+std::string CsvRow::field(int column) const
+{
+    if (column < 1 || static_cast<size_t>(column) > fields.size())
+        return {};
+    return fields[static_cast<size_t>(column) - 1];
+}
+
+std::vector<std::string> CsvTable::fields(size_t row) const
+{
+    std::vector<std::string> all;
+    if (row >= m_rowStarts.size())
+        return all;
+    std::string_view text = rowText(row);
+    for (size_t end = text.find(fieldEnd); end != std::string_view::npos;
+         end = text.find(fieldEnd)) {
+        all.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    return all;
+}
+
+std::vector<CsvRow> parseCsv(std::string_view bytes)
+{
+    CsvTable table;
+    std::string error;
+    std::vector<CsvRow> rows;
+    if (!table.parse(bytes, error))
+        return rows;
+    rows.reserve(table.rowCount());
+    for (size_t r = 0; r < table.rowCount(); ++r)
+        rows.push_back({table.line(r), table.fields(r)});
     return rows;
 }

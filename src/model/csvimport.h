@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,8 +8,73 @@
 // A student list in comma-separated form, as spreadsheets write it. A field that begins with a
 // double quote is quoted: it runs to the closing quote, may hold commas and line breaks, and
 // "" inside it is one quote. Any other field runs to the next comma or the end of the line,
-// quotes included. Lines end with LF or CRLF; the last may have no end. Text is UTF-8 (a
-// byte-order mark is skipped); bytes that are not are read as Windows-1252.
+// quotes included. Lines end with LF or CRLF; the last may have no end.
+//
+// The text is UTF-8 (a byte-order mark is skipped), UTF-16 with its byte-order mark (either
+// byte order), or Windows-1252: a field whose bytes are not UTF-8 is read as Windows-1252.
+// What a field keeps is what a student's entry can hold: tabs and line breaks become spaces,
+// NUL and every other control character is left out, and a field is cut to
+// `maxFieldCharacters` characters (the lines where that happened are listed).
+//
+// A quote that never closes does not swallow the rest of the file: its field runs to the end
+// of its own line, the line is listed, and the lines after it are read as usual.
+//
+// The table keeps the fields of all rows in one buffer, so that it takes about the size of the
+// file (at most five bytes for each byte of the file, for a file of nothing but line breaks).
+class CsvTable
+{
+public:
+    // The largest file read: a class list of a thousand students takes under 100 KB.
+    static constexpr size_t maxBytes = size_t(64) << 20;
+    static constexpr size_t maxFieldCharacters = 255;
+
+    enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+    // Reads `bytes` as a CSV file. False, with the reason in `error` and an empty table, when
+    // they are more than `maxBytes`.
+    bool parse(std::string_view bytes, std::string &error);
+    // Reads the file at `path`: a regular file of at most `maxBytes`, refused before anything
+    // is read when it is larger. False, with the reason in `error`, when it cannot be read.
+    bool readFile(const std::string &path, std::string &error);
+
+    size_t rowCount() const { return m_rowStarts.size(); }
+    // The line of the file where `row` (counted from 0) starts, counted from 1.
+    int line(size_t row) const;
+    // Field `column` of `row`, counted from 1; empty where the row does not reach it.
+    std::string field(size_t row, int column) const;
+    size_t fieldCount(size_t row) const;
+    // Every field of `row` (for a few rows: each is a string of its own).
+    std::vector<std::string> fields(size_t row) const;
+
+    Encoding encoding() const { return m_encoding; }
+    // The lines, rising, with a field cut to `maxFieldCharacters` characters.
+    const std::vector<int> &shortenedLines() const { return m_shortenedLines; }
+    // The lines, rising, of quotes that never close.
+    const std::vector<int> &unclosedQuoteLines() const { return m_unclosedQuoteLines; }
+
+private:
+    void clear();
+    std::string_view rowText(size_t row) const;
+    // Appends one field, decoded and cleaned, to m_fields; true when it had to be cut.
+    bool addField(std::string_view raw);
+
+    // Every field of every row, each ended by `fieldEnd` (a control character, so never part
+    // of a field); rows follow each other.
+    std::string m_fields;
+    std::vector<uint32_t> m_rowStarts; // where each row begins in m_fields
+    // The line of a row is the line of the row before plus one, except after a row whose
+    // quoted field spans lines: such rows are listed with their line.
+    struct LineJump {
+        uint32_t row;
+        int line;
+    };
+    std::vector<LineJump> m_lineJumps;
+    Encoding m_encoding = Encoding::Utf8;
+    std::vector<int> m_shortenedLines;
+    std::vector<int> m_unclosedQuoteLines;
+};
+
+// One row with all its fields as texts, for callers that want them all at once.
 struct CsvRow {
     int line = 0; // where the row starts in the file, counted from 1
     std::vector<std::string> fields;
@@ -17,4 +83,6 @@ struct CsvRow {
     std::string field(int column) const;
 };
 
+// Every row of `bytes` read as CsvTable reads them, each with all its fields; nothing for more
+// than CsvTable::maxBytes. Costs a string for every field: large files want CsvTable.
 std::vector<CsvRow> parseCsv(std::string_view bytes);

@@ -50,8 +50,13 @@ void appendUtf8(std::string &out, uint32_t code)
     } else if (code < 0x800) {
         out += static_cast<char>(0xC0 | (code >> 6));
         out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
@@ -81,4 +86,30 @@ std::string decodeStoredText(std::string_view bytes)
     if (isValidUtf8(bytes))
         return std::string(bytes);
     return windows1252ToUtf8(bytes);
+}
+
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    const auto unit = [&](size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<uint32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    };
+    constexpr uint32_t replacement = 0xFFFD;
+    std::string out;
+    out.reserve(bytes.size() / 2 * 3 / 2);
+    const size_t units = bytes.size() / 2; // an odd last byte is half a character: left out
+    for (size_t u = 0; u < units; ++u) {
+        const uint32_t code = unit(2 * u);
+        if (code >= 0xD800 && code <= 0xDBFF && u + 1 < units) {
+            const uint32_t low = unit(2 * (u + 1));
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+                ++u;
+                continue;
+            }
+        }
+        appendUtf8(out, code >= 0xD800 && code <= 0xDFFF ? replacement : code);
+    }
+    return out;
 }

@@ -8,3 +8,6 @@
 bool isValidUtf8(std::string_view bytes);
 std::string windows1252ToUtf8(std::string_view bytes);
 std::string decodeStoredText(std::string_view bytes);
+// UTF-16 (without its byte-order mark) as UTF-8; a surrogate without its partner becomes
+// U+FFFD, an odd last byte is left out.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);

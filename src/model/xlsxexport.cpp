@@ -15,21 +15,6 @@ namespace
 constexpr int headerRows = 5; // title, empty line, names, dates, weights
 constexpr int identityColumns = 4;
 
-// A sheet name may hold 31 characters and none of []:*?/\ .
-std::string sheetTitle(const std::string &name)
-{
-    std::string title;
-    for (char ch : name)
-        title += std::string_view("[]:*?/\\").find(ch) == std::string_view::npos ? ch : ' ';
-    if (title.size() > 31)
-        title.resize(31);
-    while (!title.empty() && (title.back() & 0xC0) == 0x80) // never half a UTF-8 character
-        title.pop_back();
-    if (!title.empty() && (title.back() & 0x80))
-        title.pop_back();
-    return title.empty() ? "Export" : title;
-}
-
 bool parseNumber(const std::string &text, double &value)
 {
     const char *end = text.data() + text.size();
@@ -50,6 +35,25 @@ std::string temporaryPath()
 }
 } // namespace
 
+std::string ExportSheetName(const std::string &name)
+{
+    constexpr size_t maxCharacters = 31;
+    std::string title;
+    size_t characters = 0;
+    for (char ch : name) {
+        const bool starts = (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        if (starts && ++characters > maxCharacters)
+            break; // the bytes that continue the 31st character are all kept
+        title += std::string_view("[]:*?/\\").find(ch) == std::string_view::npos ? ch : ' ';
+    }
+    // Excel (and libxlsxwriter) refuse a name that begins or ends with an apostrophe.
+    const size_t first = title.find_first_not_of('\'');
+    if (first == std::string::npos)
+        return "Export";
+    title = title.substr(first, title.find_last_not_of('\'') - first + 1);
+    return title;
+}
+
 bool WriteExportXlsx(const std::vector<ExportRow> &rows, const std::string &path,
                      const std::string &sheetName, std::string &error)
 {
@@ -64,31 +68,41 @@ bool WriteExportXlsx(const std::vector<ExportRow> &rows, const std::string &path
         error = "the workbook could not be started";
         return false;
     }
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, sheetTitle(sheetName).c_str());
-    lxw_format *bold = workbook_add_format(workbook);
-    format_set_bold(bold);
-    for (size_t r = 0; r < rows.size(); ++r) {
+    // Every call of the library can fail (a sheet name it refuses, a text longer than a cell
+    // holds, no memory); the first failure ends the export with its reason.
+    lxw_error failure = LXW_NO_ERROR;
+    lxw_worksheet *sheet = workbook_add_worksheet(workbook, ExportSheetName(sheetName).c_str());
+    lxw_format *bold = sheet ? workbook_add_format(workbook) : nullptr;
+    if (!sheet || !bold)
+        failure = LXW_ERROR_MEMORY_MALLOC_FAILED;
+    else
+        format_set_bold(bold);
+    for (size_t r = 0; r < rows.size() && failure == LXW_NO_ERROR; ++r) {
         const auto row = static_cast<lxw_row_t>(r);
         lxw_format *format = r < headerRows ? bold : nullptr;
-        for (size_t c = 0; c < rows[r].size(); ++c) {
+        for (size_t c = 0; c < rows[r].size() && failure == LXW_NO_ERROR; ++c) {
             const auto column = static_cast<lxw_col_t>(c);
             const ExportField &field = rows[r][c];
             double value = 0;
             if (field.text.empty() || (field.number && field.text == "*"))
                 continue; // missing marks stay empty, so that AVERAGE skips them
             if (field.number && parseNumber(field.text, value))
-                worksheet_write_number(sheet, row, column, value, format);
+                failure = worksheet_write_number(sheet, row, column, value, format);
             else
-                worksheet_write_string(sheet, row, column, field.text.c_str(), format);
+                failure = worksheet_write_string(sheet, row, column, field.text.c_str(), format);
         }
     }
-    worksheet_freeze_panes(sheet, headerRows, identityColumns);
+    if (failure == LXW_NO_ERROR)
+        worksheet_freeze_panes(sheet, headerRows, identityColumns);
+    // Closing frees the workbook, also after a failure; only then is the file complete.
     const lxw_error closed = workbook_close(workbook);
+    if (failure == LXW_NO_ERROR)
+        failure = closed;
     std::string bytes;
-    const bool written = closed == LXW_NO_ERROR && readWholeFile(temporary, bytes, error);
+    const bool written = failure == LXW_NO_ERROR && readWholeFile(temporary, bytes, error);
     std::remove(temporary.c_str());
-    if (closed != LXW_NO_ERROR) {
-        error = lxw_strerror(closed);
+    if (failure != LXW_NO_ERROR) {
+        error = !sheet ? "the sheet could not be added to the workbook" : lxw_strerror(failure);
         return false;
     }
     return written && saveFileSafely(path, bytes, false, error);

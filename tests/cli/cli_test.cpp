@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sys/wait.h>
 
@@ -328,6 +329,26 @@ TEST_F(Cli, StatsRefusesPositionsOutsideTheGradebook)
     EXPECT_NE(r.err.find("the gradebook has no terms"), std::string::npos) << r.err;
 }
 
+TEST_F(Cli, ReadingSaysWhenItRepairedTheFile)
+{
+    Gradebook damaged = gradedClass();
+    damaged.cls.m_arrStudents[1].m_arrTerms.clear(); // Ann lacks her marks
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("damaged.QL2"), writeGradebook(damaged), false, error));
+    ASSERT_TRUE(saveFileSafely(path("sound.QL2"), writeGradebook(gradedClass()), false, error));
+    for (const std::string command : {"info", "dump", "grades"}) {
+        SCOPED_TRACE(command);
+        const CliResult repaired = run(command + " " + path("damaged.QL2"));
+        EXPECT_EQ(repaired.status, 0) << repaired.err;
+        EXPECT_FALSE(repaired.out.empty());
+        EXPECT_EQ(repaired.err, "quillane-cli: " + path("damaged.QL2") +
+                                    " was damaged: some students lacked marks or attendance "
+                                    "entries of the class; they were added as not entered (the "
+                                    "file is unchanged)\n");
+        EXPECT_EQ(run(command + " " + path("sound.QL2")).err, "");
+    }
+}
+
 TEST_F(Cli, ExportWritesATermAsCsvOrAsAWorkbook)
 {
     std::string error;
@@ -360,6 +381,161 @@ TEST_F(Cli, ExportWritesATermAsCsvOrAsAWorkbook)
         expectOneLineError(run(arguments));
     }
     EXPECT_FALSE(fs::exists(path("x.csv")));
+}
+
+TEST_F(Cli, ExportNamesTheSheetAfterAnyTermName)
+{
+    // libxlsxwriter refuses a sheet name with an apostrophe at either end.
+    for (const std::string name :
+         {"'25 Fall", "Spring '25'", "Évaluation trimestrielle été ééééé"}) {
+        SCOPED_TRACE(name);
+        Gradebook g = gradedClass();
+        g.cls.m_arrTerms[1].m_strName = name;
+        std::string error;
+        ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(g), false, error));
+        const CliResult r = run("export " + path("class.QL2") + " --xlsx " + path("t.xlsx"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::string written;
+        ASSERT_TRUE(readWholeFile(path("t.xlsx"), written, error));
+        EXPECT_EQ(written.substr(0, 2), "PK");
+        fs::remove(path("t.xlsx"));
+    }
+}
+
+TEST_F(Cli, ImportAddsTheStudentsOfAClassListOnce)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(gradedClass()), false, error));
+    ASSERT_TRUE(saveFileSafely(path("roster.csv"),
+                               "ID,First,Last,Parent,Mail\n"
+                               "S10,Dee,Ray,Pat Ray,pat@example.org\n"
+                               ",Eve,\n"
+                               "S11,Fay,Ng,,\n"
+                               "S1,Ann,Ng,,\n",
+                               false, error));
+    const auto students = [&] {
+        std::vector<std::string> all;
+        const auto json = nlohmann::json::parse(run("dump " + path("class.QL2")).out);
+        for (const auto &s : json["class"]["m_arrStudents"])
+            all.push_back(s["m_strID"].get<std::string>() + " " +
+                          s["m_strFirstName"].get<std::string>() + " " +
+                          s["m_strLastName"].get<std::string>() + " " +
+                          s["m_strParentEmail"].get<std::string>());
+        return all;
+    };
+    struct Case {
+        std::string options;
+        std::string said;
+        std::vector<std::string> added;
+    };
+    const Case cases[] = {
+        {"--email 5",
+         "Added 2 students; skipped line 3 (no first or last name); skipped line 5 (already in "
+         "the class).\n",
+         {"S10 Dee Ray pat@example.org", "S11 Fay Ng "}},
+        {"",
+         "Added 0 students; skipped line 3 (no first or last name); skipped lines 2, 4 and 5 "
+         "(already in the class).\n",
+         {}},
+        {"--duplicates add --heading no",
+         "Added 4 students; skipped line 3 (no first or last name).\n",
+         {"ID First Last ", "S10 Dee Ray ", "S11 Fay Ng ", "S1 Ann Ng "}},
+    };
+    std::vector<std::string> expected = students();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.options);
+        const CliResult r =
+            run("import " + path("class.QL2") + " " + path("roster.csv") + " " + c.options);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.said);
+        EXPECT_EQ(r.err, "");
+        expected.insert(expected.end(), c.added.begin(), c.added.end());
+        EXPECT_EQ(students(), expected);
+    }
+    EXPECT_TRUE(fs::exists(path("class.QL2.bak"))); // saved as every command that writes
+}
+
+TEST_F(Cli, ImportReadsWhatSpreadsheetsWriteAndSaysWhatItSkipped)
+{
+    std::string error;
+    const std::string rosters = QUILLANE_ROSTERS;
+    std::string blankLines = "ID,First,Last\n" + std::string(200000, '\n');
+    ASSERT_TRUE(saveFileSafely(path("blank.csv"), blankLines, false, error));
+    ASSERT_TRUE(
+        saveFileSafely(path("long.csv"), "S9,Ann," + std::string(300, 'x') + "\n", false, error));
+    struct Case {
+        std::string roster;
+        std::string options;
+        std::string said;
+        std::string lastStudent;
+    };
+    const Case cases[] = {
+        {rosters + "/utf16le-bom.csv", "", "Added 2 students.\n", "S2 Ann Żak"},
+        {rosters + "/utf16be-bom.csv", "--duplicates add", "Added 2 students.\n", "S2 Ann Żak"},
+        // Without IDs the names count: Zoë Ng is in the class already.
+        {rosters + "/windows1252.csv", "--id 0",
+         "Added 1 student; skipped line 3 (already in the class).\n", " René Müller"},
+        {rosters + "/unclosed-quote.csv", "--id 0 --duplicates add",
+         "Added 2 students; skipped line 2 (no first or last name); the quote on line 2 never "
+         "closes: its field ends with its line.\n",
+         " Cy Ng"},
+        {path("blank.csv"), "",
+         "Added 0 students; skipped lines 2, 3, 4 and 199,997 more (no first or last name).\n",
+         " Cy Ng"},
+        {path("long.csv"), "--heading no",
+         "Added 1 student; line 1: fields cut to 255 characters.\n",
+         "S9 Ann " + std::string(255, 'x')},
+    };
+    ASSERT_EQ(run("new " + path("class.QL2")).status, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.roster);
+        const CliResult r = run("import " + path("class.QL2") + " '" + c.roster + "' " + c.options);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.said);
+        const auto json = nlohmann::json::parse(run("dump " + path("class.QL2")).out);
+        const auto &last = json["class"]["m_arrStudents"].back();
+        EXPECT_EQ(last["m_strID"].get<std::string>() + " " +
+                      last["m_strFirstName"].get<std::string>() + " " +
+                      last["m_strLastName"].get<std::string>(),
+                  c.lastStudent);
+    }
+}
+
+TEST_F(Cli, ImportRefusesWhatItCannotRead)
+{
+    std::string error;
+    ASSERT_EQ(run("new " + path("class.QL2")).status, 0);
+    std::string before;
+    ASSERT_TRUE(readWholeFile(path("class.QL2"), before, error));
+    ASSERT_TRUE(saveFileSafely(path("open.csv"), "ID,First,Last\nS1,\"Ann,Ng\n", false, error));
+    std::ofstream(path("big.csv")).close();
+    fs::resize_file(path("big.csv"), (64 << 20) + 1);
+    struct Case {
+        std::string arguments;
+        std::string said;
+    };
+    const Case cases[] = {
+        {path("missing.csv"), "missing.csv: No such file or directory"},
+        {path("big.csv"), "big.csv: the file is larger than 64 MiB, far more than any class list"},
+        {path("open.csv"), "open.csv: the quote on line 2 never closes; no student was imported"},
+        {folder, ": Is a directory"},
+        {path("open.csv") + " --heading maybe", "--heading takes yes or no"},
+        {path("open.csv") + " --duplicates twice", "--duplicates takes skip or add"},
+        {path("open.csv") + " --first 0", "--first and --last take a column"},
+        {path("open.csv") + " --email -1", "--email takes a column counted from 1"},
+        {path("open.csv") + " --id x", "--id"},
+        {"", "usage: quillane-cli import"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliResult r = run("import " + path("class.QL2") + " " + c.arguments);
+        expectOneLineError(r);
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    }
+    std::string after;
+    ASSERT_TRUE(readWholeFile(path("class.QL2"), after, error));
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(fs::exists(path("class.QL2.bak")));
 }
 
 TEST_F(Cli, ReportPrintsTheHtmlOfAStudentsReport)

@@ -2,6 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+std::vector<std::vector<std::string>> allFields(const CsvTable &table)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (size_t r = 0; r < table.rowCount(); ++r)
+        rows.push_back(table.fields(r));
+    return rows;
+}
+
+std::vector<int> allLines(const CsvTable &table)
+{
+    std::vector<int> lines;
+    for (size_t r = 0; r < table.rowCount(); ++r)
+        lines.push_back(table.line(r));
+    return lines;
+}
+
+CsvTable parsed(std::string_view bytes)
+{
+    CsvTable table;
+    std::string error;
+    EXPECT_TRUE(table.parse(bytes, error)) << error;
+    return table;
+}
+
+std::string roster(const std::string &name)
+{
+    return std::string(QUILLANE_ROSTERS) + "/" + name;
+}
+} // namespace
+
 TEST(CsvImport, FieldsAsSpreadsheetsWriteThem)
 {
     struct Case {
@@ -14,37 +50,182 @@ TEST(CsvImport, FieldsAsSpreadsheetsWriteThem)
         {"CRLF", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
         {"no end at all", "x,y", {{"x", "y"}}},
         {"empty fields", "a,,c,\n", {{"a", "", "c", ""}}},
+        {"a blank line", "a\n\nb\n", {{"a"}, {""}, {"b"}}},
         {"a quoted comma", "S1,\"Smith, Jr.\",Ann\n", {{"S1", "Smith, Jr.", "Ann"}}},
         {"a doubled quote", "\"say \"\"hi\"\"\",b\n", {{"say \"hi\"", "b"}}},
-        {"a line break inside quotes", "\"two\nlines\",b\nc\n", {{"two\nlines", "b"}, {"c"}}},
+        {"a line break inside quotes is a space",
+         "\"two\r\nlines\",b\nc\n",
+         {{"two  lines", "b"}, {"c"}}},
         {"quotes inside an unquoted field are text", "O\"Neil,x\n", {{"O\"Neil", "x"}}},
-        {"an unterminated quote runs to the end", "a,\"open,\nrest", {{"a", "open,\nrest"}}},
         {"a byte-order mark", "\xEF\xBB\xBFid,name\n", {{"id", "name"}}},
         {"Windows-1252", "Ren\xE9,M\xFCller\n", {{"Ren\xC3\xA9", "M\xC3\xBCller"}}},
+        {"UTF-8 and Windows-1252 field by field",
+         "Zo\xC3\xAB,Ren\xE9\n",
+         {{"Zo\xC3\xAB", "Ren\xC3\xA9"}}},
         {"empty file", "", {}},
     };
-    for (const Case &c : cases) {
-        const std::vector<CsvRow> rows = parseCsv(c.bytes);
-        ASSERT_EQ(rows.size(), c.rows.size()) << c.name;
-        for (size_t r = 0; r < rows.size(); ++r)
-            EXPECT_EQ(rows[r].fields, c.rows[r]) << c.name << " row " << r;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(allFields(parsed(c.bytes)), c.rows) << c.name;
+
     // Rows know their first line, and a column past the row is empty.
-    const std::vector<CsvRow> rows = parseCsv("h\n\"a\nb\",c\nd\n");
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[2].line, 4);
-    EXPECT_EQ(rows[1].field(2), "c");
-    EXPECT_EQ(rows[1].field(9), "");
-    EXPECT_EQ(rows[1].field(0), "");
+    const CsvTable table = parsed("h\n\"a\nb\",c\nd\n\"e\n\nf\"\ng\n");
+    EXPECT_EQ(allLines(table), (std::vector<int>{1, 2, 4, 5, 8}));
+    EXPECT_EQ(table.field(1, 2), "c");
+    EXPECT_EQ(table.field(1, 9), "");
+    EXPECT_EQ(table.field(1, 0), "");
+    EXPECT_EQ(table.field(9, 1), "");
+    EXPECT_EQ(table.fieldCount(1), 2u);
+    EXPECT_TRUE(table.shortenedLines().empty());
+    EXPECT_TRUE(table.unclosedQuoteLines().empty());
+}
+
+TEST(CsvImport, ReadsUtf16WithItsByteOrderMark)
+{
+    struct Case {
+        const char *file;
+        CsvTable::Encoding encoding;
+    };
+    const Case cases[] = {
+        {"utf16le-bom.csv", CsvTable::Encoding::Utf16LittleEndian},
+        {"utf16be-bom.csv", CsvTable::Encoding::Utf16BigEndian},
+    };
+    for (const Case &c : cases) {
+        CsvTable table;
+        std::string error;
+        ASSERT_TRUE(table.readFile(roster(c.file), error)) << c.file << ": " << error;
+        EXPECT_EQ(table.encoding(), c.encoding) << c.file;
+        EXPECT_EQ(allFields(table),
+                  (std::vector<std::vector<std::string>>{{"ID", "First Name", "Last Name"},
+                                                         {"S1", "Zoë", "Ng"},
+                                                         {"S2", "Ann", "Żak"}}))
+            << c.file;
+    }
+    // A character beyond the 16 bits (a surrogate pair), a lone surrogate, an odd last byte.
+    const CsvTable pairs = parsed(std::string("\xFF\xFE\x3D\xD8\x00\xDE,\x00\x00\xD8!\x00\n", 13));
+    EXPECT_EQ(allFields(pairs), (std::vector<std::vector<std::string>>{{"😀", "\xEF\xBF\xBD!"}}));
+    EXPECT_EQ(pairs.encoding(), CsvTable::Encoding::Utf16LittleEndian);
+}
+
+TEST(CsvImport, FieldsNeverHoldControlCharactersNorMoreThanTheirLimit)
+{
+    struct Case {
+        const char *name;
+        std::string bytes;
+        std::vector<std::string> fields;
+        std::vector<int> shortened;
+    };
+    const std::string limit(CsvTable::maxFieldCharacters, 'x');
+    const std::string accents = [] {
+        std::string text;
+        for (size_t i = 0; i < CsvTable::maxFieldCharacters; ++i)
+            text += "é";
+        return text;
+    }();
+    const Case cases[] = {
+        {"NUL and other controls go",
+         std::string("A\0n\x01n\x7F,B\xC2\x85o", 11),
+         {"Ann", "Bo"},
+         {}},
+        {"a tab is a space", "Mary\tJo,x", {"Mary Jo", "x"}, {}},
+        {"at the limit", limit + ",y", {limit, "y"}, {}},
+        {"over the limit", "S1\n" + limit + "xyz,y", {limit, "y"}, {2}},
+        {"characters, not bytes", accents + "é,y", {accents, "y"}, {1}},
+        {"a space over the limit", limit + "\t,y", {limit, "y"}, {1}},
+        {"controls over the limit cost nothing",
+         limit + std::string(3, '\0') + ",y",
+         {limit, "y"},
+         {}},
+    };
+    for (const Case &c : cases) {
+        const CsvTable table = parsed(c.bytes);
+        EXPECT_EQ(table.fields(table.rowCount() - 1), c.fields) << c.name;
+        EXPECT_EQ(table.shortenedLines(), c.shortened) << c.name;
+    }
+}
+
+TEST(CsvImport, AQuoteThatNeverClosesEndsWithItsLine)
+{
+    struct Case {
+        const char *name;
+        std::string bytes;
+        std::vector<std::vector<std::string>> rows;
+        std::vector<int> lines;
+        int unclosed;
+    };
+    const Case cases[] = {
+        {"the next lines are lines of their own",
+         "a,\"open,\nrest\nlast",
+         {{"a", "open,"}, {"rest"}, {"last"}},
+         {1, 2, 3},
+         1},
+        {"after a quoted line break",
+         "\"x\ny\",z\n\"open\r\nb,c\n",
+         {{"x y", "z"}, {"open"}, {"b", "c"}},
+         {1, 3, 4},
+         3},
+        {"a quote alone", "\"", {{""}}, {1}, 1},
+        {"pairs after it still close",
+         "\"a\nb,\"\"\"\"\nc\n",
+         {{"a"}, {"b", "\""}, {"c"}},
+         {1, 2, 3},
+         1},
+    };
+    for (const Case &c : cases) {
+        const CsvTable table = parsed(c.bytes);
+        EXPECT_EQ(allFields(table), c.rows) << c.name;
+        EXPECT_EQ(allLines(table), c.lines) << c.name;
+        EXPECT_EQ(table.unclosedQuoteLines(), std::vector<int>{c.unclosed}) << c.name;
+    }
+
+    CsvTable table;
+    std::string error;
+    ASSERT_TRUE(table.readFile(roster("unclosed-quote.csv"), error)) << error;
+    EXPECT_EQ(table.rowCount(), 4u);
+    EXPECT_EQ(table.fields(1), (std::vector<std::string>{"S1", "Ann,Ng"}));
+    EXPECT_EQ(table.fields(3), (std::vector<std::string>{"S3", "Cy", "Ng"}));
+    EXPECT_EQ(table.unclosedQuoteLines(), std::vector<int>{2});
+}
+
+TEST(CsvImport, FilesBeyondTheLimitAreRefusedBeforeReading)
+{
+    const std::string folder = std::filesystem::temp_directory_path() / "quillane-csv-XXXXXX";
+    std::string pattern = folder;
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string big = pattern + "/big.csv";
+    // A sparse file: its size is there without its bytes.
+    std::ofstream(big).close();
+    std::filesystem::resize_file(big, CsvTable::maxBytes + 1);
+    CsvTable table;
+    std::string error;
+    EXPECT_FALSE(table.readFile(big, error));
+    EXPECT_EQ(error, "the file is larger than 64 MiB, far more than any class list");
+    EXPECT_EQ(table.rowCount(), 0u);
+    EXPECT_FALSE(table.parse(std::string(CsvTable::maxBytes + 1, ','), error));
+
+    EXPECT_FALSE(table.readFile(pattern + "/missing.csv", error));
+    EXPECT_FALSE(table.readFile(pattern, error)); // a folder
+    std::filesystem::remove_all(pattern);
 }
 
 TEST(CsvImport, HugeLinesAndBinaryDataEndWithoutHanging)
 {
-    const std::vector<CsvRow> long_ = parseCsv(std::string(4 << 20, 'x') + ",y\n");
-    ASSERT_EQ(long_.size(), 1u);
-    EXPECT_EQ(long_[0].fields[0].size(), size_t(4 << 20));
+    const CsvTable commas = parsed(std::string(4 << 20, ','));
+    ASSERT_EQ(commas.rowCount(), 1u);
+    EXPECT_EQ(commas.fieldCount(0), size_t(4 << 20) + 1);
+    EXPECT_EQ(commas.field(0, 4 << 20), "");
     std::string binary;
     for (int i = 0; i < 65536; ++i)
         binary += static_cast<char>((i * 131) % 256);
-    EXPECT_FALSE(parseCsv(binary).empty());
+    EXPECT_GT(parsed(binary).rowCount(), 0u);
+}
+
+TEST(CsvImport, ParseCsvGivesEveryRowWithItsFields)
+{
+    const std::vector<CsvRow> rows = parseCsv("h\n\"a\nb\",c\nd\n");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"a b", "c"}));
+    EXPECT_EQ(rows[2].line, 4);
+    EXPECT_EQ(rows[1].field(2), "c");
+    EXPECT_EQ(rows[1].field(9), "");
+    EXPECT_TRUE(parseCsv(std::string(CsvTable::maxBytes + 1, 'x')).empty());
 }

@@ -263,17 +263,30 @@ TEST_F(Gradebook1, DropLowestAndHighest)
         std::vector<const char *> marks;
         bool highest;
         std::vector<int> entered;
+        std::vector<Assignment> assignments = {}; // all of 100 points when empty
     };
     const Case cases[] = {
         {{"70", "*", "55", "55"}, false, {1, 0, 0, 1}}, // the first of two lowest
         {{"70", "*", "55", "70"}, true, {0, 0, 1, 1}},  // the first of two highest
-        {{"0", "0"}, true, {0, 1}},                     // nothing above 0: position 0
+        {{"0", "0"}, true, {0, 1}},                     // all equal: the first
+        // Marks compare as shares of their maximum: 10 of 10 is 100 %, 20 of 50 is 40 %.
+        {{"10", "20"}, false, {1, 0}, {{10}, {50}}},
+        {{"10", "20"}, true, {0, 1}, {{10}, {50}}},
+        {{"9", "40", "8"}, false, {1, 0, 1}, {{10}, {50}, {10}}}, // 90 %, 80 %, 80 %
+        // After cap and minimum: 12 capped at 8 of 10 is 80 %; 1 raised to 45 of 50 is 90 %.
+        {{"12", "1"}, false, {0, 1}, {{10, 100, 8}, {50, 100, 0, 45}}},
+        {{"12", "1"}, true, {1, 0}, {{10, 100, 8}, {50, 100, 0, 45}}},
+        // Without maximum points the points themselves compare, as before.
+        {{"3", "5"}, false, {0, 1}, {{0}, {0}}},
+        {{"3", "5"}, true, {1, 0}, {{0}, {0}}},
         {{"*", "*"}, false, {0, 0}},
-        {{"*", "40"}, false, {0, 0}},
+        {{"*", "40"}, false, {0, 0}}, // last: its points are looked at below
     };
     for (const Case &c : cases) {
         SetUp();
-        std::vector<Assignment> assignments(c.marks.size(), Assignment{100});
+        const std::vector<Assignment> assignments =
+            c.assignments.empty() ? std::vector<Assignment>(c.marks.size(), Assignment{100})
+                                  : c.assignments;
         const int g = addCategory(1, 100, assignments);
         for (size_t a = 0; a < c.marks.size(); ++a)
             mark(1, g, static_cast<int>(a), c.marks[a]);

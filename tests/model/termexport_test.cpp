@@ -165,6 +165,57 @@ TEST_F(TermExport, AWorkbookThatCannotBeWrittenLeavesNothingAndSaysWhy)
     EXPECT_FALSE(WriteExportXlsx(BuildTermExport(g.cls, 1, true, LetterScale()),
                                  "/nonexistent-folder/book.xlsx", "Term 1", error));
     EXPECT_FALSE(error.empty());
+
+    // A cell holds at most 32,767 characters: a longer name is an error, not a lost cell.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "quillane-export-long.xlsx").string();
+    g.cls.GetStudent(0).m_strFirstName = std::string(40000, 'x');
+    error.clear();
+    EXPECT_FALSE(
+        WriteExportXlsx(BuildTermExport(g.cls, 1, true, LetterScale()), path, "Term 1", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(ExportSheetName, EveryTermNameGivesAValidSheetName)
+{
+    struct Case {
+        std::string name;
+        std::string sheet;
+    };
+    const Case cases[] = {
+        {"Term 1", "Term 1"},
+        {"'25 Fall", "25 Fall"},
+        {"Spring '25'", "Spring '25"},
+        {"''", "Export"},
+        {"", "Export"},
+        {"Q1: [a/b]*?\\", "Q1   a b    "},
+        {"O'Neil's term", "O'Neil's term"},
+        // 31 characters, not bytes: 34 characters (42 bytes) lose their last three.
+        {"Évaluation trimestrielle été ééééé", "Évaluation trimestrielle été éé"},
+        {std::string(31, 'a') + "b", std::string(31, 'a')},
+        {std::string(30, 'a') + "€€", std::string(30, 'a') + "€"}, // never half a euro
+        {std::string(30, 'a') + "'b", std::string(30, 'a')},       // the cut leaves an apostrophe
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ExportSheetName(c.name), c.sheet) << c.name;
+}
+
+TEST_F(TermExport, ATermNamedWithApostrophesIsExported)
+{
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "quillane-export-apostrophe.xlsx").string();
+    for (const std::string name : {"'25 Fall", "Spring '25'"}) {
+        std::string error;
+        ASSERT_TRUE(
+            WriteExportXlsx(BuildTermExport(g.cls, 1, true, LetterScale()), path, name, error))
+            << name << ": " << error;
+        const nlohmann::json book = readWorkbook(path);
+        std::filesystem::remove(path);
+        ASSERT_FALSE(book.is_discarded());
+        EXPECT_EQ(book["title"], ExportSheetName(name));
+        EXPECT_EQ(book["cells"][0][0], nlohmann::json({"Algebra", "str", true}));
+    }
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "csvimport.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class CClass;
+
+// Adding students from a class list, by the rules of Student Properties' Import: each student
+// entry comes from a column of its own, a line becomes a student when it has a first and a
+// last name, and the entries are taken as they stand in the file.
+class StudentImport
+{
+public:
+    // The student entries, in the order of the Import dialog's fields.
+    enum Field { Id, ParentName, ParentEmail, PhoneHome, PhoneWork, FirstName, LastName };
+    static constexpr int fieldCount = 7;
+
+    // Which column each entry comes from, counted from 1; 0: not imported.
+    struct Columns {
+        bool heading = true; // the first line names the columns
+        int columns[fieldCount] = {1, 0, 0, 0, 0, 2, 3};
+    };
+
+    enum class Duplicates { Skip, Add };
+
+    // What an import did: the students it added, and the lines it did not add, by reason.
+    struct Outcome {
+        int added = 0;
+        std::vector<int> withoutName;    // no first or no last name
+        std::vector<int> alreadyInClass; // the student is in the class already
+    };
+
+    // Reads `table`, which must outlive the import (a temporary is refused).
+    StudentImport(const CsvTable &table, const Columns &columns);
+    StudentImport(const CsvTable &&, const Columns &) = delete;
+
+    // The first row of students: the second when the first is the heading.
+    size_t firstRow() const;
+    // The entries of `row`, by Field.
+    std::array<std::string, fieldCount> entries(size_t row) const;
+    bool hasName(size_t row) const;
+    // The rows from `from` on whose student `cls` holds already: the same ID when the row has
+    // one, otherwise the same first and last name (blanks around them and the case of ASCII
+    // letters aside).
+    std::vector<size_t> rowsAlreadyIn(const CClass &cls, size_t from) const;
+    // Adds the student of every row from `from` on that has a first and a last name, at the end
+    // of the class; with Duplicates::Skip, not those already in it (students added by this
+    // import included: a line that repeats one adds nobody).
+    Outcome addStudents(CClass &cls, size_t from, Duplicates duplicates) const;
+
+private:
+    const CsvTable &m_table;
+    Columns m_columns;
+};
+
+// A bounded list of line numbers for a message: "line 7", "lines 3 and 5", "lines 3, 5, 9 and
+// 199,993 more"; at most `shown` numbers are written out.
+std::string formatLineList(const std::vector<int> &lines, size_t shown = 3);
