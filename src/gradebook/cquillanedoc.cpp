@@ -187,9 +187,9 @@ void CQuillaneDoc::setPassword(const std::string &stored)
     if (m_changing || !m_pClass)
         return;
     emit settleRequested();
-    const std::string before = encodeRecords();
+    m_stepBefore = encodeRecords();
     m_strPassword = stored;
-    recordStep(tr("Change Password"), here(), before);
+    recordStep(tr("Change Password"), here());
 }
 
 void CQuillaneDoc::SetModifiedFlag(bool modified)
@@ -238,19 +238,23 @@ bool CQuillaneDoc::change(const QString &name, const StepPlace &place, const Edi
     emit settleRequested(); // the views' own steps come first
     if (!m_pClass)
         return false;
-    const std::string before = encodeRecords();
+    m_stepBefore = encodeRecords();
     m_changing = true;
     edit(*m_pClass);
     m_changing = false;
-    recordStep(name, place, before);
+    recordStep(name, place);
     emit changed(place);
     return true;
 }
 
-void CQuillaneDoc::recordStep(const QString &name, const StepPlace &place,
-                              const std::string &before)
+void CQuillaneDoc::recordStep(const QString &name, const StepPlace &place)
 {
-    if (m_history.record(name.toStdString(), place, before, encodeRecords())) {
+    const bool recorded =
+        m_history.record(name.toStdString(), place, m_stepBefore, encodeRecords());
+    // Emptied, not freed: the next step's encoding reuses the memory (a class of a thousand
+    // students encodes to megabytes, and fresh pages for each step cost more than the step).
+    m_stepBefore.clear();
+    if (recorded) {
         SetModifiedFlag(true);
         emit historyChanged();
     }

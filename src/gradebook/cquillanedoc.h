@@ -120,8 +120,8 @@ private:
     void adopt(Gradebook &&gradebook, const QString &path);
     bool writeTo(const QString &path);
     bool restore(bool undoing);
-    // Records what changed between `before` and now as one step named `name`.
-    void recordStep(const QString &name, const StepPlace &place, const std::string &before);
+    // Records what changed between m_stepBefore and now as one step named `name`.
+    void recordStep(const QString &name, const StepPlace &place);
 
     // Modified: the records are not those of the saved state, or the sort mode is not the
     // one the file holds.
@@ -140,4 +140,5 @@ private:
     int m_nCurGroup = 0;
     UndoHistory m_history;
     bool m_changing = false;
+    std::string m_stepBefore; // the encoding before the change that runs
 };

@@ -33,6 +33,19 @@ template <typename Student> auto &fieldOf(Student &student, int field)
                                            &student.m_strLastName};
     return *fields[field];
 }
+// Line numbers for a message: all of a few, else the first few and how many more, so that a
+// file of thousands of bad lines still gives a message that fits the screen.
+std::string listedLines(const std::vector<int> &lines)
+{
+    constexpr size_t shown = 5;
+    std::string text;
+    for (size_t i = 0; i < lines.size() && i < shown; ++i)
+        text += (i > 0 ? ", " : "") + std::to_string(lines[i]);
+    if (lines.size() > shown)
+        text += " and " + std::to_string(lines.size() - shown) + " more";
+    return text;
+}
+
 } // namespace
 
 CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings &settings,
@@ -261,23 +274,42 @@ void CStudentPropertiesDlg::onImport()
     CImportColumnsDlg columns(m_settings, this);
     if (UserInteraction::current().runDialog(columns) != QDialog::Accepted)
         return;
-    std::string bytes, error;
-    if (columns.path().isEmpty() || !readWholeFile(columns.path().toStdString(), bytes, error)) {
-        UserInteraction::current().tell(RosterTexts::importFileError());
+    CsvTable table;
+    std::string error;
+    if (columns.path().isEmpty() || !table.readFile(columns.path().toStdString(), error)) {
+        UserInteraction::current().tell(table.rowCount() == 0 &&
+                                                error.find("larger") != std::string::npos
+                                            ? RosterTexts::importFileTooLarge(qs(error))
+                                            : RosterTexts::importFileError());
         return;
     }
-    m_import = parseCsv(bytes);
+    // What the reader had to mend is said once, before any line is offered.
+    if (!table.unclosedQuoteLines().empty())
+        UserInteraction::current().tell(
+            RosterTexts::unclosedQuote(qs(formatLineList(table.unclosedQuoteLines()))));
+    if (!table.shortenedLines().empty())
+        UserInteraction::current().tell(RosterTexts::entriesShortened(
+            qs(formatLineList(table.shortenedLines())), int(CsvTable::maxFieldCharacters)));
+    m_import = std::move(table);
     m_columns = columns.columns();
-    m_next = m_columns.heading ? 1 : 0;
+    m_next = studentImport().firstRow();
     m_addAll->setEnabled(true);
 }
 
-std::vector<QString> CStudentPropertiesDlg::importedFields(const CsvRow &row) const
+StudentImport CStudentPropertiesDlg::studentImport() const
 {
+    StudentImport::Columns columns;
+    columns.heading = m_columns.heading;
+    std::copy(std::begin(m_columns.columns), std::end(m_columns.columns), columns.columns);
+    return StudentImport(*m_import, columns);
+}
+
+std::vector<QString> CStudentPropertiesDlg::importedFields(size_t row) const
+{
+    const auto entries = studentImport().entries(row);
     std::vector<QString> fields(fieldCount);
     for (int field = 0; field < fieldCount; ++field)
-        if (m_columns.columns[field] != 0)
-            fields[size_t(field)] = qs(row.field(m_columns.columns[field]));
+        fields[size_t(field)] = qs(entries[size_t(field)]);
     return fields;
 }
 
@@ -289,12 +321,12 @@ void CStudentPropertiesDlg::onNext()
     }
     onClearText();
     // After the last line the file starts over, past its heading.
-    if (m_next >= m_import->size())
-        m_next = m_columns.heading ? 1 : 0;
-    if (m_next >= m_import->size())
+    if (m_next >= m_import->rowCount())
+        m_next = studentImport().firstRow();
+    if (m_next >= m_import->rowCount())
         return; // no student line at all
     m_shownLine = m_next;
-    const std::vector<QString> fields = importedFields((*m_import)[m_next++]);
+    const std::vector<QString> fields = importedFields(m_next++);
     for (int field = 0; field < fieldCount; ++field)
         m_fields[field]->setText(fields[size_t(field)]);
 }
@@ -304,28 +336,36 @@ void CStudentPropertiesDlg::onAddAllRemaining()
     if (!m_import)
         return;
     onClearText();
-    QStringList skipped;
     // The line that Next showed and that was not added is one of the remaining ones.
     if (m_shownLine)
         m_next = *m_shownLine;
     m_shownLine.reset();
-    m_doc.change(tr("Import Students"), m_doc.here(m_doc.classRecord()->GetStudentCount(), -1),
-                 [&](CClass &records) {
-                     for (; m_next < m_import->size(); ++m_next) {
-                         const CsvRow &row = (*m_import)[m_next];
-                         const std::vector<QString> fields = importedFields(row);
-                         if (fields[FirstName].isEmpty() || fields[LastName].isEmpty()) {
-                             skipped.append(QString::number(row.line));
-                             continue;
-                         }
-                         CStudent &s = records.AddStudent({}, {});
-                         for (int field = 0; field < fieldCount; ++field)
-                             fieldOf(s, field) = fields[size_t(field)].toStdString();
-                     }
-                 });
+    const StudentImport import = studentImport();
+    // Students the class has already: skipped unless the teacher wants them twice.
+    auto duplicates = StudentImport::Duplicates::Skip;
+    const std::vector<size_t> known = import.rowsAlreadyIn(*m_doc.classRecord(), m_next);
+    if (!known.empty()) {
+        std::vector<int> lines;
+        for (size_t row : known)
+            lines.push_back(m_import->line(row));
+        if (!UserInteraction::current().ask(
+                RosterTexts::skipKnownStudents(int(known.size()), qs(formatLineList(lines)))))
+            duplicates = StudentImport::Duplicates::Add;
+    }
+    StudentImport::Outcome outcome;
+    m_doc.change(
+        tr("Import Students"), m_doc.here(m_doc.classRecord()->GetStudentCount(), -1),
+        [&](CClass &records) { outcome = import.addStudents(records, m_next, duplicates); });
+    m_next = m_import->rowCount();
     fillList();
-    if (!skipped.isEmpty())
+    if (!outcome.withoutName.empty())
         UserInteraction::current().tell(
             tr("These lines have no first or last name and were not added: %1.")
-                .arg(skipped.join(QStringLiteral(", "))));
+                .arg(qs(listedLines(outcome.withoutName))));
+    // Lines that repeat a student of the same file are skipped too: said when there were more
+    // than the ones asked about.
+    if (duplicates == StudentImport::Duplicates::Skip &&
+        outcome.alreadyInClass.size() > known.size())
+        UserInteraction::current().tell(
+            RosterTexts::knownStudentsSkipped(qs(formatLineList(outcome.alreadyInClass))));
 }

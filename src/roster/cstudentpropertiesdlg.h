@@ -2,6 +2,7 @@
 
 #include "csvimport.h"
 #include "quillanesettings.h"
+#include "studentimport.h"
 
 #include <QDialog>
 
@@ -56,7 +57,8 @@ private:
     int studentAt(int position) const;
     void writeFieldsTo(int student);
     // The seven fields of an import row, in the order of Field.
-    std::vector<QString> importedFields(const CsvRow &row) const;
+    std::vector<QString> importedFields(size_t row) const;
+    StudentImport studentImport() const;
     void closeImport();
 
     CQuillaneDoc &m_doc;
@@ -66,7 +68,7 @@ private:
     short m_nSel = -1;
     QuillaneSettings &m_settings;
     // The open import file: its rows, the next one to read, and the columns.
-    std::optional<std::vector<CsvRow>> m_import;
+    std::optional<CsvTable> m_import;
     size_t m_next = 0;
     // The line that Next put into the fields and that has not been added yet: "Add all
     // remaining" starts with it.

@@ -51,9 +51,13 @@ TEST_F(Editor, TheTypingRulesOfMarks)
         QString told = {};
     };
     const Case cases[] = {
-        {"*", "*"},      // clears the mark
-        {"123456", "*"}, // six characters clear it too
-        {"", "40.0"},    // an emptied cell leaves it
+        {"*", "*"},         // clears the mark
+        {"28.125", "28.1"}, // a number is a number whatever its length
+        {"100.25", "100.2"},
+        {"absent", "40.0",
+         "\"absent\" is not a mark. Please type the points as a number, such as 7.5 "
+         "or 7,5, or * for no mark."},
+        {"", "40.0"}, // an emptied cell leaves it
         {"7", "7.0"},
         {"7,5", "7.5"}, // a decimal comma, as typed on most European desktops
         {"abc", "40.0",

@@ -83,6 +83,28 @@ TEST_F(Document, ANewBlankGradebookSavesAsTheBlankFile)
     EXPECT_EQ(bytesOf(path("algebra.QL2")).size(), 87u);
 }
 
+// The file keeps the order the teacher chose: choosing another one is a change to save, and
+// choosing the saved one again (the records as saved) is none.
+TEST_F(Document, TheChosenSortIsSavedAndMarksTheGradebookModified)
+{
+    ScriptedInteraction ui;
+    write(path("class.QL2"), writeGradebook(makeSampleGradebook({})));
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path("class.QL2")));
+    ASSERT_EQ(doc.viewState().sortMode(), 3);
+    doc.viewState().setSortMode(6);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.canUndo()); // no step: the order is not the records
+    doc.viewState().setSortMode(3);
+    EXPECT_FALSE(doc.IsModified());
+    doc.viewState().setSortMode(6);
+    ASSERT_TRUE(doc.save());
+    EXPECT_FALSE(doc.IsModified());
+    CQuillaneDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path("class.QL2")));
+    EXPECT_EQ(reopened.viewState().sortMode(), 6);
+}
+
 TEST_F(Document, SavingWritesTheRecordsAndClearsTheModifiedFlag)
 {
     ScriptedInteraction ui;

@@ -311,9 +311,63 @@ TEST_F(StudentProperties, AddAllRemainingStartsWithTheLineNextShowed)
     dialog->button("&Next (Import)")->click(); // Dee again
     dialog->button("&Add")->click();
     dialog->button("&Next (Import)")->click(); // Eve, shown
+    ui.answers = {false};                      // Eve and Fay are known: add them again
     dialog->button("Add all remaining")->click();
     ASSERT_EQ(cls().GetStudentCount(), 9);
     EXPECT_EQ(cls().GetStudent(6).m_strFirstName, "Dee");
     EXPECT_EQ(cls().GetStudent(7).m_strFirstName, "Eve");
     EXPECT_EQ(cls().GetStudent(8).m_strFirstName, "Fay");
+}
+
+// The same class list imported twice adds nobody twice unless the teacher says so; a quote
+// that never closes is named and the lines after it are still offered; thousands of bad lines
+// give a message of a few numbers.
+TEST_F(StudentProperties, ImportingTheSameListTwiceAsksAndSkipsKnownStudents)
+{
+    open(editorClass()); // S1 Ann Ng, S2 Bob Li, S3 Cy Oz
+    const QString file = folder.path("class.csv");
+    auto write = [&](const QByteArray &bytes) {
+        QFile csv(file);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write(bytes);
+    };
+    write("ID,First,Last\nS1,Ann,Ng\n,bob , LI \nS4,Dee,Ray\n");
+    auto dialog = openDialog();
+    ScriptedInteraction ui;
+    ui.dialogs = {importColumns(ui, file)};
+    ui.answers = {true};
+    dialog->button("&Import")->click();
+    dialog->button("Add all remaining")->click();
+    EXPECT_EQ(ui.messages.takeFirst(),
+              "2 students of the file are in the class already (lines 2 and 3). Skip "
+              "them?\n\nYes skips them; No adds them again.");
+    ui.dialogs = {importColumns(ui, file)};
+    ui.answers = {false};
+    dialog->button("&Import")->click();
+    dialog->button("Add all remaining")->click();
+    EXPECT_EQ(ui.messages.takeFirst(),
+              "3 students of the file are in the class already (lines 2, 3 and 4). Skip "
+              "them?\n\nYes skips them; No adds them again.");
+    EXPECT_EQ(cls().GetStudentCount(), 3 + 1 + 3); // Dee, then all three
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+
+    write("ID,First,Last\nS7,\"Eve,Oh\nS8,Fay,Ho\n");
+    ui.dialogs = {importColumns(ui, file)};
+    dialog->button("&Import")->click();
+    EXPECT_EQ(ui.messages.takeFirst(),
+              "A quotation mark is never closed on line 2: that line was read up to its end, and "
+              "the lines after it as lines of their own. Please check those students before "
+              "you add them.");
+    dialog->button("Add all remaining")->click();
+    EXPECT_EQ(ui.messages.takeFirst(),
+              "These lines have no first or last name and were not added: 2.");
+    EXPECT_EQ(cls().GetStudent(cls().GetStudentCount() - 1).m_strFirstName, "Fay");
+
+    write("ID,First,Last\n" + QByteArray(200'000, '\n') + "S9,Gil,Po\n");
+    ui.dialogs = {importColumns(ui, file)};
+    dialog->button("&Import")->click();
+    dialog->button("Add all remaining")->click();
+    EXPECT_EQ(ui.messages, QStringList{"These lines have no first or last name and were not "
+                                       "added: 2, 3, 4, 5, 6 and 199995 more."});
+    EXPECT_EQ(cls().GetStudent(cls().GetStudentCount() - 1).m_strFirstName, "Gil");
 }
