@@ -107,7 +107,10 @@ bool InstanceChannel::listen()
                     return; // more to come
                 socket->write("ok");
                 socket->flush();
-                emit filesReceived(files);
+                // Opened once this handler has returned: opening may show a question whose
+                // event loop sees the connection close and deletes the socket under us.
+                QMetaObject::invokeMethod(
+                    this, [this, files] { emit filesReceived(files); }, Qt::QueuedConnection);
             });
         }
     });

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +26,7 @@
 #include <QDeadlineTimer>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace
@@ -303,4 +305,96 @@ TEST_F(StartUp, TheSocketFolderIsPrivate)
     ASSERT_TRUE(QFile::link(folderPath, link));
     EXPECT_EQ(InstanceChannel::privateFolder(link), QString());
     EXPECT_FALSE(InstanceChannel::defaultName().isEmpty());
+}
+
+// A second start hands a file over while opening it shows a modal question whose own event
+// loop runs on (the second start ends and its connection closes meanwhile): the file opens,
+// the question is answered, and the running program goes on.
+TEST_F(StartUp, AFileHandedOverOpensWhileItsOwnQuestionsAreOpen)
+{
+    class SlowTeacher : public ScriptedInteraction
+    {
+    public:
+        // Each question stays open a while, its event loop running, as a person reads it.
+        static void read()
+        {
+            QDeadlineTimer deadline(300);
+            while (!deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        void tell(const QString &text) override
+        {
+            read();
+            ScriptedInteraction::tell(text);
+        }
+        int runDialog(QDialog &dialog) override
+        {
+            read();
+            return ScriptedInteraction::runDialog(dialog);
+        }
+    };
+    const auto reject = [](QDialog &d) {
+        d.reject();
+        return d.result();
+    };
+    struct Case {
+        const char *name;
+        std::function<Gradebook()> gradebook;
+        bool opens;
+        int dialogs; // the new-gradebook chooser at start-up, and those of the opening
+        bool askAutoSave = false;
+    };
+    const Case cases[] = {
+        {"damaged",
+         [] {
+             Gradebook g = makeBlankGradebook();
+             g.cls.AddStudent("S1", "Ann");
+             g.cls.m_arrStudents[0].m_arrTerms.clear();
+             return g;
+         },
+         true, 1},
+        {"protected",
+         [] {
+             Gradebook g = makeBlankGradebook();
+             g.password = "a stored password";
+             return g;
+         },
+         false, 2},
+        {"auto-save not chosen yet", [] { return makeBlankGradebook(); }, true, 2, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.setLastUpdateCheckMonth(12);
+        if (c.askAutoSave) {
+            QSettings(folder.settingsFile(), QSettings::IniFormat).remove("Save/Time");
+            settings.sync();
+        }
+        std::string error;
+        const QString file = folder.path(QStringLiteral("%1.QL2").arg(c.name));
+        ASSERT_TRUE(saveFileSafely(file.toStdString(), writeGradebook(c.gradebook()), false, error));
+        InstanceChannel channel(folder.path("instance"));
+        ASSERT_TRUE(channel.listen());
+        SlowTeacher ui;
+        for (int i = 0; i < c.dialogs; ++i)
+            ui.dialogs.push_back(reject);
+        auto app = makeApp(QDate(2026, 12, 2));
+        app->channel = &channel;
+        ASSERT_TRUE(app->startUp({}));
+
+        std::atomic<bool> done = false;
+        bool handed = false;
+        std::thread second([&] {
+            handed = InstanceChannel(folder.path("instance")).handOver({file});
+            done = true;
+        });
+        QDeadlineTimer deadline(10000);
+        while (!done && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        second.join();
+        SlowTeacher::read(); // and whatever the hand-over still has to do
+        SlowTeacher::read();
+        EXPECT_TRUE(handed);
+        const auto children = app->mainFrame()->children();
+        EXPECT_EQ(!children.isEmpty() && children.last()->document()->path() == file, c.opens);
+    }
 }
