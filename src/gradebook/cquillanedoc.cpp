@@ -69,8 +69,6 @@ bool CQuillaneDoc::OnOpenDocument(const QString &path, const Unlock &unlock)
 {
     UserInteraction &ui = UserInteraction::current();
     const FileFormat format = formatForPath(path.toStdString());
-    if (format == FileFormat::Older)
-        ui.tell(olderFormatMessage());
     m_nFileFormat = static_cast<short>(format);
 
     DeleteContents();
@@ -82,6 +80,9 @@ bool CQuillaneDoc::OnOpenDocument(const QString &path, const Unlock &unlock)
                     .arg(QFileInfo(path).fileName(), QString::fromStdString(error)));
         return false;
     }
+    // Told once the whole file has been read: a damaged file gets only the damage message.
+    if (format == FileFormat::Older)
+        ui.tell(olderFormatMessage());
     if (!gradebook.password.empty() && !(unlock && unlock(gradebook.password))) {
         ui.tell(QStringLiteral("Access Denied"));
         return false;

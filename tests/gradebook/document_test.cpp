@@ -156,6 +156,20 @@ TEST_F(Document, OpeningChoosesTheFormatByTheName)
     }
 }
 
+// A damaged older file is checked whole before anything is said: the teacher reads why it
+// cannot be opened, not that it will be updated on the next save.
+TEST_F(Document, ADamagedOlderFileGetsOnlyTheDamageMessage)
+{
+    const std::string older = bytesOf(QString(QUILLANE_TEST_DATA "/version1-older.QLB"));
+    write(path("cut.qlb"), older.substr(0, older.size() / 2));
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(path("cut.qlb")));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Could not open \"cut.qlb\"."))
+        << ui.messages[0].toStdString();
+}
+
 TEST_F(Document, AnOlderGradebookIsSavedThroughSaveAsInTheCurrentFormat)
 {
     QFile::copy(QUILLANE_TEST_DATA "/version1-older.QLB", path("biology.QLB"));
