@@ -70,6 +70,11 @@ QVariant AttendanceModel::data(const QModelIndex &index, int role) const
         }
         return cell(index.row(), index.column());
     }
+    // The absences are check boxes too: a click on the box or the space bar says absent or
+    // present the other way round, and nothing else on the way into a cell changes them.
+    if (role == Qt::CheckStateRole && (index.column() == Unexcused || index.column() == Excused))
+        return data(index, Qt::DisplayRole).toString() == QStringLiteral("A") ? Qt::Checked
+                                                                              : Qt::Unchecked;
     if (role == Qt::TextAlignmentRole)
         return index.column() == Student ? int(Qt::AlignVCenter | Qt::AlignLeft)
                                          : int(Qt::AlignCenter);
@@ -90,11 +95,17 @@ Qt::ItemFlags AttendanceModel::flags(const QModelIndex &index) const
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (index.column() >= Unexcused)
         f |= Qt::ItemIsEditable;
+    if (index.column() == Unexcused || index.column() == Excused)
+        f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
 bool AttendanceModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
+    if (role == Qt::CheckStateRole && (index.column() == Unexcused || index.column() == Excused))
+        return setData(index,
+                       value.toInt() == Qt::Checked ? QStringLiteral("A") : QStringLiteral("P"),
+                       Qt::EditRole);
     if (role != Qt::EditRole || !index.isValid() || index.column() < Unexcused)
         return false;
     const QString text = value.toString();

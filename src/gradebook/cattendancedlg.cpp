@@ -50,19 +50,19 @@ CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
                         },
                         Qt::QueuedConnection);
             });
-    // A click on an absence column says absent or present, the other way round.
-    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        if (index.column() == AttendanceModel::Unexcused ||
-            index.column() == AttendanceModel::Excused)
-            m_model->setData(index,
-                             index.data().toString() == QStringLiteral("A") ? QStringLiteral("P")
-                                                                            : QStringLiteral("A"),
-                             Qt::EditRole);
-    });
-    connect(m_model, &AttendanceModel::lateMinutesRefused, this, [](const QString &text) {
-        UserInteraction::current().tell(
-            tr("\"%1\" is no number of minutes. Please type a whole number from 0 to 32767.")
-                .arg(text));
+    connect(m_model, &AttendanceModel::lateMinutesRefused, this, [this](const QString &text) {
+        // Told once the cell editor has closed; then the cell that was refused has the focus
+        // again, so that the arrow keys move in the grid, not through the calendar.
+        QMetaObject::invokeMethod(
+            this,
+            [this, text, cell = m_grid->currentIndex()] {
+                UserInteraction::current().tell(tr("\"%1\" is no number of minutes. Please type "
+                                                   "a whole number from 0 to 32767.")
+                                                    .arg(text));
+                m_grid->setFocus();
+                m_grid->setCurrentIndex(cell);
+            },
+            Qt::QueuedConnection);
     });
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &CAttendanceDlg::dateChanged);
     m_model->setDate(m_calendar->selectedDate());
@@ -102,4 +102,10 @@ void CAttendanceDlg::accept()
 {
     commitEdits();
     QDialog::accept();
+}
+
+void CAttendanceDlg::reject()
+{
+    // The dialog has only OK: Escape or the close box keep what was typed as OK does.
+    accept();
 }

@@ -20,6 +20,7 @@ public:
     AttendanceModel *model() const { return m_model; }
 
     void accept() override; // OK
+    void reject() override; // Escape and the close box: as OK
 
 private:
     void commitEdits();

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,7 +159,34 @@ TEST_F(Attendance, AClickTogglesAndLaterStudentsAndTheOrderAreFollowed)
 {
     QTableView *grid = dialog->grid();
     const QModelIndex absent = grid->model()->index(0, 5);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(absent).center());
+    const QRect rect = grid->visualRect(absent);
+    // A click into the cell, and a double-click to edit it left with Escape, change nothing.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center() + QPoint(8, 0));
+    settle();
+    EXPECT_EQ(cell(0, 5), "P");
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rect.center() + QPoint(8, 0));
+    settle();
+    if (QWidget *editor = QApplication::focusWidget(); editor && editor != grid)
+        QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(cell(0, 5), "P");
+    EXPECT_FALSE(dialog->model()->hasPendingEdit());
+    // The space bar says absent; a click on the check box, present again, and absent again.
+    grid->setFocus();
+    grid->setCurrentIndex(absent);
+    QTest::keyClick(grid, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(cell(0, 5), "A");
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.rect = rect;
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box =
+        grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
+    settle();
+    EXPECT_EQ(cell(0, 5), "P");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
     settle();
     EXPECT_EQ(cell(0, 5), "A");
     leaveRow(1);
@@ -184,4 +213,28 @@ TEST_F(Attendance, AClickTogglesAndLaterStudentsAndTheOrderAreFollowed)
     settle();
     EXPECT_TRUE(sorted.model()->index(0, 0).data().toString().startsWith("Zed"));
     EXPECT_EQ(sorted.model()->index(3, 2).data().toString(), "1"); // student 0's TE
+}
+
+// The dialog has only OK: closing it with Escape keeps the change typed last, as OK does.
+TEST_F(Attendance, EscapeKeepsWhatWasTypedAsOkDoes)
+{
+    type(1, 4, "A");
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(cls().m_arrAttendDates.size(), 1u);
+    EXPECT_EQ(cls().m_arrStudents[1].m_arrAttendance[0].m_bUnexcused, 1); // in class order
+    EXPECT_TRUE(doc.IsModified());
+}
+
+// Refused minutes: the cell that was refused has the focus again, not the calendar, so the
+// arrow keys and Escape act in the grid.
+TEST_F(Attendance, AfterRefusedMinutesTheCellHasTheFocus)
+{
+    type(2, 6, "ten");
+    settle();
+    EXPECT_EQ(ui.messages.takeLast(),
+              "\"ten\" is no number of minutes. Please type a whole number from 0 to 32767.");
+    EXPECT_EQ(QApplication::focusWidget(), dialog->grid());
+    EXPECT_EQ(dialog->grid()->currentIndex(), dialog->grid()->model()->index(2, 6));
 }
