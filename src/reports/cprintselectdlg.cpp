@@ -5,6 +5,7 @@
 #include "printoutdata.h"
 #include "reporttexts.h"
 #include "selectionlist.h"
+#include "userinteraction.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -15,7 +16,7 @@
 #include <QVBoxLayout>
 
 CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
-    : QDialog(parent), m_doc(doc), m_classSummary(new QRadioButton(tr("C&lass Summary"), this)),
+    : QDialog(parent), m_doc(doc), m_mode(mode), m_classSummary(new QRadioButton(tr("C&lass Summary"), this)),
       m_studentSummary(new QRadioButton(tr("&Student Summary"), this)), m_students(nullptr),
       m_items(nullptr), m_itemBox(new QGroupBox(tr("Print range"), this))
 {
@@ -89,6 +90,13 @@ void CPrintSelectDlg::choosePrintout(Printout printout)
 
 void CPrintSelectDlg::accept()
 {
+    // A printout of no terms, categories or assignments would be an empty table: the item
+    // box's own caption says what to choose.
+    if (m_mode == Print && m_items->count() > 0 && m_items->selectedItems().isEmpty()) {
+        UserInteraction::current().tell(m_itemBox->title());
+        m_items->setFocus();
+        return;
+    }
     m_doc.viewState().setGraphStudents(chosenLines(m_students, 0));
     storeItems();
     QDialog::accept();

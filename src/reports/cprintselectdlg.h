@@ -34,6 +34,7 @@ private:
     void storeItems();
 
     CQuillaneDoc &m_doc;
+    Mode m_mode;
     Printout m_printout = ClassSummary;
     QRadioButton *m_classSummary;
     QRadioButton *m_studentSummary;

@@ -165,7 +165,7 @@ TEST_F(PrintFlowTest, MoreThan35StudentsBringTheDialogBackWithTheChoiceMade)
     std::vector<int> all;
     for (int s = 0; s < 36; ++s)
         all.push_back(s);
-    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, all, {}), [&](QDialog &dialog) {
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, all, {0}), [&](QDialog &dialog) {
                       shownAgain = selected(dynamic_cast<CPrintSelectDlg &>(dialog).studentList());
                       dialog.reject();
                       return dialog.result();
@@ -177,7 +177,7 @@ TEST_F(PrintFlowTest, MoreThan35StudentsBringTheDialogBackWithTheChoiceMade)
 
     // 35 print, and a student summary has no such limit.
     all.pop_back();
-    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, all, {})};
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, all, {0})};
     EXPECT_TRUE(run(PrintFlow::Output::Direct));
     all.push_back(35);
     ui.dialogs = {choosePrintout(CPrintSelectDlg::StudentSummary, all, {})};
@@ -207,7 +207,7 @@ TEST_F(PrintFlowTest, CancellingThePrintDialogPrintsNothing)
 {
     ScriptedInteraction ui;
     bool systemDialog = false;
-    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, {0}, {}), [&](QDialog &dialog) {
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::ClassSummary, {0}, {0}), [&](QDialog &dialog) {
                       systemDialog = dynamic_cast<QPrintDialog *>(&dialog) != nullptr;
                       dialog.reject();
                       return dialog.result();
@@ -219,6 +219,26 @@ TEST_F(PrintFlowTest, CancellingThePrintDialogPrintsNothing)
     ui.dialogs = {DialogScripts::cancel()};
     EXPECT_FALSE(run(PrintFlow::Output::Direct));
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// OK with no term, category or assignment chosen would print an empty table: the dialog
+// stays open and says what to choose.
+TEST_F(PrintFlowTest, NothingChosenToPrintSaysWhatToChoose)
+{
+    ScriptedInteraction ui;
+    ui.dialogs = {[&ui](QDialog &dialog) {
+        auto &print = dynamic_cast<CPrintSelectDlg &>(dialog);
+        print.studentList()->item(0)->setSelected(true);
+        print.itemList()->clearSelection();
+        print.accept();
+        EXPECT_EQ(print.result(), QDialog::Rejected); // still open
+        EXPECT_EQ(ui.messages, QStringList{"Please select terms."});
+        print.itemList()->item(0)->setSelected(true);
+        print.accept();
+        return print.result();
+    }};
+    EXPECT_TRUE(run(PrintFlow::Output::Direct));
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST_F(PrintFlowTest, ThePreviewDrawsThePagesOfThePrintout)
