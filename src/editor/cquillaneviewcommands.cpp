@@ -383,10 +383,12 @@ void CQuillaneView::onUpdateNow()
 {
     m_grid->commitOpenEditor();
     const QModelIndex current = m_grid->currentIndex();
+    // After a run of Tabs, down to the column where the run began.
+    const int runStart = m_grid->tabRunStart();
     int row = current.row();
     if (m_model->hasPendingEdit())
         row = m_model->commitRow();
-    const int column = std::max(0, current.column());
+    const int column = runStart >= 0 ? runStart : std::max(0, current.column());
     const int next = std::min(row + 1, m_model->rowCount() - 1);
     if (next >= 0)
         m_grid->setCurrentIndex(m_model->index(next, column));

@@ -2,8 +2,10 @@
 
 #include "gradegridmodel.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 GradeGrid::GradeGrid(QWidget *parent) : QTableView(parent)
 {
@@ -141,14 +143,45 @@ void GradeGrid::keyPressEvent(QKeyEvent *event)
         emit keyHandled();
         return;
     }
+    if (startsTypingIntoIdentity(event)) {
+        emit keyHandled();
+        return;
+    }
     QTableView::keyPressEvent(event);
     emit keyHandled();
+}
+
+bool GradeGrid::startsTypingIntoIdentity(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    GradeGridModel *grid = gridModel();
+    const QString text = event->text();
+    if (!grid || m_chosenByMouse || !current.isValid() || current.column() > 2 ||
+        state() == QAbstractItemView::EditingState || grid->studentAt(current.row()) < 0 ||
+        text.isEmpty() || !text.at(0).isPrint() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    // The editor opens with the cursor after the text, nothing selected, then takes the key.
+    if (!edit(current, QAbstractItemView::EditKeyPressed, event))
+        return false;
+    auto *editor = qobject_cast<QLineEdit *>(indexWidget(current) ? indexWidget(current)
+                                                                  : QApplication::focusWidget());
+    if (!editor)
+        return true;
+    editor->deselect();
+    editor->end(false);
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), text);
+    QCoreApplication::sendEvent(editor, &copy);
+    return true;
 }
 
 void GradeGrid::mousePressEvent(QMouseEvent *event)
 {
     emit gridActivated();
+    m_pressing = true;
     QTableView::mousePressEvent(event);
+    m_pressing = false;
+    m_chosenByMouse = true;
 }
 
 QModelIndex GradeGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
@@ -156,6 +189,9 @@ QModelIndex GradeGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     const QModelIndex current = currentIndex();
     if (current.isValid() && (action == MoveNext || action == MovePrevious)) {
         // Tab runs along the row and wraps to its first column (Shift+Tab to its last).
+        m_tabbing = true;
+        if (m_tabRunStart < 0)
+            m_tabRunStart = current.column();
         const int last = model()->columnCount() - 1;
         int column = current.column() + (action == MoveNext ? 1 : -1);
         if (column > last)
@@ -170,5 +206,9 @@ QModelIndex GradeGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
 void GradeGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
+    if (!m_tabbing)
+        m_tabRunStart = -1; // any other move ends the run
+    m_tabbing = false;
+    m_chosenByMouse = m_pressing;
     emit cellChanged(current, previous);
 }

@@ -5,7 +5,9 @@
 class GradeGridModel;
 
 // The grade grid: a table of students in which Tab runs along a row and wraps to its first
-// column, Enter stores the row and moves down, and the headers hold three lines.
+// column, Enter stores the row and moves down (to the column a run of Tabs began in), and
+// the headers hold three lines. Typing into a student's ID or name adds to it: a mark typed
+// into the wrong column never replaces who the student is.
 class GradeGrid : public QTableView
 {
     Q_OBJECT
@@ -20,6 +22,9 @@ public:
     void selectColumn(int column);
     // The widths of the fixed columns (as the teacher last left them) and of the others.
     void applyColumnWidths();
+    // The column where the current run of Tabs began, or -1 when the last move was no Tab:
+    // Enter goes down to it, as in a spreadsheet.
+    int tabRunStart() const { return m_tabRunStart; }
 
 signals:
     void updateNowRequested();
@@ -36,6 +41,10 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    // A printable key on a student's ID or name that the keyboard moved to (Tab, Enter) opens
+    // the cell for adding to its text; one the teacher clicked is typed over, as anywhere
+    // else. False when the key is not that.
+    bool startsTypingIntoIdentity(QKeyEvent *event);
     // The current cell is kept through a rebuild of the model: the same student (or the
     // new-student line) and column, where they still exist.
     void rememberCurrentCell();
@@ -48,4 +57,8 @@ private:
     } m_kept;
     int m_fixedWidths[4] = {};
     bool m_applyingWidths = false;
+    int m_tabRunStart = -1;
+    bool m_tabbing = false;       // the current cell is moving by Tab
+    bool m_pressing = false;      // the current cell is moving by a mouse press
+    bool m_chosenByMouse = false; // the current cell is the one the teacher clicked
 };

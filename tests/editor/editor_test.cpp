@@ -288,3 +288,42 @@ TEST_F(Editor, LargeClassesHaveNoNewStudentLine)
     EXPECT_FALSE(model()->allowAddNew());
     EXPECT_EQ(model()->rowCount(), 1003);
 }
+
+// A run of Tabs, then Enter: one row down, in the column where the run began. A key on a
+// student's ID or name adds to it instead of replacing it, and Escape while typing puts the
+// cell back as it was.
+TEST_F(Editor, EnterAfterTabsGoesDownWhereTheRunBeganAndNamesAreNotOverwritten)
+{
+    open(editorClass()); // Ann (S1), Bob (S2), Cy (S3); Homework: Quiz, Essay
+    selectTerm(1);
+    selectCategory(1);
+    selectCell(0, 4);
+    type("40");
+    press(Qt::Key_Tab);
+    type("9");
+    press(Qt::Key_Tab); // past the last column: the row's Student ID
+    EXPECT_EQ(grid()->currentIndex().column(), 0);
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid()->currentIndex(), model()->index(1, 4));
+    EXPECT_EQ(cell(0, 4), "40.0");
+    EXPECT_EQ(cell(0, 5), "9.0");
+
+    // A run that wraps to the ID column ends there: a key adds to the ID.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab); // Bob's ID, reached by the keyboard
+    EXPECT_EQ(grid()->currentIndex(), model()->index(1, 0));
+    type("7");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cls().GetStudent(1).m_strID, "S27");
+    // Clicked, the ID is typed over, as any cell.
+    selectCell(2, 0);
+    type("S9");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cls().GetStudent(2).m_strID, "S9");
+
+    selectCell(2, 4);
+    type("33");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(cell(2, 4), "*");
+    EXPECT_FALSE(model()->hasPendingEdit());
+}
