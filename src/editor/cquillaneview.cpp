@@ -466,6 +466,38 @@ void CQuillaneView::UpdateDetails(short level, int index, int assignment)
     m_details[0]->setText(QString::fromStdString(cls->GetStatMinText()));
     m_details[1]->setText(QString::fromStdString(cls->GetStatMaxText()));
     m_details[2]->setText(QString::fromStdString(cls->GetStatAverageText()));
+    // The marks of an assignment above its maximum (extra credit), named in the tool tip.
+    QString above;
+    const CGroupDefinition *group = level == 2 ? cls->GetGroupDefinition(index) : nullptr;
+    const CAssignDefinition *definition = group ? group->GetAssignment(assignment) : nullptr;
+    if (definition && definition->HasMaximum()) {
+        QStringList names;
+        int count = 0;
+        for (const CStudent &s : cls->m_arrStudents) {
+            const CAssignment *mark = s.GetAssignment(assignment, index, m_doc->currentTerm());
+            const float points = mark ? mark->GetMark(*definition) : -1.0f;
+            if (points <= definition->m_fMaxPoints)
+                continue;
+            if (++count <= 10)
+                names.append(QStringLiteral("%1 %2: %3")
+                                 .arg(QString::fromStdString(s.m_strFirstName),
+                                      QString::fromStdString(s.m_strLastName),
+                                      QString::number(double(points), 'f', 1)));
+        }
+        if (count > 10)
+            names.append(tr("and %1 more").arg(count - 10));
+        if (count > 0)
+            above = tr("Above the maximum of %1 points:\n%2")
+                        .arg(QString::number(double(definition->m_fMaxPoints), 'f', 1),
+                             names.join(QLatin1Char('\n')));
+    }
+    for (QLabel *label : m_details)
+        label->setToolTip(above);
+}
+
+QString CQuillaneView::detailsToolTip() const
+{
+    return m_details[1]->toolTip();
 }
 
 void CQuillaneView::ShowGuide(const QString &text)

@@ -48,6 +48,8 @@ public:
     QString guideText() const;
     QString editingLine() const;
     QString detailsText() const; // "min max avg"
+    // The marks above their maximum, where the Details show an assignment; else empty.
+    QString detailsToolTip() const;
     QString gridCaption() const;
     int focusList() const { return m_focusList; }
     void setFocusList(FocusList list) { m_focusList = list; }

@@ -85,6 +85,30 @@ QVariant GradeGridModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::TextAlignmentRole)
         return column >= 3 ? int(Qt::AlignCenter) : int(Qt::AlignVCenter | Qt::AlignLeft);
+    // A mark above the maximum (extra credit) is kept, and stands out: tinted, and said in
+    // words in its tool tip.
+    if ((role == Qt::BackgroundRole || role == Qt::ToolTipRole) && column >= 4 && level() == 2 &&
+        row < studentCount() && !showsPending(row)) {
+        const CClass &cls = *m_doc->classRecord();
+        const CGroupDefinition *group = cls.GetGroupDefinition(m_doc->currentGroup());
+        const CAssignDefinition *definition = group ? group->GetAssignment(column - 4) : nullptr;
+        const CAssignment *mark = cls.GetStudent(studentAt(row))
+                                      .GetAssignment(column - 4, m_doc->currentGroup(),
+                                                     m_doc->currentTerm());
+        const float points = definition && mark ? mark->GetMark(*definition) : -1.0f;
+        if (definition && definition->HasMaximum() && points > definition->m_fMaxPoints) {
+            if (role == Qt::ToolTipRole)
+                return tr("%1 is above the maximum of %2 points (extra credit).")
+                    .arg(QString::number(double(points), 'f', 1),
+                         QString::number(double(definition->m_fMaxPoints), 'f', 1));
+            const QPalette palette = QGuiApplication::palette();
+            const QColor base = palette.color(QPalette::Base);
+            const QColor warm(0xf0, 0xa0, 0x30);
+            return QBrush(QColor::fromRgbF(base.redF() * 0.75f + warm.redF() * 0.25f,
+                                           base.greenF() * 0.75f + warm.greenF() * 0.25f,
+                                           base.blueF() * 0.75f + warm.blueF() * 0.25f));
+        }
+    }
     if (role == Qt::BackgroundRole && column == 3) {
         // The averages stand apart from the marks: the base colour tinted a little towards the
         // highlight, light or dark as the desktop is, so the text keeps reading.

@@ -327,3 +327,22 @@ TEST_F(Editor, EnterAfterTabsGoesDownWhereTheRunBeganAndNamesAreNotOverwritten)
     EXPECT_EQ(cell(2, 4), "*");
     EXPECT_FALSE(model()->hasPendingEdit());
 }
+
+// Extra credit is kept, and shown as such: the cell is tinted and says so in its tool tip,
+// and the Details name every mark above the maximum.
+TEST_F(Editor, MarksAboveTheMaximumAreKeptAndStandOut)
+{
+    open(editorClass()); // Homework's Essay has 10 points
+    selectTerm(1);
+    selectCategory(1);
+    selectCell(0, 5);
+    type("12");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(0, 5), "12.0");
+    EXPECT_EQ(model()->index(0, 5).data(Qt::ToolTipRole).toString(),
+              "12.0 is above the maximum of 10.0 points (extra credit).");
+    EXPECT_NE(model()->index(0, 5).data(Qt::BackgroundRole), QVariant());
+    EXPECT_EQ(model()->index(1, 5).data(Qt::ToolTipRole), QVariant());
+    selectCell(1, 5);
+    EXPECT_EQ(view->detailsToolTip(), "Above the maximum of 10.0 points:\nAnn Ng: 12.0");
+}
