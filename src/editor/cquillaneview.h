@@ -155,6 +155,8 @@ private:
     std::pair<int, int> selectedColumns() const;
     // Copy; false (after placing an empty block) when no assignment columns are selected.
     bool copyAssignments();
+    // How many students of this class stand where the copied text names another student.
+    int studentsDifferingFrom(const QString &copiedText) const;
     void dropMarks(bool lowest);
     // After undo or redo: everything shown again from the records, at `place`.
     void showRestored(const StepPlace &place);

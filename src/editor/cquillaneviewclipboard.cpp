@@ -62,6 +62,27 @@ std::pair<int, int> CQuillaneView::selectedColumns() const
     return {first, last};
 }
 
+int CQuillaneView::studentsDifferingFrom(const QString &copiedText) const
+{
+    // A heading line, then one line a student in class order: ID, first and last name, marks.
+    const QStringList lines = copiedText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const CClass &cls = *m_doc->classRecord();
+    if (lines.size() != cls.GetStudentCount() + 1)
+        return 0; // no names to compare with
+    int differing = 0;
+    for (int s = 0; s < cls.GetStudentCount(); ++s) {
+        const QStringList fields = lines[s + 1].split(QLatin1Char('\t'));
+        const CStudent &student = cls.GetStudent(s);
+        const QString id = fields.value(0), first = fields.value(1), last = fields.value(2);
+        const bool sameId =
+            !id.isEmpty() && !student.m_strID.empty()
+                ? id == qs(student.m_strID)
+                : first == qs(student.m_strFirstName) && last == qs(student.m_strLastName);
+        differing += sameId ? 0 : 1;
+    }
+    return differing;
+}
+
 bool CQuillaneView::canCopyAssignments() const
 {
     const auto [first, last] = selectedColumns();
@@ -167,6 +188,12 @@ void CQuillaneView::onPaste()
                                                         QString::number(cls.GetStudentCount())));
         return;
     }
+    // The marks go by place in the class list. The copy's text names the student of each
+    // place: where this class has someone else there, the teacher is asked first.
+    if (const int differing = studentsDifferingFrom(data->text());
+        differing > 0 &&
+        !ui().ask(EditorTexts::pasteIntoOtherStudents(differing, cls.GetStudentCount())))
+        return;
     const int before = selectedRow(m_lists[2]);
     m_doc->change(tr("Paste"), m_doc->here(), [&](CClass &records) {
         const int group = m_doc->currentGroup();

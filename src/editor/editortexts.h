@@ -60,6 +60,15 @@ inline QString pasteIntoSameClass()
     return QStringLiteral("You must paste into the same database it was copied from. Paste has "
                           "failed %1,%2");
 }
+inline QString pasteIntoOtherStudents(int differing, int students)
+{
+    return QStringLiteral("%1 of the %2 students in this class are not those the marks were "
+                          "copied for (their IDs or names differ). Marks are pasted by each "
+                          "student's place in the class list, so they would go to other "
+                          "students.\n\nPaste anyway?")
+        .arg(differing)
+        .arg(students);
+}
 inline QString selectCategoryBeforeDropping()
 {
     return QStringLiteral("Please select a category before attempting to drop the lowest grade");

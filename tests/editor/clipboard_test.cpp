@@ -123,6 +123,38 @@ TEST_F(Clipboard, AClassOfAnotherSizeIsRefusedAndNothingChanges)
     EXPECT_EQ(doc->encodeRecords(), before);
 }
 
+// Marks pasted into a class of the same size but other students would go by place to whoever
+// stands there: the teacher is told how many differ and asked first.
+TEST_F(Clipboard, PastingIntoOtherStudentsAsksFirst)
+{
+    Gradebook source = homeworkOfThree();
+    open(source);
+    selectTerm(1);
+    selectCategory(1);
+    selectColumns(4, 4);
+    view->onCopy();
+
+    Gradebook target = source;
+    target.cls.GetStudent(0).m_strID = "T1";
+    target.cls.GetStudent(2).m_strID.clear(); // without an ID, the names decide
+    target.cls.GetStudent(2).m_strLastName = "Other";
+    for (const bool paste : {false, true}) {
+        open(target);
+        selectTerm(1);
+        selectCategory(2);
+        const std::string before = doc->encodeRecords();
+        ScriptedInteraction ui;
+        ui.answers = {paste};
+        view->onPaste();
+        EXPECT_EQ(ui.messages,
+                  QStringList{"2 of the 3 students in this class are not those the marks were "
+                              "copied for (their IDs or names differ). Marks are pasted by each "
+                              "student's place in the class list, so they would go to other "
+                              "students.\n\nPaste anyway?"});
+        EXPECT_EQ(doc->encodeRecords() != before, paste);
+    }
+}
+
 TEST_F(Clipboard, StudentInformationPastesASecondCopyOfEveryStudentWithoutMarks)
 {
     open(homeworkOfThree());
