@@ -1,23 +1,27 @@
 #include "cimportcolumnsdlg.h"
 
-#include "filestorage.h"
+#include "csvimport.h"
 #include "rostertexts.h"
 #include "userinteraction.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 CImportColumnsDlg::CImportColumnsDlg(QuillaneSettings &settings, QWidget *parent)
     : QDialog(parent), m_settings(settings), m_values(settings.importColumns()),
       m_heading(new QCheckBox(tr("First row of CSV commented."), this)),
-      m_ok(new QPushButton(tr("OK"), this))
+      m_ok(new QPushButton(tr("OK"), this)), m_file(new QLabel(tr("No file chosen yet."), this)),
+      m_preview(new QTableWidget(this))
 {
     setWindowTitle(tr("Student Import (CSV format)"));
     auto *group = new QGroupBox(tr("CSV Column"), this);
@@ -30,7 +34,12 @@ CImportColumnsDlg::CImportColumnsDlg(QuillaneSettings &settings, QWidget *parent
         m_edits[field]->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("\\d{0,4}")), m_edits[field]));
         form->addRow(QString::fromLatin1(labels[field]), m_edits[field]);
+        connect(m_edits[field], &QLineEdit::textChanged, this, &CImportColumnsDlg::markColumns);
     }
+    m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_preview->setMinimumHeight(120);
+    m_preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_file->setWordWrap(true);
     m_heading->setChecked(m_values.heading);
     auto *open = new QPushButton(tr("Open File"), this);
     connect(open, &QPushButton::clicked, this, &CImportColumnsDlg::onOpenFile);
@@ -48,7 +57,10 @@ CImportColumnsDlg::CImportColumnsDlg(QuillaneSettings &settings, QWidget *parent
     layout->addWidget(new QLabel(tr("Note:  The required fields are marked with a *"), this));
     layout->addWidget(new QLabel(tr("Place 0 in any fields that you don't have or need."), this));
     layout->addWidget(open);
+    layout->addWidget(m_file);
+    layout->addWidget(m_preview, 1);
     layout->addWidget(buttons);
+    connect(m_heading, &QCheckBox::toggled, this, &CImportColumnsDlg::markColumns);
 }
 
 void CImportColumnsDlg::onOpenFile()
@@ -58,13 +70,64 @@ void CImportColumnsDlg::onOpenFile()
     m_path.clear();
     if (chosen.isEmpty())
         return; // OK keeps its state
-    std::string bytes, error;
-    if (!readWholeFile(chosen.toStdString(), bytes, error)) {
+    CsvTable table;
+    std::string error;
+    if (!table.readFile(chosen.toStdString(), error)) {
         UserInteraction::current().tell(RosterTexts::importFileError());
         return;
     }
     m_path = chosen;
     m_ok->setEnabled(true);
+    // The file's name and its first lines, so the teacher sees which column holds what.
+    m_file->setText(tr("File: %1").arg(QFileInfo(chosen).fileName()));
+    m_file->setToolTip(chosen);
+    constexpr size_t shownRows = 6;
+    constexpr size_t shownColumns = 12;
+    const size_t rows = std::min(table.rowCount(), shownRows);
+    size_t columns = 0;
+    for (size_t r = 0; r < rows; ++r)
+        columns = std::max(columns, std::min(table.fieldCount(r), shownColumns));
+    m_preview->clear();
+    m_preview->setRowCount(int(rows));
+    m_preview->setColumnCount(int(columns));
+    for (size_t r = 0; r < rows; ++r) {
+        m_preview->setVerticalHeaderItem(int(r),
+                                         new QTableWidgetItem(tr("Line %1").arg(table.line(r))));
+        for (size_t c = 0; c < columns; ++c)
+            m_preview->setItem(
+                int(r), int(c),
+                new QTableWidgetItem(QString::fromStdString(table.field(r, int(c) + 1))));
+    }
+    markColumns();
+}
+
+void CImportColumnsDlg::markColumns()
+{
+    static const char *names[] = {
+        "Student ID",          "Parent Name(s)", "Parent E-Mail", "Parent Phone (Home)",
+        "Parent Phone (Work)", "First Name",     "Last Name"};
+    for (int c = 0; c < m_preview->columnCount(); ++c) {
+        QStringList fields;
+        for (int field = 0; field < 7; ++field)
+            if (m_edits[field] && m_edits[field]->text().toInt() == c + 1)
+                fields.append(QString::fromLatin1(names[field]));
+        // The column's number, and in the line below the fields it goes to.
+        m_preview->setHorizontalHeaderItem(
+            c, new QTableWidgetItem(
+                   fields.isEmpty()
+                       ? tr("Column %1\n(not imported)").arg(c + 1)
+                       : tr("Column %1\n%2").arg(c + 1).arg(fields.join(QStringLiteral(", ")))));
+    }
+    // The first line is the heading when the box says so: it is not a student.
+    if (m_preview->rowCount() > 0)
+        for (int c = 0; c < m_preview->columnCount(); ++c)
+            if (QTableWidgetItem *item = m_preview->item(0, c)) {
+                QFont font = item->font();
+                font.setItalic(m_heading->isChecked());
+                item->setFont(font);
+                item->setToolTip(m_heading->isChecked() ? tr("The heading: not imported")
+                                                        : QString());
+            }
 }
 
 void CImportColumnsDlg::accept()

@@ -9,9 +9,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace
 {
@@ -370,4 +372,33 @@ TEST_F(StudentProperties, ImportingTheSameListTwiceAsksAndSkipsKnownStudents)
     EXPECT_EQ(ui.messages, QStringList{"These lines have no first or last name and were not "
                                        "added: 2, 3, 4, 5, 6 and 199995 more."});
     EXPECT_EQ(cls().GetStudent(cls().GetStudentCount() - 1).m_strFirstName, "Gil");
+}
+
+// The column dialog names the chosen file and shows its first lines, each column captioned
+// with the fields it goes to as the numbers are typed.
+TEST_F(StudentProperties, TheColumnDialogPreviewsTheFileWithItsColumnsNamed)
+{
+    const QString file = folder.path("roster.csv");
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Last,First,Code\nRay,Dee,S4\nOh,Eve,S5\n");
+    csv.close();
+    CImportColumnsDlg dialog(settings);
+    ScriptedInteraction ui;
+    ui.fileNames = {file};
+    dialog.onOpenFile();
+    EXPECT_EQ(dialog.fileLabel()->text(), "File: roster.csv");
+    QTableWidget *preview = dialog.preview();
+    ASSERT_EQ(preview->rowCount(), 3);
+    ASSERT_EQ(preview->columnCount(), 3);
+    EXPECT_EQ(preview->item(1, 1)->text(), "Dee");
+    // The defaults: ID 1, first 2, last 3, which this file has the other way round.
+    EXPECT_EQ(preview->horizontalHeaderItem(0)->text(), "Column 1\nStudent ID");
+    dialog.columnEdit(CStudentPropertiesDlg::Id)->setText("3");
+    dialog.columnEdit(CStudentPropertiesDlg::LastName)->setText("1");
+    dialog.columnEdit(CStudentPropertiesDlg::FirstName)->setText("2");
+    EXPECT_EQ(preview->horizontalHeaderItem(0)->text(), "Column 1\nLast Name");
+    EXPECT_EQ(preview->horizontalHeaderItem(2)->text(), "Column 3\nStudent ID");
+    dialog.columnEdit(CStudentPropertiesDlg::Id)->setText("0");
+    EXPECT_EQ(preview->horizontalHeaderItem(2)->text(), "Column 3\n(not imported)");
 }
