@@ -257,3 +257,23 @@ TEST_F(Clipboard, TheCalculatorIsTheDesktopsOrAClearMessage)
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
     EXPECT_EQ(ui.messages.size(), 1);
 }
+
+// Drop Student Lowest compares each mark as a part of its maximum, not as raw points, and the
+// Details show the averages as they are after the drop.
+TEST_F(Clipboard, DropLowestTakesTheWeakestResultAndTheDetailsFollow)
+{
+    Gradebook g = editorClass(); // Homework: Quiz of 50 points, Essay of 10
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("20"); // 40 %
+    g.cls.GetStudent(0).GetAssignment(1, 1, 1)->SetText("10"); // 100 %
+    open(g);
+    selectTerm(1);
+    selectCategory(1);
+    selectCell(0, 3); // the category's Average column
+    EXPECT_EQ(view->detailsText(), "70.0% 70.0% 70.0%");
+    ScriptedInteraction ui;
+    view->onDropLowest();
+    settle();
+    EXPECT_EQ(cell(0, 4), "*");    // the Quiz, her weakest result, went
+    EXPECT_EQ(cell(0, 5), "10.0"); // not the Essay with fewer points
+    EXPECT_EQ(view->detailsText(), "100.0% 100.0% 100.0%");
+}
