@@ -518,3 +518,34 @@ TEST_F(Document, AnUndoThatCannotRestoreLeavesTheGradebookAsItWas)
     EXPECT_EQ(doc.encodeRecords(), before);
     EXPECT_TRUE(doc.canUndo());
 }
+
+// The gate: a change is one step named as asked; a change that changes nothing is no step;
+// a change asked for inside another one is refused and changes nothing; views are asked to
+// settle their typed rows before every change.
+TEST_F(Document, EveryChangeIsOneStepThroughTheGate)
+{
+    CQuillaneDoc doc;
+    doc.newBlank();
+    QSignalSpy settles(&doc, &CQuillaneDoc::settleRequested);
+    QSignalSpy changes(&doc, &CQuillaneDoc::changed);
+    EXPECT_TRUE(doc.change("Notes", doc.here(), [](CClass &records) { records.m_strNotes = "a"; }));
+    EXPECT_EQ(doc.undoName(), "Notes");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(settles.count(), 1);
+    EXPECT_EQ(changes.count(), 1);
+
+    doc.change("Nothing", doc.here(), [](CClass &) {});
+    EXPECT_EQ(doc.undoName(), "Notes");
+    EXPECT_EQ(doc.history().stepCount(), 1u);
+
+    bool inner = true;
+    doc.change("Outer", doc.here(), [&](CClass &records) {
+        records.m_strNotes = "outer";
+        inner = doc.change("Inner", doc.here(), [](CClass &again) { again.m_strNotes = "inner"; });
+    });
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(doc.classRecord()->m_strNotes, "outer");
+    EXPECT_EQ(doc.undoName(), "Outer");
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.classRecord()->m_strNotes, "a");
+}
