@@ -26,8 +26,8 @@ public:
     // The row PrintText would give, without printing.
     double MeasureText(double row, double column, unsigned style, int pointSize,
                        const QString &text);
-    // Draws the table's header and rules and keeps its geometry in the spec; a table whose
-    // right edge lies beyond the page is not printed.
+    // Draws the table's header and rules and keeps its geometry in the table description; a table
+    // whose right edge lies beyond the page is not printed.
     void PrintTable(ReportTableSpec &spec);
     // Places `text` (cut at 1,000 characters) in body cell (row, column) of a printed table.
     void PrintCell(ReportTableSpec &spec, int row, int column, int pointSize, unsigned style,

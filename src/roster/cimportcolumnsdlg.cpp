@@ -40,6 +40,9 @@ CImportColumnsDlg::CImportColumnsDlg(QuillaneSettings &settings, QWidget *parent
     m_preview->setMinimumHeight(120);
     m_preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_file->setWordWrap(true);
+    m_preview->setAccessibleName(tr("First lines of the file"));
+    m_preview->setAccessibleDescription(
+        tr("Each column is captioned with the student fields it goes to."));
     m_heading->setChecked(m_values.heading);
     auto *open = new QPushButton(tr("Open File"), this);
     connect(open, &QPushButton::clicked, this, &CImportColumnsDlg::onOpenFile);
