@@ -9,17 +9,6 @@
 #include <cstdlib>
 #include <limits>
 
-namespace
-{
-std::string trimmed(const std::string &text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-} // namespace
-
 float CAssignment::GetMark(const CAssignDefinition &definition) const
 {
     // A damaged file may hold values that are no numbers: such a mark counts as missing.

@@ -7,3 +7,5 @@ std::string formatOneDecimal(double value);
 // The text's leading decimal number as strtod reads it in the C locale; 0 when it starts
 // with none.
 double leadingNumber(const std::string &text);
+// `text` without the blanks and tabs around it.
+std::string trimmed(const std::string &text);

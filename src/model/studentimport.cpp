@@ -1,18 +1,12 @@
 #include "studentimport.h"
 
 #include "cclass.h"
+#include "numbertext.h"
 
 #include <unordered_set>
 
 namespace
 {
-std::string trimmed(const std::string &text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // A name as the import compares it: blanks around it and the case of ASCII letters aside.
 std::string nameKey(const std::string &first, const std::string &last)
