@@ -4,21 +4,28 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class AutoSaver;
+class BulkCommands;
 class CQuillaneDoc;
 struct StepPlace;
-class ElidedLabel;
+class DetailsPanel;
 class GradeGrid;
 class GradeGridModel;
+class GuidePanel;
+class LevelLists;
 class QLabel;
 class QListWidget;
 class CRegionButton;
-class QPushButton;
 class QTimer;
 class QuillaneSettings;
+class StructureCommands;
 
-// The gradebook editor, the pane of the "Gradebook" tab: the Terms, Category and Assignments
-// lists that choose the level, their Add, Delete, Edit and move buttons, the Details box with
-// the statistics of the current column, the guide panel, and the grade grid.
+// The gradebook editor, the pane of the "Gradebook" tab. It lays out its parts (the level
+// lists, the Details, the guide panel and the grade grid), keeps them showing the same level,
+// and routes the menus' commands to the part that does them: the structure commands, the bulk
+// commands, or the grid.
 class CQuillaneView : public QWidget
 {
     Q_OBJECT
@@ -34,17 +41,21 @@ public:
     };
     // Which control had the focus last: the Append, Delete and move commands act on it.
     enum FocusList { TermsList = 0, CategoryList = 1, AssignmentsList = 2, Grid = 3 };
+    static constexpr int maxStudents = 999;
 
     CQuillaneView(CQuillaneDoc *doc, QuillaneSettings &settings, QWidget *parent = nullptr);
     ~CQuillaneView() override;
 
     CQuillaneDoc *document() const { return m_doc; }
+    QuillaneSettings &settings() const { return m_settings; }
     GradeGrid *grid() const { return m_grid; }
     GradeGridModel *gridModel() const { return m_model; }
-    QListWidget *termsList() const { return m_lists[0]; }
-    QListWidget *categoryList() const { return m_lists[1]; }
-    QListWidget *assignmentsList() const { return m_lists[2]; }
-    CRegionButton *button(FocusList list, int which) const { return m_buttons[list][which]; }
+    LevelLists *levelLists() const { return m_lists; }
+    StructureCommands &structure() const { return *m_structure; }
+    QListWidget *termsList() const;
+    QListWidget *categoryList() const;
+    QListWidget *assignmentsList() const;
+    CRegionButton *button(FocusList list, int which) const;
     QString guideText() const;
     QString editingLine() const;
     QString detailsText() const; // "min max avg"
@@ -53,12 +64,25 @@ public:
     QString gridCaption() const;
     int focusList() const { return m_focusList; }
     void setFocusList(FocusList list) { m_focusList = list; }
-    QTimer *autoSaveTimer() const { return m_autoSave; }
+    QTimer *autoSaveTimer() const;
 
     // Offers to keep an edit of the selected student that is still in progress.
     void CommitPendingEdit();
     void RebuildDisplayOrder(bool post);
     void PostViewMessage(int message);
+    void RebuildColumns();
+
+    // Showing a level: the term, category or assignment chosen in its list (row 0 of terms
+    // and categories is the overview), with the grid, the Details and the guide following.
+    void showTerm(int row);
+    void showCategory(int row);
+    void showAssignment(int row);
+    // The lists filled again from the records.
+    void fillTermsList(int select);
+    void fillCategoryList(int select);
+    void fillAssignmentsList(int select);
+    // The editing line, the Details and the guide for the grid's current cell.
+    void onCellChanged();
 
     // Commands of the menus and the tool bar.
     void onAppend();
@@ -100,20 +124,6 @@ public:
     void onUndo();
     void onRedo();
 
-    // The buttons beside the lists.
-    void addTerm();
-    void deleteTerm();
-    void editTerm();
-    void addCategory();
-    void deleteCategory();
-    void editCategory();
-    void addAssignment();
-    void deleteAssignment();
-    void editAssignment();
-    void moveTerm(int step);
-    void moveCategory(int step);
-    void moveAssignment(int step);
-
 signals:
     // Something the menus show changed (percent, sort mode).
     void commandStateChanged();
@@ -124,40 +134,21 @@ protected:
 
 private:
     void buildForm();
+    void connectLists();
+    void connectGrid();
     void OnInitialUpdate();
-    void startAutoSave(bool askWhenUnset);
 
-    void onTermSelected(int row);
-    void onCategorySelected(int row);
-    void onAssignmentSelected(int row);
-    void termSelectionSteps(int s);
-    void categorySelectionSteps(int g);
-    void assignmentSelectionSteps(int j);
-    void fillTermsList(int select);
-    void fillCategoryList(int select);
-    void fillAssignmentsList(int select);
-    void selectListRow(QListWidget *list, int row);
-    int selectedRow(QListWidget *list) const;
-
+    void onRowChosen(int list, int row);
+    void onListFocused(int list);
     void UpdateDetails(short level, int index, int assignment);
-    void ShowGuide(const QString &text);
     void SelectGridColumn(int column);
-    void RebuildColumns();
     void runViewMessage(int message);
-    void onCellChanged();
     // The Details box for the grid's current column, computed again.
     void refreshDetails();
     void onHeaderClicked(int column);
     void showColumnGuide(int column);
     void deleteStudentRow();
     void refreshGridCaption();
-    // The first and last column of the grid's selection (the current column when none).
-    std::pair<int, int> selectedColumns() const;
-    // Copy; false (after placing an empty block) when no assignment columns are selected.
-    bool copyAssignments();
-    // How many students of this class stand where the copied text names another student.
-    int studentsDifferingFrom(const QString &copiedText) const;
-    void dropMarks(bool lowest);
     // After undo or redo: everything shown again from the records, at `place`.
     void showRestored(const StepPlace &place);
 
@@ -165,20 +156,14 @@ private:
     QuillaneSettings &m_settings;
     GradeGridModel *m_model;
     GradeGrid *m_grid = nullptr;
-    QListWidget *m_lists[3] = {};
-    QLabel *m_listLabels[3] = {};
-    CRegionButton *m_buttons[3][3] = {}; // Add, Delete, Edit of each list
-    QPushButton *m_moveButtons[3][2] = {};
-    QLabel *m_details[3] = {};
-    ElidedLabel *m_editing = nullptr;
-    QLabel *m_guide = nullptr;
+    LevelLists *m_lists = nullptr;
+    DetailsPanel *m_details = nullptr;
+    GuidePanel *m_guide = nullptr;
     QLabel *m_caption = nullptr;
-    QTimer *m_autoSave;
+    AutoSaver *m_autoSaver;
+    std::unique_ptr<StructureCommands> m_structure;
+    std::unique_ptr<BulkCommands> m_bulk;
 
     bool m_initialised = false;
-    bool m_guideActive = false;
-    bool m_autoSaving = false;
-    QString m_lastGuide;
     int m_focusList = Grid;
-    static constexpr int maxStudents = 999;
 };

@@ -92,9 +92,9 @@ QVariant GradeGridModel::data(const QModelIndex &index, int role) const
         const CClass &cls = *m_doc->classRecord();
         const CGroupDefinition *group = cls.GetGroupDefinition(m_doc->currentGroup());
         const CAssignDefinition *definition = group ? group->GetAssignment(column - 4) : nullptr;
-        const CAssignment *mark = cls.GetStudent(studentAt(row))
-                                      .GetAssignment(column - 4, m_doc->currentGroup(),
-                                                     m_doc->currentTerm());
+        const CAssignment *mark =
+            cls.GetStudent(studentAt(row))
+                .GetAssignment(column - 4, m_doc->currentGroup(), m_doc->currentTerm());
         const float points = definition && mark ? mark->GetMark(*definition) : -1.0f;
         if (definition && definition->HasMaximum() && points > definition->m_fMaxPoints) {
             if (role == Qt::ToolTipRole)

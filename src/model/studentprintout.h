@@ -42,9 +42,4 @@ struct PagePlan {
     bool blockTallerThanPage = false;
 };
 PagePlan Plan(int blockHeight, int tableRows, size_t studentCount);
-// The first line of block row `blockRow` of a page (the first line of a page is left empty).
-inline int FirstLineOfBlockRow(int blockRow, int blockHeight)
-{
-    return 1 + blockRow * (blockHeight + 1);
-}
 } // namespace StudentPrintout

@@ -20,13 +20,10 @@ public:
     QRadioButton *parentsButton() const { return m_parents; }
     QRadioButton *addressButton() const { return m_toAddress; }
     QLineEdit *addressEdit() const { return m_address; }
-    QCheckBox *carbonCopyBox() const { return m_carbonCopy; }
-    QLineEdit *carbonAddressEdit() const { return m_carbonAddress; }
     QLineEdit *subjectEdit() const { return m_subject; }
     QLineEdit *serverEdit() const { return m_server; }
     QSpinBox *portBox() const { return m_port; }
     QComboBox *securityBox() const { return m_security; }
-    QLineEdit *userEdit() const { return m_user; }
     QLineEdit *fromEdit() const { return m_from; }
 
     void accept() override;

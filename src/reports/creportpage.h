@@ -47,7 +47,6 @@ public:
     double FromDeviceY(int units) const;
 
     QRect pageRect() const { return m_page; }
-    int horizontalDpi() const { return m_dpiX; }
     int verticalDpi() const { return m_dpiY; }
     int lastOutputRight() const { return m_lastRight; }
     const ReportTextRecord &textRecord() const { return m_record; }

@@ -35,7 +35,6 @@ public:
     QComboBox *studentList() const { return m_list; }
     QLineEdit *field(Field which) const { return m_fields[which]; }
     QPushButton *button(const QString &name) const;
-    int selectedPosition() const { return m_nSel; }
 
     void onAdd();
     void onDelete();

@@ -15,7 +15,6 @@ public:
 
     // Each line ends in its style code: line feed the title, tab a divider, anything else plain.
     const QStringList &lines() const { return m_lines; }
-    int scrolled() const { return m_scrolled; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

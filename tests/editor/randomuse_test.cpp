@@ -9,8 +9,10 @@
 #include "cimportcolumnsdlg.h"
 #include "cstudentpropertiesdlg.h"
 #include "editorfixture.h"
+#include "levellists.h"
 #include "propertydialogs.h"
 #include "samplegradebook.h"
+#include "structurecommands.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -224,26 +226,32 @@ void RandomUse::useAtRandom(unsigned seed, int commandLimit, int seconds)
             break;
         }
         case 8: {
-            void (CQuillaneView::*structure[])() = {
-                &CQuillaneView::addTerm,        &CQuillaneView::deleteTerm,
-                &CQuillaneView::editTerm,       &CQuillaneView::addCategory,
-                &CQuillaneView::deleteCategory, &CQuillaneView::editCategory,
-                &CQuillaneView::addAssignment,  &CQuillaneView::deleteAssignment,
-                &CQuillaneView::editAssignment};
-            (view.get()->*structure[number(0, 8)])();
+            using Command = void (StructureCommands::*)(int);
+            const std::pair<Command, int> structure[] = {
+                {&StructureCommands::add, LevelLists::Terms},
+                {&StructureCommands::remove, LevelLists::Terms},
+                {&StructureCommands::editSelected, LevelLists::Terms},
+                {&StructureCommands::add, LevelLists::Category},
+                {&StructureCommands::remove, LevelLists::Category},
+                {&StructureCommands::editSelected, LevelLists::Category},
+                {&StructureCommands::add, LevelLists::Assignments},
+                {&StructureCommands::remove, LevelLists::Assignments},
+                {&StructureCommands::editSelected, LevelLists::Assignments}};
+            const auto &[command, list] = structure[number(0, 8)];
+            (view->structure().*command)(list);
             break;
         }
         case 9: {
             const int step = number(0, 1) ? 1 : -1;
             switch (number(0, 2)) {
             case 0:
-                view->moveTerm(step);
+                view->structure().move(LevelLists::Terms, step);
                 break;
             case 1:
-                view->moveCategory(step);
+                view->structure().move(LevelLists::Category, step);
                 break;
             default:
-                view->moveAssignment(step);
+                view->structure().move(LevelLists::Assignments, step);
             }
             break;
         }

@@ -3,7 +3,9 @@
 
 #include "editorclass.h"
 #include "editorfixture.h"
+#include "levellists.h"
 #include "propertydialogs.h"
+#include "structurecommands.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -56,13 +58,20 @@ TEST_F(RowBuffer, EveryStructureCommandSettlesTheRowFirst)
         return dialog.result();
     };
     const Case cases[] = {
-        {"delete term", [](CQuillaneView &v) { v.deleteTerm(); }, {true}},
-        {"move category", [](CQuillaneView &v) { v.moveCategory(1); }, {}},
-        {"move assignment", [](CQuillaneView &v) { v.moveAssignment(1); }, {}},
+        {"delete term", [](CQuillaneView &v) { v.structure().remove(LevelLists::Terms); }, {true}},
+        {"move category",
+         [](CQuillaneView &v) { v.structure().move(LevelLists::Category, 1); },
+         {}},
+        {"move assignment",
+         [](CQuillaneView &v) { v.structure().move(LevelLists::Assignments, 1); },
+         {}},
         {"sort", [](CQuillaneView &v) { v.onSort(4); }, {}},
         {"percent", [](CQuillaneView &v) { v.onPercent(); }, {}},
         {"properties", [](CQuillaneView &v) { v.onProperties(); }, {}, true},
-        {"edit category", [](CQuillaneView &v) { v.editCategory(); }, {}, true},
+        {"edit category",
+         [](CQuillaneView &v) { v.structure().editSelected(LevelLists::Category); },
+         {},
+         true},
     };
     for (const Case &c : cases) {
         open(editorClass());
@@ -235,7 +244,7 @@ TEST_F(RowBuffer, StoredNamesLongerThanTheFieldsStayWhole)
     }};
     view->termsList()->setCurrentRow(1);
     settle();
-    view->editTerm();
+    view->structure().editSelected(LevelLists::Terms);
     settle();
     EXPECT_EQ(cls().m_arrTerms[1].m_strName, "Semester 1");
     EXPECT_EQ(cls().m_arrTerms[1].m_nWeight, 50);
@@ -248,7 +257,7 @@ TEST_F(RowBuffer, StoredNamesLongerThanTheFieldsStayWhole)
         dialog.accept();
         return dialog.result();
     }};
-    view->editAssignment();
+    view->structure().editSelected(LevelLists::Assignments);
     settle();
     const auto &stored = cls().m_arrTerms[1].m_arrGroups[1].m_arrAssignments[0];
     EXPECT_EQ(stored.m_strName, "Homework 12");

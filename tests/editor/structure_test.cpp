@@ -1,6 +1,8 @@
 #include "editorclass.h"
 #include "editorfixture.h"
+#include "levellists.h"
 #include "propertydialogs.h"
+#include "structurecommands.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,21 +35,27 @@ TEST_F(Structure, RefusalsAtTheOverviews)
 {
     open(editorClass());
     struct Case {
-        void (CQuillaneView::*command)();
+        void (StructureCommands::*command)(int);
+        int list;
         const char *message;
     };
     const Case cases[] = {
-        {&CQuillaneView::addCategory, "Please select a term before adding a category."},
-        {&CQuillaneView::deleteTerm, "You cannot delete the year overview."},
-        {&CQuillaneView::editTerm, "Year overview does not have anything to edit."},
-        {&CQuillaneView::deleteCategory, "You cannot delete the overview."},
-        {&CQuillaneView::editCategory, "Category Overview does not have anything to edit."},
-        {&CQuillaneView::addAssignment, "Please select a category before adding assignments."},
-        {&CQuillaneView::editAssignment, "You must select an assignment to view it's properties."},
+        {&StructureCommands::add, LevelLists::Category,
+         "Please select a term before adding a category."},
+        {&StructureCommands::remove, LevelLists::Terms, "You cannot delete the year overview."},
+        {&StructureCommands::editSelected, LevelLists::Terms,
+         "Year overview does not have anything to edit."},
+        {&StructureCommands::remove, LevelLists::Category, "You cannot delete the overview."},
+        {&StructureCommands::editSelected, LevelLists::Category,
+         "Category Overview does not have anything to edit."},
+        {&StructureCommands::add, LevelLists::Assignments,
+         "Please select a category before adding assignments."},
+        {&StructureCommands::editSelected, LevelLists::Assignments,
+         "You must select an assignment to view it's properties."},
     };
     for (const Case &c : cases) {
         ScriptedInteraction ui;
-        (view.get()->*c.command)();
+        (view->structure().*c.command)(c.list);
         EXPECT_EQ(ui.messages, QStringList{c.message});
     }
     EXPECT_FALSE(doc->IsModified());
@@ -75,14 +83,14 @@ TEST_F(Structure, MovesKeepEveryMarkWithItsDefinition)
     cls().GetStudent(1).GetAssignment(0, 2, 1)->SetText("77"); // Midterm
 
     selectTerm(1);
-    view->moveTerm(1);
+    view->structure().move(LevelLists::Terms, 1);
     EXPECT_EQ(cls().m_arrTerms[2].m_strName, "Term 1");
     EXPECT_EQ(view->termsList()->currentRow(), 2);
     EXPECT_EQ(doc->currentTerm(), 2);
     EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 1, 2)->m_fMark, 40.0f);
 
     selectCategory(2); // Tests
-    view->moveCategory(-1);
+    view->structure().move(LevelLists::Category, -1);
     EXPECT_EQ(cls().m_arrTerms[2].m_arrGroups[1].m_strName, "Tests");
     EXPECT_EQ(doc->currentGroup(), 1);
     EXPECT_EQ(cls().GetStudent(1).GetAssignment(0, 1, 2)->m_fMark, 77.0f);
@@ -91,7 +99,7 @@ TEST_F(Structure, MovesKeepEveryMarkWithItsDefinition)
     selectCategory(2); // Homework
     view->assignmentsList()->setCurrentRow(0);
     settle();
-    view->moveAssignment(1);
+    view->structure().move(LevelLists::Assignments, 1);
     settle();
     EXPECT_EQ(cls().m_arrTerms[2].m_arrGroups[2].m_arrAssignments[1].m_strName, "Quiz");
     EXPECT_EQ(cls().GetStudent(0).GetAssignment(1, 2, 2)->m_fMark, 40.0f);
@@ -113,7 +121,7 @@ TEST_F(Structure, DeletingAMiddleCategorySelectsTheNextOne)
     selectCategory(2); // Tests, between Homework and Projects
     ScriptedInteraction ui;
     ui.answers = {true};
-    view->deleteCategory();
+    view->structure().remove(LevelLists::Category);
     settle();
     EXPECT_EQ(ui.messages, QStringList{"Are you sure you wish to delete?"});
     ASSERT_EQ(cls().GetGroupCount(), 3);
@@ -123,7 +131,7 @@ TEST_F(Structure, DeletingAMiddleCategorySelectsTheNextOne)
 
     // Deleting the last category selects the new last one.
     ui.answers = {true};
-    view->deleteCategory();
+    view->structure().remove(LevelLists::Category);
     settle();
     EXPECT_EQ(view->categoryList()->currentRow(), 1);
     EXPECT_EQ(doc->currentGroup(), 1);
@@ -135,7 +143,7 @@ TEST_F(Structure, AddingATermACategoryAndAnAssignment)
     open(editorClass());
     ScriptedInteraction ui;
     ui.dialogs = {nameIt("Summer", "50")};
-    view->addTerm();
+    view->structure().add(LevelLists::Terms);
     settle();
     ASSERT_EQ(cls().GetTermCount(), 4);
     EXPECT_EQ(cls().m_arrTerms[3].m_strName, "Summer");
@@ -145,7 +153,7 @@ TEST_F(Structure, AddingATermACategoryAndAnAssignment)
 
     selectTerm(3);
     ui.dialogs = {nameIt("Reading")};
-    view->addCategory();
+    view->structure().add(LevelLists::Category);
     settle();
     EXPECT_EQ(view->categoryList()->item(1)->text(), "Reading");
     EXPECT_EQ(model()->columnCount(), 5);
@@ -163,7 +171,7 @@ TEST_F(Structure, AddingATermACategoryAndAnAssignment)
         dialog.accept();
         return dialog.result();
     }};
-    view->addAssignment();
+    view->structure().add(LevelLists::Assignments);
     settle();
     EXPECT_TRUE(defaultsSeen);
     const CAssignDefinition &added = cls().m_arrTerms[3].m_arrGroups[1].m_arrAssignments[0];
@@ -184,7 +192,7 @@ TEST_F(Structure, CancellingAddCategoryChangesNothing)
         d.reject();
         return d.result();
     }};
-    view->addCategory();
+    view->structure().add(LevelLists::Category);
     EXPECT_EQ(cls().GetGroupCount(), 3);
     EXPECT_FALSE(doc->IsModified());
 }
@@ -200,7 +208,7 @@ TEST_F(Structure, EditingATermRenamesItInTheList)
                   "Homework\n100%");
         return nameIt("Fall", "60")(dialog);
     }};
-    view->editTerm();
+    view->structure().editSelected(LevelLists::Terms);
     settle();
     EXPECT_EQ(cls().m_arrTerms[1].m_strName, "Fall");
     EXPECT_EQ(view->termsList()->item(1)->text(), "Fall");
@@ -217,7 +225,7 @@ TEST_F(Structure, DeletingAnAssignmentTakesItsMarks)
     settle();
     ScriptedInteraction ui;
     ui.answers = {true};
-    view->deleteAssignment();
+    view->structure().remove(LevelLists::Assignments);
     settle();
     ASSERT_EQ(cls().m_arrTerms[1].m_arrGroups[1].m_arrAssignments.size(), 1u);
     EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 1, 1)->m_fMark, 9.0f);

@@ -31,7 +31,6 @@ public:
     // The date shown; its record's position, or -1 while it has none.
     void setDate(const QDate &date);
     QDate date() const { return m_date; }
-    int datePosition() const { return m_position; }
 
     bool hasPendingEdit() const { return m_editRow >= 0; }
     int pendingRow() const { return m_editRow; }

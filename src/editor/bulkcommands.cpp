@@ -1,6 +1,8 @@
 // The editor's bulk commands: copying, cutting and pasting assignments with their marks and the
 // student list through the clipboard, Clear Fields, the drops, and the calculator.
 
+#include "bulkcommands.h"
+
 #include "clipboardstream.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
@@ -8,6 +10,7 @@
 #include "gradegrid.h"
 #include "gradegridmodel.h"
 #include "letterscale.h"
+#include "levellists.h"
 #include "quillanesettings.h"
 #include "userinteraction.h"
 
@@ -42,18 +45,21 @@ void placeOnClipboard(const std::string &block, const QString &text)
 }
 } // namespace
 
-bool CQuillaneView::clipboardHasBlock()
+BulkCommands::BulkCommands(CQuillaneView &view) : m_view(view), m_doc(*view.document()) {}
+
+bool BulkCommands::clipboardHasBlock()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    return data && data->hasFormat(QString::fromLatin1(clipboardFormat));
+    return data && data->hasFormat(QString::fromLatin1(CQuillaneView::clipboardFormat));
 }
 
-std::pair<int, int> CQuillaneView::selectedColumns() const
+std::pair<int, int> BulkCommands::selectedColumns() const
 {
-    const QItemSelection selection =
-        m_grid->selectionModel() ? m_grid->selectionModel()->selection() : QItemSelection();
+    const QItemSelection selection = m_view.grid()->selectionModel()
+                                         ? m_view.grid()->selectionModel()->selection()
+                                         : QItemSelection();
     if (selection.isEmpty())
-        return {m_grid->currentIndex().column(), m_grid->currentIndex().column()};
+        return {m_view.grid()->currentIndex().column(), m_view.grid()->currentIndex().column()};
     int first = selection.first().left(), last = selection.first().right();
     for (const QItemSelectionRange &range : selection) {
         first = std::min(first, range.left());
@@ -62,11 +68,11 @@ std::pair<int, int> CQuillaneView::selectedColumns() const
     return {first, last};
 }
 
-int CQuillaneView::studentsDifferingFrom(const QString &copiedText) const
+int BulkCommands::studentsDifferingFrom(const QString &copiedText) const
 {
     // A heading line, then one line a student in class order: ID, first and last name, marks.
     const QStringList lines = copiedText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const CClass &cls = *m_doc->classRecord();
+    const CClass &cls = *m_doc.classRecord();
     if (lines.size() != cls.GetStudentCount() + 1)
         return 0; // no names to compare with
     int differing = 0;
@@ -83,67 +89,70 @@ int CQuillaneView::studentsDifferingFrom(const QString &copiedText) const
     return differing;
 }
 
-bool CQuillaneView::canCopyAssignments() const
+bool BulkCommands::canCopyAssignments() const
 {
     const auto [first, last] = selectedColumns();
-    return m_doc->currentTerm() >= 1 && m_doc->currentGroup() >= 1 && first >= 4 && last >= first;
+    return m_doc.currentTerm() >= 1 && m_doc.currentGroup() >= 1 && first >= 4 && last >= first;
 }
 
-bool CQuillaneView::copyAssignments()
+bool BulkCommands::copyAssignments()
 {
-    CommitPendingEdit();
-    const CClass &cls = *m_doc->classRecord();
+    m_view.CommitPendingEdit();
+    const CClass &cls = *m_doc.classRecord();
     const auto [first, last] = selectedColumns();
     if (!canCopyAssignments()) {
         placeOnClipboard(encodeNoAssignments(), QString());
         return false;
     }
     // The text form: assignment names, then each student in class order as the grid shows it.
-    const int group = m_doc->currentGroup();
+    const int group = m_doc.currentGroup();
     const CGroupDefinition *definition = cls.GetGroupDefinition(group);
     QStringList lines;
-    QStringList header = {tr("Student ID"), tr("First Name"), tr("Last Name")};
+    QStringList header = {CQuillaneView::tr("Student ID"), CQuillaneView::tr("First Name"),
+                          CQuillaneView::tr("Last Name")};
     for (int c = first; c <= last; ++c)
         header.append(qs(definition->GetAssignment(c - 4)->m_strName));
     lines.append(header.join(QLatin1Char('\t')));
-    const LetterScale scale = m_settings.letterScale();
+    const LetterScale scale = m_view.settings().letterScale();
     for (const CStudent &student : cls.m_arrStudents) {
         QStringList row = {qs(student.m_strID), qs(student.m_strFirstName),
                            qs(student.m_strLastName)};
         for (int c = first; c <= last; ++c)
             row.append(qs(student.GetCellText(c, cls, static_cast<short>(group),
-                                              m_doc->viewState().percent(), false, scale)));
+                                              m_doc.viewState().percent(), false, scale)));
         lines.append(row.join(QLatin1Char('\t')));
     }
-    placeOnClipboard(encodeAssignments(cls, m_doc->currentTerm(), group, first - 4, last - 4),
+    placeOnClipboard(encodeAssignments(cls, m_doc.currentTerm(), group, first - 4, last - 4),
                      lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return true;
 }
 
-void CQuillaneView::onCopy()
+void BulkCommands::copy()
 {
     copyAssignments();
 }
 
-void CQuillaneView::onCut()
+void BulkCommands::cut()
 {
     const auto [first, last] = selectedColumns();
     if (!copyAssignments())
         return;
-    m_doc->change(tr("Cut"), m_doc->here(-1, first), [&](CClass &records) {
+    m_doc.change(CQuillaneView::tr("Cut"), m_doc.here(-1, first), [&](CClass &records) {
         for (int a = last - 4; a >= first - 4; --a)
-            records.RemoveAssignment(a, m_doc->currentGroup());
+            records.RemoveAssignment(a, m_doc.currentGroup());
     });
-    fillAssignmentsList(-1);
-    PostViewMessage(VM_RESORT);
+    m_view.fillAssignmentsList(-1);
+    m_view.PostViewMessage(CQuillaneView::VM_RESORT);
 }
 
-void CQuillaneView::onCopyStudents()
+void BulkCommands::copyStudents()
 {
-    CommitPendingEdit();
-    const CClass &cls = *m_doc->classRecord();
-    QStringList lines = {
-        QStringList{tr("Student ID"), tr("First Name"), tr("Last Name")}.join(QLatin1Char('\t'))};
+    m_view.CommitPendingEdit();
+    const CClass &cls = *m_doc.classRecord();
+    QStringList lines = {QStringList{CQuillaneView::tr("Student ID"),
+                                     CQuillaneView::tr("First Name"),
+                                     CQuillaneView::tr("Last Name")}
+                             .join(QLatin1Char('\t'))};
     for (const CStudent &student : cls.m_arrStudents)
         lines.append(
             QStringList{qs(student.m_strID), qs(student.m_strFirstName), qs(student.m_strLastName)}
@@ -151,11 +160,12 @@ void CQuillaneView::onCopyStudents()
     placeOnClipboard(encodeStudents(cls), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
-void CQuillaneView::onPaste()
+void BulkCommands::paste()
 {
-    CommitPendingEdit();
+    m_view.CommitPendingEdit();
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    const QByteArray bytes = data ? data->data(QString::fromLatin1(clipboardFormat)) : QByteArray();
+    const QByteArray bytes =
+        data ? data->data(QString::fromLatin1(CQuillaneView::clipboardFormat)) : QByteArray();
     // The whole block is read and checked before anything changes.
     ClipboardBlock block;
     std::string error;
@@ -165,9 +175,9 @@ void CQuillaneView::onPaste()
         ui().tell(EditorTexts::clipboardDataFailed());
         return;
     }
-    const CClass &cls = *m_doc->classRecord();
+    const CClass &cls = *m_doc.classRecord();
     if (block.kind == ClipboardBlock::Students) {
-        m_doc->change(tr("Paste Students"), m_doc->here(), [&](CClass &records) {
+        m_doc.change(CQuillaneView::tr("Paste Students"), m_doc.here(), [&](CClass &records) {
             for (const ClipboardBlock::Student &s : block.students) {
                 CStudent &added = records.AddStudent({}, {});
                 added.m_strID = s.id;
@@ -175,11 +185,11 @@ void CQuillaneView::onPaste()
                 added.m_strLastName = s.lastName;
             }
         });
-        m_model->setAllowAddNew(cls.GetStudentCount() <= maxStudents);
-        PostViewMessage(VM_RESORT);
+        m_view.gridModel()->setAllowAddNew(cls.GetStudentCount() <= CQuillaneView::maxStudents);
+        m_view.PostViewMessage(CQuillaneView::VM_RESORT);
         return;
     }
-    if (selectedRow(m_lists[1]) < 1 || m_doc->currentGroup() < 1) {
+    if (m_view.levelLists()->selectedRow(LevelLists::Category) < 1 || m_doc.currentGroup() < 1) {
         ui().tell(EditorTexts::selectCategoryBeforePasting());
         return;
     }
@@ -194,64 +204,65 @@ void CQuillaneView::onPaste()
         differing > 0 &&
         !ui().ask(EditorTexts::pasteIntoOtherStudents(differing, cls.GetStudentCount())))
         return;
-    const int before = selectedRow(m_lists[2]);
-    m_doc->change(tr("Paste"), m_doc->here(), [&](CClass &records) {
-        const int group = m_doc->currentGroup();
+    const int before = m_view.levelLists()->selectedRow(LevelLists::Assignments);
+    m_doc.change(CQuillaneView::tr("Paste"), m_doc.here(), [&](CClass &records) {
+        const int group = m_doc.currentGroup();
         const int start = records.GetGroupDefinition(group)->GetAssignmentCount();
         for (const CAssignDefinition &definition : block.definitions)
             records.AddAssignment(definition.m_strAux, definition.m_strName, group) = definition;
         for (size_t s = 0; s < records.m_arrStudents.size(); ++s)
             for (size_t a = 0; a < block.definitions.size(); ++a)
                 *records.m_arrStudents[s].GetAssignment(start + static_cast<int>(a), group,
-                                                        m_doc->currentTerm()) = block.marks[s][a];
+                                                        m_doc.currentTerm()) = block.marks[s][a];
     });
     // The entry before the one that was selected, none when that was the first.
-    fillAssignmentsList(before >= 1 ? before - 1 : -1);
-    PostViewMessage(VM_RESORT);
+    m_view.fillAssignmentsList(before >= 1 ? before - 1 : -1);
+    m_view.PostViewMessage(CQuillaneView::VM_RESORT);
 }
 
-void CQuillaneView::onClearFields()
+void BulkCommands::clearFields()
 {
-    CommitPendingEdit();
+    m_view.CommitPendingEdit();
     const int c = selectedColumns().first;
-    if (m_doc->currentGroup() < 1 || c < 4)
+    if (m_doc.currentGroup() < 1 || c < 4)
         return;
-    m_doc->change(tr("Clear Fields"), m_doc->here(-1, c), [&](CClass &records) {
+    m_doc.change(CQuillaneView::tr("Clear Fields"), m_doc.here(-1, c), [&](CClass &records) {
         for (CStudent &student : records.m_arrStudents)
             if (CAssignment *mark =
-                    student.GetAssignment(c - 4, m_doc->currentGroup(), m_doc->currentTerm()))
+                    student.GetAssignment(c - 4, m_doc.currentGroup(), m_doc.currentTerm()))
                 mark->SetText("*");
     });
-    m_model->reread();
+    m_view.gridModel()->reread();
 }
 
-void CQuillaneView::dropMarks(bool lowest)
+void BulkCommands::dropMarks(bool lowest)
 {
-    CommitPendingEdit();
-    if (selectedRow(m_lists[1]) < 1 || m_doc->currentGroup() < 1) {
+    m_view.CommitPendingEdit();
+    if (m_view.levelLists()->selectedRow(LevelLists::Category) < 1 || m_doc.currentGroup() < 1) {
         ui().tell(EditorTexts::selectCategoryBeforeDropping());
         return;
     }
-    m_doc->change(lowest ? tr("Drop Student Lowest") : tr("Drop Student Highest"), m_doc->here(),
-                  [&](CClass &records) {
-                      for (CStudent &student : records.m_arrStudents)
-                          lowest ? student.DropLowest(m_doc->currentGroup(), records)
-                                 : student.DropHighest(m_doc->currentGroup(), records);
-                  });
-    m_model->reread();
+    m_doc.change(lowest ? CQuillaneView::tr("Drop Student Lowest")
+                        : CQuillaneView::tr("Drop Student Highest"),
+                 m_doc.here(), [&](CClass &records) {
+                     for (CStudent &student : records.m_arrStudents)
+                         lowest ? student.DropLowest(m_doc.currentGroup(), records)
+                                : student.DropHighest(m_doc.currentGroup(), records);
+                 });
+    m_view.gridModel()->reread();
 }
 
-void CQuillaneView::onDropLowest()
+void BulkCommands::dropLowest()
 {
     dropMarks(true);
 }
 
-void CQuillaneView::onDropHighest()
+void BulkCommands::dropHighest()
 {
     dropMarks(false);
 }
 
-void CQuillaneView::onCalculator()
+void BulkCommands::calculator()
 {
     // The desktop's own calculator, the first one found.
     for (const char *name :

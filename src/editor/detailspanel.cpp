@@ -1,0 +1,106 @@
+#include "detailspanel.h"
+
+#include "bluecaption.h"
+#include "cclass.h"
+#include "editortexts.h"
+#include "elidedlabel.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The marks of one assignment above its maximum (extra credit), for the tool tip; else empty.
+QString marksAboveMaximum(const CClass &cls, int group, int assignment, int term)
+{
+    const CGroupDefinition *category = cls.GetGroupDefinition(group);
+    const CAssignDefinition *definition = category ? category->GetAssignment(assignment) : nullptr;
+    if (!definition || !definition->HasMaximum())
+        return {};
+    QStringList names;
+    int count = 0;
+    for (const CStudent &s : cls.m_arrStudents) {
+        const CAssignment *mark = s.GetAssignment(assignment, group, term);
+        const float points = mark ? mark->GetMark(*definition) : -1.0f;
+        if (points <= definition->m_fMaxPoints)
+            continue;
+        if (++count <= 10)
+            names.append(QStringLiteral("%1 %2: %3")
+                             .arg(QString::fromStdString(s.m_strFirstName),
+                                  QString::fromStdString(s.m_strLastName),
+                                  QString::number(double(points), 'f', 1)));
+    }
+    if (count > 10)
+        names.append(DetailsPanel::tr("and %1 more").arg(count - 10));
+    if (count == 0)
+        return {};
+    return DetailsPanel::tr("Above the maximum of %1 points:\n%2")
+        .arg(QString::number(double(definition->m_fMaxPoints), 'f', 1),
+             names.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+DetailsPanel::DetailsPanel(QWidget *parent) : QWidget(parent)
+{
+    auto *details = new QGroupBox(tr("Details"), this);
+    auto *grid = new QGridLayout(details);
+    const char *names[] = {"Min:", "Max:", "Avg:"};
+    for (int i = 0; i < 3; ++i) {
+        grid->addWidget(blueCaption(QString::fromLatin1(names[i]), details), i, 0);
+        m_values[i] = blueCaption(QStringLiteral("*"), details);
+        m_values[i]->setMinimumWidth(56);
+        m_values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(m_values[i], i, 1);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(details);
+    // The name gets a line of its own, as wide as the column, shortened when longer.
+    auto *editingRow = new QVBoxLayout;
+    editingRow->setSpacing(0);
+    editingRow->addWidget(new QLabel(tr("You are editing:"), this));
+    m_editing = new ElidedLabel(EditorTexts::newStudent(), this);
+    QFont bold = m_editing->font();
+    bold.setBold(true);
+    m_editing->setFont(bold);
+    editingRow->addWidget(m_editing, 1);
+    layout->addLayout(editingRow);
+    layout->addStretch();
+}
+
+void DetailsPanel::showStatistics(const CClass &cls, short level, int index, int assignment,
+                                  int term)
+{
+    cls.ComputeStatistics(level, index, assignment);
+    m_values[0]->setText(QString::fromStdString(cls.GetStatMinText()));
+    m_values[1]->setText(QString::fromStdString(cls.GetStatMaxText()));
+    m_values[2]->setText(QString::fromStdString(cls.GetStatAverageText()));
+    const QString above = level == 2 ? marksAboveMaximum(cls, index, assignment, term) : QString();
+    for (QLabel *label : m_values)
+        label->setToolTip(above);
+}
+
+void DetailsPanel::setEditing(const QString &text)
+{
+    m_editing->setFullText(text);
+}
+
+QString DetailsPanel::text() const
+{
+    return m_values[0]->text() + QLatin1Char(' ') + m_values[1]->text() + QLatin1Char(' ') +
+           m_values[2]->text();
+}
+
+QString DetailsPanel::toolTipText() const
+{
+    return m_values[1]->toolTip();
+}
+
+QString DetailsPanel::editingLine() const
+{
+    return m_editing->fullText();
+}

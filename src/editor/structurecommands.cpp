@@ -1,0 +1,384 @@
+#include "structurecommands.h"
+
+#include "cquillanedoc.h"
+#include "cquillaneview.h"
+#include "editortexts.h"
+#include "levellists.h"
+#include "userinteraction.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QListWidget>
+
+namespace
+{
+
+// What the three lists call their steps, and which entries are overviews that no command takes.
+struct Level {
+    const char *add, *remove, *edit, *moveUp, *moveDown;
+    int firstEntry; // rows before it are the overview
+};
+
+constexpr Level levels[3] = {
+    {QT_TRANSLATE_NOOP("CQuillaneView", "Add Term"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Delete Term"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Edit Term"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Move Term Up"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Move Term Down"), 1},
+    {QT_TRANSLATE_NOOP("CQuillaneView", "Add Category"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Delete Category"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Edit Category"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Move Category Up"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Move Category Down"), 1},
+    {QT_TRANSLATE_NOOP("CQuillaneView", "Add Assignment"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Delete Assignment"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Edit Assignment"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Move Assignment Up"),
+     QT_TRANSLATE_NOOP("CQuillaneView", "Move Assignment Down"), 0},
+};
+
+QString stepName(const char *name)
+{
+    return QCoreApplication::translate("CQuillaneView", name);
+}
+
+UserInteraction &ui()
+{
+    return UserInteraction::current();
+}
+
+QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+StatisticTexts computedStatistics(const CClass &cls)
+{
+    return {qs(cls.GetStatAverageText()), qs(cls.GetStatMinText()), qs(cls.GetStatMaxText())};
+}
+
+template <typename Definition>
+void storeSetup(const CAssignmentPropertiesDlg::Values &fields, Definition &definition)
+{
+    definition.m_strName = fields.name.toStdString();
+    definition.m_nWeight = fields.weight;
+    definition.m_strNotes = fields.notes.toStdString();
+}
+
+} // namespace
+
+StructureCommands::StructureCommands(CQuillaneView &view)
+    : m_view(view), m_doc(*view.document()), m_lists(*view.levelLists())
+{
+}
+
+// The commands -----------------------------------------------------------------------------------
+
+void StructureCommands::add(int list)
+{
+    if (list == LevelLists::Category && m_lists.selectedRow(LevelLists::Terms) < 1) {
+        ui().tell(EditorTexts::selectTermFirst());
+        return;
+    }
+    if (list == LevelLists::Assignments &&
+        (m_lists.selectedRow(LevelLists::Category) < 1 || m_doc.currentGroup() < 1)) {
+        ui().tell(EditorTexts::selectCategoryFirst());
+        return;
+    }
+    Fields fresh;
+    fresh.name = list == LevelLists::Terms ? EditorTexts::newTerm() : EditorTexts::newItem();
+    if (list == LevelLists::Assignments)
+        fresh.date = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    const std::optional<Fields> fields = askFields(list, fresh, StatisticTexts());
+    if (!fields)
+        return;
+    m_view.CommitPendingEdit();
+    if (list == LevelLists::Category) {
+        // A new category is added from the term's overview.
+        m_lists.selectRow(LevelLists::Category, 0);
+        m_view.showCategory(0);
+    }
+    m_doc.change(stepName(levels[list].add), m_doc.here(),
+                 [&](CClass &records) { insert(records, list, *fields); });
+    showAfterAdd(list);
+}
+
+void StructureCommands::remove(int list)
+{
+    const int row = m_lists.selectedRow(list);
+    if (!allowed(list, row, Command::Delete) || !ui().ask(EditorTexts::confirmDelete()))
+        return;
+    m_view.CommitPendingEdit(); // typed marks belong to the columns shown now
+    m_doc.change(stepName(levels[list].remove), place(list, row, Command::Delete),
+                 [&](CClass &records) { erase(records, list, row); });
+    showAfterDelete(list, row);
+}
+
+void StructureCommands::editSelected(int list)
+{
+    edit(list, m_lists.selectedRow(list));
+}
+
+bool StructureCommands::edit(int list, int row)
+{
+    if (!allowed(list, row, Command::Edit))
+        return false;
+    m_view.CommitPendingEdit();
+    const std::optional<Fields> fields =
+        askFields(list, fieldsOf(list, row), statisticsOf(list, row));
+    if (fields)
+        m_doc.change(stepName(levels[list].edit), place(list, row, Command::Edit),
+                     [&](CClass &records) { store(records, list, row, *fields); });
+    showAfterEdit(list, row, fields.has_value());
+    return fields.has_value();
+}
+
+void StructureCommands::move(int list, int step)
+{
+    const int row = m_lists.selectedRow(list);
+    if (row < 0)
+        return;
+    // Overviews stay where they are, and nothing moves past either end.
+    if (step < 0 && row <= levels[list].firstEntry) {
+        ui().tell(EditorTexts::cannotMoveUp());
+        return;
+    }
+    if (step > 0 && (row < levels[list].firstEntry || row >= last(list))) {
+        ui().tell(EditorTexts::cannotMoveDown());
+        return;
+    }
+    if (!allowed(list, row + step, Command::Move))
+        return;
+    m_view.CommitPendingEdit();
+    m_doc.change(stepName(step < 0 ? levels[list].moveUp : levels[list].moveDown),
+                 place(list, row + step, Command::Move),
+                 [&](CClass &records) { reorder(records, list, row, row + step); });
+    showAfterMove(list, row + step);
+}
+
+// What the levels do differently ----------------------------------------------------------------
+
+std::optional<StructureCommands::Fields>
+StructureCommands::askFields(int list, const Fields &shown, const StatisticTexts &statistics)
+{
+    if (list == LevelLists::Assignments) {
+        CAssignmentPropertiesDlg dialog(shown, statistics, &m_view);
+        if (ui().runDialog(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.values();
+    }
+    CGroupSetupDlg dialog(shown.name, shown.weight, shown.notes, statistics, &m_view);
+    if (ui().runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    Fields fields;
+    fields.name = dialog.name();
+    fields.weight = dialog.weight();
+    fields.notes = dialog.notes();
+    return fields;
+}
+
+StructureCommands::Fields StructureCommands::fieldsOf(int list, int row) const
+{
+    const CClass &cls = *m_doc.classRecord();
+    if (list == LevelLists::Terms) {
+        const CTermDefinition &term = cls.m_arrTerms[static_cast<size_t>(row)];
+        return {qs(term.m_strName), {}, qs(term.m_strNotes), term.m_nWeight};
+    }
+    if (list == LevelLists::Category) {
+        const CGroupDefinition &group = *cls.GetGroupDefinition(row);
+        return {qs(group.m_strName), {}, qs(group.m_strNotes), group.m_nWeight};
+    }
+    const CAssignDefinition &a = *cls.GetGroupDefinition(m_doc.currentGroup())->GetAssignment(row);
+    return {qs(a.m_strName), qs(a.m_strDate), qs(a.m_strNotes), a.m_nWeight,
+            a.m_fMaxPoints,  a.m_fCapGrade,   a.m_fMinGrade};
+}
+
+StatisticTexts StructureCommands::statisticsOf(int list, int row) const
+{
+    const CClass &cls = *m_doc.classRecord();
+    if (list == LevelLists::Terms) {
+        // A term's statistics are those of its column in the year overview. The current term
+        // goes back at once: the grid paints from it while the dialog is open.
+        const int savedTerm = cls.m_nCurrentTerm;
+        cls.m_nCurrentTerm = 0;
+        cls.ComputeStatistics(0, row - 1, 0);
+        cls.m_nCurrentTerm = savedTerm;
+    } else if (list == LevelLists::Category) {
+        cls.ComputeStatistics(1, row - 1, 0);
+    } else {
+        cls.ComputeStatistics(2, m_doc.currentGroup(), row);
+    }
+    return computedStatistics(cls);
+}
+
+bool StructureCommands::allowed(int list, int row, Command command) const
+{
+    const CClass &cls = *m_doc.classRecord();
+    if (list == LevelLists::Assignments) {
+        const CGroupDefinition *group =
+            m_doc.currentGroup() >= 1 ? cls.GetGroupDefinition(m_doc.currentGroup()) : nullptr;
+        const bool exists = group && row >= 0 && row < group->GetAssignmentCount();
+        if (command == Command::Delete && (m_lists.selectedRow(LevelLists::Category) < 1 ||
+                                           !group || group->m_arrAssignments.empty())) {
+            m_view.fillAssignmentsList(-1);
+            return false;
+        }
+        if (command == Command::Edit && !exists)
+            ui().tell(EditorTexts::selectAssignmentFirst());
+        return exists; // a move onto "No Selection" stays where it is
+    }
+    if (command == Command::Move)
+        return true;
+    if (command == Command::Delete && row < 1) {
+        ui().tell(list == LevelLists::Terms ? EditorTexts::cannotDeleteYearOverview()
+                                            : EditorTexts::cannotDeleteOverview());
+        return false;
+    }
+    if (command == Command::Edit && row == 0)
+        ui().tell(list == LevelLists::Terms ? EditorTexts::yearOverviewNothingToEdit()
+                                            : EditorTexts::categoryOverviewNothingToEdit());
+    return row > 0 && row <= last(list);
+}
+
+int StructureCommands::last(int list) const
+{
+    const CClass &cls = *m_doc.classRecord();
+    if (list == LevelLists::Terms)
+        return cls.GetTermCount() - 1;
+    if (list == LevelLists::Category)
+        return cls.GetGroupCount() - 1;
+    return m_lists.list(LevelLists::Assignments)->count() - 1;
+}
+
+StepPlace StructureCommands::place(int list, int row, Command command) const
+{
+    if (list == LevelLists::Terms)
+        return {row, 0};
+    if (list == LevelLists::Category)
+        return {m_doc.currentTerm(), row};
+    return command == Command::Edit ? m_doc.here(-1, row + 4) : m_doc.here();
+}
+
+void StructureCommands::insert(CClass &records, int list, const Fields &fields) const
+{
+    if (list == LevelLists::Terms) {
+        records.InsertTerm(records.GetTermCount());
+        storeSetup(fields, records.m_arrTerms.back());
+    } else if (list == LevelLists::Category) {
+        records.AddGroup();
+        storeSetup(fields, *records.GetGroupDefinition(records.GetGroupCount() - 1));
+    } else {
+        CAssignDefinition &a =
+            records.AddAssignment("0", fields.name.toStdString(), m_doc.currentGroup());
+        a.m_nWeight = fields.weight;
+        a.m_strDate = fields.date.toStdString();
+        a.m_fMaxPoints = fields.maxPoints;
+        a.m_fCapGrade = fields.cap;
+        a.m_fMinGrade = fields.minimum;
+        a.m_strNotes = fields.notes.toStdString();
+    }
+}
+
+void StructureCommands::erase(CClass &records, int list, int row) const
+{
+    if (list == LevelLists::Terms)
+        records.RemoveTerm(row);
+    else if (list == LevelLists::Category)
+        records.RemoveGroup(row);
+    else
+        records.RemoveAssignment(row, m_doc.currentGroup());
+}
+
+void StructureCommands::store(CClass &records, int list, int row, const Fields &fields) const
+{
+    if (list == LevelLists::Terms) {
+        storeSetup(fields, records.m_arrTerms[static_cast<size_t>(row)]);
+    } else if (list == LevelLists::Category) {
+        storeSetup(fields, *records.GetGroupDefinition(row));
+    } else {
+        CAssignDefinition &a =
+            *records.GetGroupDefinition(m_doc.currentGroup())->GetAssignment(row);
+        a.m_strName = fields.name.toStdString();
+        a.m_strDate = fields.date.toStdString();
+        a.m_nWeight = fields.weight;
+        a.m_fMaxPoints = fields.maxPoints;
+        a.m_fCapGrade = fields.cap;
+        a.m_fMinGrade = fields.minimum;
+        a.m_strNotes = fields.notes.toStdString();
+    }
+}
+
+void StructureCommands::reorder(CClass &records, int list, int from, int to) const
+{
+    if (list == LevelLists::Terms)
+        records.MoveTerm(from, to);
+    else if (list == LevelLists::Category)
+        records.MoveGroup(from, to);
+    else
+        records.MoveAssignment(m_doc.currentGroup(), from, to);
+}
+
+// What is shown afterwards ----------------------------------------------------------------------
+
+void StructureCommands::showAfterAdd(int list)
+{
+    if (list == LevelLists::Terms) {
+        m_view.fillTermsList(0);
+        m_view.showTerm(0);
+    } else if (list == LevelLists::Category) {
+        m_view.fillCategoryList(0);
+    } else {
+        m_view.fillAssignmentsList(m_lists.selectedRow(LevelLists::Assignments));
+        m_view.RebuildColumns();
+    }
+}
+
+void StructureCommands::showAfterDelete(int list, int row)
+{
+    if (list == LevelLists::Terms) {
+        m_doc.selectLevel(0, 0);
+        m_view.PostViewMessage(CQuillaneView::VM_TERMS);
+        m_lists.selectRow(LevelLists::Terms, 0);
+        m_view.showTerm(0);
+    } else if (list == LevelLists::Category) {
+        // The category that followed takes its place; after the last, the new last one (or
+        // the overview when none is left).
+        const int next = std::min(row, m_doc.classRecord()->GetGroupCount() - 1);
+        m_doc.selectLevel(m_doc.currentTerm(), next);
+        m_view.fillCategoryList(next);
+        m_view.showCategory(next);
+    } else {
+        m_view.fillAssignmentsList(-1);
+        m_view.PostViewMessage(CQuillaneView::VM_COLUMNS);
+    }
+}
+
+void StructureCommands::showAfterEdit(int list, int row, bool changed)
+{
+    if (list == LevelLists::Terms) {
+        if (changed)
+            m_view.PostViewMessage(CQuillaneView::VM_TERMS);
+    } else if (list == LevelLists::Category) {
+        m_view.fillCategoryList(m_doc.currentGroup());
+        m_view.showCategory(m_doc.currentGroup());
+    } else if (changed) {
+        m_view.PostViewMessage(CQuillaneView::VM_COLUMNS);
+        m_view.fillAssignmentsList(row);
+        m_view.showAssignment(row);
+    }
+}
+
+void StructureCommands::showAfterMove(int list, int row)
+{
+    if (list == LevelLists::Terms) {
+        m_doc.selectLevel(row, 0);
+        m_view.fillTermsList(row);
+        m_view.showTerm(row);
+    } else if (list == LevelLists::Category) {
+        m_doc.selectLevel(m_doc.currentTerm(), row);
+        m_view.fillCategoryList(row);
+    } else {
+        m_view.fillAssignmentsList(row);
+        m_view.PostViewMessage(CQuillaneView::VM_COLUMNS);
+    }
+}
