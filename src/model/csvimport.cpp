@@ -29,6 +29,48 @@ std::string tooLarge()
     return "the file is larger than " + std::to_string(CsvTable::maxBytes >> 20) +
            " MiB, far more than any class list";
 }
+// Reads the quoted field that opens at `open` into `raw`, quotes undone ("" is a quote), with
+// whatever follows the closing quote up to the separator; returns where the field ends. A quote
+// that never closes ends the field with its own line (`unclosed`), and the lines after it are
+// read as lines of their own: only the first such quote can reach the end, as any quote after
+// it is one of a pair.
+size_t readQuotedField(std::string_view bytes, size_t open, int &line, std::string &raw,
+                       bool &unclosed)
+{
+    const size_t n = bytes.size();
+    const int openLine = line;
+    size_t i = open + 1;
+    bool closed = false;
+    while (i < n) {
+        if (bytes[i] == '"') {
+            if (i + 1 < n && bytes[i + 1] == '"') {
+                raw += '"';
+                i += 2;
+                continue;
+            }
+            ++i;
+            closed = true;
+            break;
+        }
+        if (bytes[i] == '\n')
+            ++line;
+        raw += bytes[i++];
+    }
+    unclosed = !closed;
+    if (unclosed) {
+        line = openLine;
+        i = open + 1;
+        const size_t end = std::min(bytes.find('\n', i), n);
+        raw.assign(bytes.substr(i, end - i));
+        i = end;
+    }
+    const size_t start = i;
+    while (i < n && bytes[i] != ',' && bytes[i] != '\n')
+        ++i;
+    raw.append(bytes.substr(start, i - start));
+    return i;
+}
+
 } // namespace
 
 void CsvTable::clear()
@@ -76,6 +118,18 @@ bool CsvTable::addField(std::string_view raw)
     return cut;
 }
 
+std::string_view CsvTable::asUtf8(std::string_view bytes, std::string &converted)
+{
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        m_encoding = bytes[0] == '\xFE' ? Encoding::Utf16BigEndian : Encoding::Utf16LittleEndian;
+        converted = utf16ToUtf8(bytes.substr(2), m_encoding == Encoding::Utf16BigEndian);
+        return converted;
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    return bytes;
+}
+
 bool CsvTable::parse(std::string_view bytes, std::string &error)
 {
     clear();
@@ -84,13 +138,7 @@ bool CsvTable::parse(std::string_view bytes, std::string &error)
         return false;
     }
     std::string converted;
-    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
-        m_encoding = bytes[0] == '\xFE' ? Encoding::Utf16BigEndian : Encoding::Utf16LittleEndian;
-        converted = utf16ToUtf8(bytes.substr(2), m_encoding == Encoding::Utf16BigEndian);
-        bytes = converted;
-    } else if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
-    }
+    bytes = asUtf8(bytes, converted);
     // Room for what the rows take, reserved once: growing by doubling would cost up to twice
     // as much (the old and the new block at once), and shrinking afterwards another copy. A
     // field takes its bytes and an end (as many as the commas and line ends it replaces); a
@@ -115,41 +163,11 @@ bool CsvTable::parse(std::string_view bytes, std::string &error)
             std::string_view unquoted; // an unquoted field is read in place
             const bool quoted = i < n && bytes[i] == '"';
             if (quoted) {
-                // Quoted: to the closing quote; "" is a quote.
-                const size_t open = i++;
+                bool unclosed = false;
                 const int openLine = line;
-                bool closed = false;
-                while (i < n) {
-                    if (bytes[i] == '"') {
-                        if (i + 1 < n && bytes[i + 1] == '"') {
-                            raw += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        closed = true;
-                        break;
-                    }
-                    if (bytes[i] == '\n')
-                        ++line;
-                    raw += bytes[i++];
-                }
-                if (!closed) {
-                    // Never closed: the field ends with its own line, and the lines after it
-                    // are read as lines of their own. Only the first such quote can reach the
-                    // end: any quote after it is one of a pair.
+                i = readQuotedField(bytes, i, line, raw, unclosed);
+                if (unclosed)
                     m_unclosedQuoteLines.push_back(openLine);
-                    line = openLine;
-                    i = open + 1;
-                    const size_t end = std::min(bytes.find('\n', i), n);
-                    raw.assign(bytes.substr(i, end - i));
-                    i = end;
-                }
-                // Whatever follows the closing quote up to the separator belongs to the field.
-                const size_t start = i;
-                while (i < n && bytes[i] != ',' && bytes[i] != '\n')
-                    ++i;
-                raw.append(bytes.substr(start, i - start));
             } else {
                 const size_t start = i;
                 while (i < n && bytes[i] != ',' && bytes[i] != '\n')

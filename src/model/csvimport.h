@@ -53,6 +53,9 @@ public:
     const std::vector<int> &unclosedQuoteLines() const { return m_unclosedQuoteLines; }
 
 private:
+    // The text of `bytes` as UTF-8 (UTF-16 converted into `converted`, a byte-order mark
+    // skipped); sets the encoding.
+    std::string_view asUtf8(std::string_view bytes, std::string &converted);
     void clear();
     std::string_view rowText(size_t row) const;
     // Appends one field, decoded and cleaned, to m_fields; true when it had to be cut.

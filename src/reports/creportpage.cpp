@@ -126,31 +126,7 @@ void CReportPage::PrintTable(ReportTableSpec &spec)
     const int headerBottom = table->top + (spec.noHeader ? 0 : spec.headerHeight * h);
     if (!spec.noHeader) {
         m_record.pointSize = spec.pointSize;
-        ReportTextRecord box = m_record;
-        box.left = table->left;
-        box.top = table->top;
-        box.right = table->right;
-        box.bottom = headerBottom;
-        m_drawer.DrawBox(box, spec.ruleWidth);
-        // The columns end exactly at the right edge: the last one takes up the difference.
-        int sum = 0;
-        for (int width : table->columnWidths)
-            sum += width;
-        table->columnWidths.back() += table->right - table->left - sum;
-        int left = table->left;
-        for (int i = 0; i < columnCount; ++i) {
-            const QString &caption = spec.columns[static_cast<size_t>(i)].caption;
-            ReportTextRecord cell = m_record;
-            cell.text = caption.isEmpty() ? QStringLiteral("Col %1").arg(i + 1) : caption;
-            cell.style = Bold | Boxed | Centred | VCentred;
-            cell.fill = static_cast<unsigned>(spec.headerShade);
-            cell.left = left;
-            cell.top = table->top;
-            cell.right = left + table->columnWidths[static_cast<size_t>(i)];
-            cell.bottom = headerBottom;
-            m_drawer.DrawText(cell);
-            left = cell.right;
-        }
+        DrawTableHeader(spec, *table, headerBottom);
     }
     const int bodyRows = std::max(0, spec.rowCount);
     const int tableBottom = headerBottom + bodyRows * h;
@@ -164,27 +140,68 @@ void CReportPage::PrintTable(ReportTableSpec &spec)
         m_drawer.DrawBox(frame, spec.ruleWidth);
         spec.bottom = spec.inInches ? FromDeviceY(tableBottom) : tableBottom;
     }
+    if (ruled)
+        DrawTableRules(spec, *table, headerBottom, tableBottom);
+    m_record = saved;
+    spec.table = std::move(table);
+}
+
+void CReportPage::DrawTableHeader(const ReportTableSpec &spec, CReportTable &table,
+                                  int headerBottom)
+{
+    const int columnCount = static_cast<int>(table.columnWidths.size());
+    ReportTextRecord box = m_record;
+    box.left = table.left;
+    box.top = table.top;
+    box.right = table.right;
+    box.bottom = headerBottom;
+    m_drawer.DrawBox(box, spec.ruleWidth);
+    // The columns end exactly at the right edge: the last one takes up the difference.
+    int sum = 0;
+    for (int width : table.columnWidths)
+        sum += width;
+    table.columnWidths.back() += table.right - table.left - sum;
+    int left = table.left;
+    for (int i = 0; i < columnCount; ++i) {
+        const QString &caption = spec.columns[static_cast<size_t>(i)].caption;
+        ReportTextRecord cell = m_record;
+        cell.text = caption.isEmpty() ? QStringLiteral("Col %1").arg(i + 1) : caption;
+        cell.style = Bold | Boxed | Centred | VCentred;
+        cell.fill = static_cast<unsigned>(spec.headerShade);
+        cell.left = left;
+        cell.top = table.top;
+        cell.right = left + table.columnWidths[static_cast<size_t>(i)];
+        cell.bottom = headerBottom;
+        m_drawer.DrawText(cell);
+        left = cell.right;
+    }
+}
+
+void CReportPage::DrawTableRules(const ReportTableSpec &spec, const CReportTable &table,
+                                 int headerBottom, int tableBottom)
+{
+    const int h = table.rowHeight;
+    const int bodyRows = std::max(0, spec.rowCount);
+    const int columnCount = static_cast<int>(table.columnWidths.size());
     ReportTextRecord line = m_record;
-    if (spec.rowRules && ruled) {
+    if (spec.rowRules) {
         for (int row = 0; row < bodyRows; ++row) {
-            line.left = table->left;
-            line.right = table->right;
+            line.left = table.left;
+            line.right = table.right;
             line.top = line.bottom = headerBottom + row * h;
             m_drawer.DrawLine(line, spec.ruleWidth);
         }
     }
-    if (spec.columnRules && ruled) {
-        int boundary = table->left;
+    if (spec.columnRules) {
+        int boundary = table.left;
         for (int i = 0; i + 1 < columnCount; ++i) {
-            boundary += table->columnWidths[static_cast<size_t>(i)];
+            boundary += table.columnWidths[static_cast<size_t>(i)];
             line.left = line.right = boundary;
             line.top = headerBottom;
             line.bottom = tableBottom;
             m_drawer.DrawLine(line, spec.ruleWidth);
         }
     }
-    m_record = saved;
-    spec.table = std::move(table);
 }
 
 void CReportPage::PrintCell(ReportTableSpec &spec, int row, int column, int pointSize,

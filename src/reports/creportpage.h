@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPainter;
+class CReportTable;
 struct ReportTableSpec;
 
 // One printed page: places texts at positions given in inches and prints ruled tables whose
@@ -56,6 +57,11 @@ public:
 private:
     // Prints (or only measures) at device position (row, column); gives the next row.
     int printAt(int row, int column, unsigned style, int pointSize, const QString &text, bool draw);
+    // A table's header box and captions; the last column takes up what the widths leave.
+    void DrawTableHeader(const ReportTableSpec &spec, CReportTable &table, int headerBottom);
+    // A table's rules between its rows and between its columns, as the spec asks.
+    void DrawTableRules(const ReportTableSpec &spec, const CReportTable &table, int headerBottom,
+                        int tableBottom);
 
     QPainter &m_painter;
     QRect m_page;

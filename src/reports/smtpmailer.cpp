@@ -119,9 +119,8 @@ std::string SmtpMailer::EncodeHeaderText(const std::string &text)
     return out;
 }
 
-bool SmtpMailer::Send(const MailMessage &message, std::string &error)
+bool SmtpMailer::Check(const MailMessage &message, std::string &error) const
 {
-    m_loginRefused = false;
     if (!m_curl) {
         error = "the mail library could not be started";
         return false;
@@ -140,12 +139,16 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
         error = "\"" + message.cc + "\" is not an e-mail address";
         return false;
     }
+    return true;
+}
 
+void SmtpMailer::SetUpConnection()
+{
     CURL *curl = m_curl;
     const bool tls = m_server.security == SmtpServer::Security::Tls;
     const std::string url = std::string(tls ? "smtps://" : "smtp://") + m_server.host + ":" +
                             std::to_string(m_server.port);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str()); // libcurl keeps a copy
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_server.timeoutSeconds);
     // A server that stops answering ends the message rather than the program.
@@ -161,6 +164,43 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
         curl_easy_setopt(curl, CURLOPT_USERNAME, m_server.user.c_str());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, m_server.password.c_str());
     }
+}
+
+namespace
+{
+
+// The body: multipart/alternative, the plain text first and the HTML last (the one readers
+// prefer). The caller frees it.
+curl_mime *messageBody(CURL *curl, const MailMessage &message, SList &partHeaders)
+{
+    curl_mime *mime = curl_mime_init(curl);
+    curl_mime *alternative = curl_mime_init(curl);
+    const std::array<std::pair<const std::string *, const char *>, 2> parts = {
+        {{&message.text, "text/plain; charset=UTF-8"},
+         {&message.html, "text/html; charset=UTF-8"}}};
+    for (const auto &[body, type] : parts) {
+        curl_mimepart *part = curl_mime_addpart(alternative);
+        curl_mime_data(part, body->data(), body->size());
+        curl_mime_type(part, type);
+        curl_mime_encoder(part, "quoted-printable");
+    }
+    curl_mimepart *part = curl_mime_addpart(mime);
+    curl_mime_subparts(part, alternative);
+    curl_mime_type(part, "multipart/alternative");
+    partHeaders.add("Content-Disposition: inline");
+    curl_mime_headers(part, partHeaders.list, 0);
+    return mime;
+}
+
+} // namespace
+
+bool SmtpMailer::Send(const MailMessage &message, std::string &error)
+{
+    m_loginRefused = false;
+    if (!Check(message, error))
+        return false;
+    CURL *curl = m_curl;
+    SetUpConnection();
     const std::string from = "<" + m_server.from + ">";
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
     SList recipients;
@@ -179,24 +219,8 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
     headers.add("Subject: " + EncodeHeaderText(message.subject));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
 
-    // multipart/alternative: the plain text first, the HTML last (the one readers prefer).
-    curl_mime *mime = curl_mime_init(curl);
-    curl_mime *alternative = curl_mime_init(curl);
-    const std::array<std::pair<const std::string *, const char *>, 2> parts = {
-        {{&message.text, "text/plain; charset=UTF-8"},
-         {&message.html, "text/html; charset=UTF-8"}}};
-    for (const auto &[body, type] : parts) {
-        curl_mimepart *part = curl_mime_addpart(alternative);
-        curl_mime_data(part, body->data(), body->size());
-        curl_mime_type(part, type);
-        curl_mime_encoder(part, "quoted-printable");
-    }
-    curl_mimepart *part = curl_mime_addpart(mime);
-    curl_mime_subparts(part, alternative);
-    curl_mime_type(part, "multipart/alternative");
-    SList inline_;
-    inline_.add("Content-Disposition: inline");
-    curl_mime_headers(part, inline_.list, 0);
+    SList partHeaders;
+    curl_mime *mime = messageBody(curl, message, partHeaders);
     curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
 
     char detail[CURL_ERROR_SIZE] = "";

@@ -50,6 +50,11 @@ public:
     static std::string EncodeHeaderText(const std::string &text);
 
 private:
+    // Whether the message can go: the library started, the addresses plausible, encryption
+    // where the server is not this computer.
+    bool Check(const MailMessage &message, std::string &error) const;
+    void SetUpConnection();
+
     SmtpServer m_server;
     CURL *m_curl;
     bool m_loginRefused = false;
