@@ -39,7 +39,10 @@ void sendHundredReports(benchmark::State &state)
         for (int i = 0; i < 100; ++i) {
             const StudentReport report = BuildStudentReport(data, i % 30);
             std::string error;
-            if (!mailer.Send({"parent@example.org", "office@school.example", "Grades", report.text,
+            if (!mailer.Send({{"parent@example.org"},
+                              "office@school.example",
+                              "Grades",
+                              report.text,
                               report.html},
                              error)) {
                 state.SkipWithError(error.c_str());

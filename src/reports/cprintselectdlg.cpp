@@ -16,7 +16,8 @@
 #include <QVBoxLayout>
 
 CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
-    : QDialog(parent), m_doc(doc), m_mode(mode), m_classSummary(new QRadioButton(tr("C&lass Summary"), this)),
+    : QDialog(parent), m_doc(doc), m_mode(mode),
+      m_classSummary(new QRadioButton(tr("C&lass Summary"), this)),
       m_studentSummary(new QRadioButton(tr("&Student Summary"), this)), m_students(nullptr),
       m_items(nullptr), m_itemBox(new QGroupBox(tr("Print range"), this))
 {

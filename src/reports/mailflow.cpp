@@ -5,6 +5,7 @@
 #include "cprintselectdlg.h"
 #include "cquillanedoc.h"
 #include "mailpassword.h"
+#include "mailsender.h"
 #include "printflow.h"
 #include "quillanesettings.h"
 #include "reporttexts.h"
@@ -13,9 +14,13 @@
 #include "userinteraction.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <thread>
 
 namespace MailFlow
 {
@@ -61,6 +66,50 @@ bool handToMailProgram(const QStringList &arguments)
     }
     return true;
 }
+// What became of a report that did not simply go out, in the summary's words.
+QString outcomeText(const MailSender::Outcome &outcome, long timeoutSeconds)
+{
+    switch (outcome.kind) {
+    case MailSender::Outcome::Cancelled:
+    case MailSender::Outcome::NotTried:
+        return ReportTexts::cancelledBeforeSending();
+    case MailSender::Outcome::LoginRefused:
+        return ReportTexts::loginRefused();
+    case MailSender::Outcome::MayHaveBeenDelivered:
+        return ReportTexts::mayHaveBeenDelivered(
+            ReportTexts::mailFailure(outcome.failure, timeoutSeconds), outcome.detail);
+    default:
+        return ReportTexts::notSentBecause(
+            ReportTexts::mailFailure(outcome.failure, timeoutSeconds), outcome.detail);
+    }
+}
+
+// Runs `sender` on a thread of its own while the window shows its progress from the first
+// report on; Cancel stops the report on its way within a second.
+void runWithProgress(MailSender &sender, QWidget *parent)
+{
+    const int count = static_cast<int>(sender.reports().size());
+    QProgressDialog progress(ReportTexts::sendingReports(), QObject::tr("Cancel"), 0, count,
+                             parent);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    QEventLoop loop;
+    QObject::connect(&sender, &MailSender::starting, &progress, [&](int index) {
+        progress.setLabelText(ReportTexts::sendingReportTo(sender.reports()[size_t(index)].student,
+                                                           index + 1, count));
+        progress.setValue(index);
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &sender, [&] { sender.cancel(); });
+    QObject::connect(&sender, &MailSender::finished, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    progress.setValue(0);
+    std::thread worker([&sender] { sender.run(); });
+    loop.exec();
+    worker.join();
+    progress.setValue(count);
+}
 } // namespace
 
 void sendReports(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
@@ -84,28 +133,26 @@ void sendReports(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
     }
 
     const PrintoutData data = PrintFlow::printoutData(doc, settings);
-    SmtpMailer mailer(server);
-    QProgressDialog progress(ReportTexts::sendingReports(), QObject::tr("Cancel"), 0,
-                             static_cast<int>(data.students.size()), parent);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    int sent = 0;
-    bool loginWorked = false;
-    QStringList notSent;
+    // Every message is made here, from the records, before anything goes out; the lines of
+    // the summary stay in the students' order.
+    std::vector<QStringList> lines(data.students.size());
+    std::vector<MailSender::Report> reports;
+    std::vector<size_t> reportStudent;
     for (size_t i = 0; i < data.students.size(); ++i) {
-        progress.setValue(static_cast<int>(i));
-        QCoreApplication::processEvents();
         const CStudent &student = data.cls->GetStudent(data.students[i]);
         const QString name =
             QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName);
-        if (progress.wasCanceled()) {
-            notSent.append(name + QStringLiteral(": ") + ReportTexts::cancelledBeforeSending());
-            continue;
-        }
         MailMessage message;
-        message.to = email.sendMode == 0 ? student.m_strParentEmail : email.address.toStdString();
+        std::vector<std::string> refused;
+        SmtpMailer::SplitAddresses(email.sendMode == 0 ? student.m_strParentEmail
+                                                       : email.address.toStdString(),
+                                   message.to, refused);
+        for (const std::string &address : refused)
+            lines[i].append(name + QStringLiteral(": ") +
+                            ReportTexts::notSentToAddress(QString::fromStdString(address)));
         if (message.to.empty()) {
-            notSent.append(name + QStringLiteral(": ") + ReportTexts::noParentAddress());
+            if (refused.empty())
+                lines[i].append(name + QStringLiteral(": ") + ReportTexts::noParentAddress());
             continue;
         }
         if (email.carbonCopy)
@@ -114,29 +161,35 @@ void sendReports(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
         StudentReport report = BuildStudentReport(data, data.students[i]);
         message.text = std::move(report.text);
         message.html = std::move(report.html);
-        std::string error;
-        if (mailer.Send(message, error)) {
-            ++sent;
-            loginWorked = true;
-            continue;
-        }
-        if (mailer.LoginRefused()) {
-            // Every further report would be refused as well.
-            MailPassword::forget(email.user, email.server);
-            for (size_t j = i; j < data.students.size(); ++j) {
-                const CStudent &rest = data.cls->GetStudent(data.students[j]);
-                notSent.append(
-                    QString::fromStdString(rest.m_strFirstName + " " + rest.m_strLastName) +
-                    QStringLiteral(": ") + ReportTexts::loginRefused());
-            }
-            break;
-        }
-        loginWorked = true; // the login, if any, went through: this message failed on its own
-        notSent.append(name + QStringLiteral(": ") + QString::fromStdString(error));
+        reports.push_back({name, std::move(message)});
+        reportStudent.push_back(i);
     }
-    progress.setValue(progress.maximum());
-    if (typed && loginWorked)
+
+    MailSender sender(server, std::move(reports));
+    runWithProgress(sender, parent);
+
+    int sent = 0;
+    bool loginWorked = false;
+    for (size_t r = 0; r < sender.outcomes().size(); ++r) {
+        const MailSender::Outcome &outcome = sender.outcomes()[r];
+        sent += outcome.kind == MailSender::Outcome::Sent ? 1 : 0;
+        loginWorked = loginWorked || outcome.kind == MailSender::Outcome::Sent ||
+                      outcome.kind == MailSender::Outcome::Failed ||
+                      outcome.kind == MailSender::Outcome::MayHaveBeenDelivered;
+        if (outcome.kind != MailSender::Outcome::Sent)
+            lines[reportStudent[r]].append(sender.reports()[r].student + QStringLiteral(": ") +
+                                           outcomeText(outcome, server.timeoutSeconds));
+    }
+    const bool loginRefused = std::any_of(
+        sender.outcomes().begin(), sender.outcomes().end(),
+        [](const MailSender::Outcome &o) { return o.kind == MailSender::Outcome::LoginRefused; });
+    if (loginRefused)
+        MailPassword::forget(email.user, email.server);
+    else if (typed && loginWorked)
         MailPassword::remember(email.user, email.server, QString::fromStdString(server.password));
+    QStringList notSent;
+    for (const QStringList &studentLines : lines)
+        notSent += studentLines;
     ui.tell(ReportTexts::reportsSent(sent, notSent));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "smtpmailer.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -103,6 +105,54 @@ inline QString passwordFor(const QString &user, const QString &server)
 inline QString sendingReports()
 {
     return QStringLiteral("Sending reports...");
+}
+inline QString sendingReportTo(const QString &student, int number, int count)
+{
+    return QStringLiteral("Sending the report of %1 (%2 of %3)...")
+        .arg(student)
+        .arg(number)
+        .arg(count);
+}
+inline QString notSentToAddress(const QString &address)
+{
+    return QStringLiteral("not sent to \"%1\", which is not an e-mail address").arg(address);
+}
+// Why a message failed, in plain words.
+inline QString mailFailure(SmtpMailer::Failure failure, long timeoutSeconds)
+{
+    using Failure = SmtpMailer::Failure;
+    switch (failure) {
+    case Failure::Cancelled:
+        return QStringLiteral("Sending was cancelled");
+    case Failure::LoginRefused:
+        return QStringLiteral("The mail server refused the login");
+    case Failure::NoAnswer:
+        return QStringLiteral("The mail server did not answer for %1 seconds").arg(timeoutSeconds);
+    case Failure::ConnectionClosed:
+        return QStringLiteral("The mail server closed the connection");
+    case Failure::Unreachable:
+        return QStringLiteral("The mail server could not be reached");
+    case Failure::Security:
+        return QStringLiteral("The secure connection to the mail server failed");
+    case Failure::Refused:
+        return QStringLiteral("The mail server refused the message");
+    default:
+        return QStringLiteral("The message could not be sent");
+    }
+}
+inline QString notSentBecause(const QString &reason, const QString &details)
+{
+    return details.isEmpty() ? reason + QLatin1Char('.')
+                             : QStringLiteral("%1.\n    Details: %2").arg(reason, details);
+}
+inline QString mayHaveBeenDelivered(const QString &reason, const QString &details)
+{
+    return notSentBecause(
+        QStringLiteral("may have been delivered: the whole report had reached the mail server "
+                       "when this happened: %1. Please check with the recipient before sending "
+                       "it again")
+            .arg(reason),
+        details);
 }
 inline QString noParentAddress()
 {

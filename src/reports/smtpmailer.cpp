@@ -129,16 +129,20 @@ bool SmtpMailer::Check(const MailMessage &message, std::string &error) const
         error = "unencrypted mail may only go to a server on this computer";
         return false;
     }
-    for (const std::string *address :
-         std::array<const std::string *, 2>{&m_server.from, &message.to})
+    if (message.to.empty()) {
+        error = "no recipient";
+        return false;
+    }
+    std::vector<const std::string *> addresses = {&m_server.from};
+    for (const std::string &to : message.to)
+        addresses.push_back(&to);
+    if (!message.cc.empty())
+        addresses.push_back(&message.cc);
+    for (const std::string *address : addresses)
         if (!PlausibleAddress(*address)) {
             error = "\"" + *address + "\" is not an e-mail address";
             return false;
         }
-    if (!message.cc.empty() && !PlausibleAddress(message.cc)) {
-        error = "\"" + message.cc + "\" is not an e-mail address";
-        return false;
-    }
     return true;
 }
 
@@ -150,6 +154,11 @@ void SmtpMailer::SetUpConnection()
                             std::to_string(m_server.port);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str()); // libcurl keeps a copy
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // Called at least once a second, also while the server is silent: a Cancel stops the
+    // message in the middle, and the callback sees how much of the body has gone out.
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &SmtpMailer::OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_server.timeoutSeconds);
     // A server that stops answering ends the message rather than the program.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -196,15 +205,27 @@ curl_mime *messageBody(CURL *curl, const MailMessage &message, SList &partHeader
 
 bool SmtpMailer::Send(const MailMessage &message, std::string &error)
 {
-    m_loginRefused = false;
-    if (!Check(message, error))
+    m_failure = Failure::None;
+    m_bodySent = false;
+    if (m_cancel && m_cancel->load()) {
+        m_failure = Failure::Cancelled;
+        error = "cancelled";
         return false;
+    }
+    if (!Check(message, error)) {
+        m_failure = Failure::Refused;
+        return false;
+    }
     CURL *curl = m_curl;
     SetUpConnection();
     const std::string from = "<" + m_server.from + ">";
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
     SList recipients;
-    recipients.add("<" + message.to + ">");
+    std::string toHeader;
+    for (const std::string &to : message.to) {
+        recipients.add("<" + to + ">");
+        toHeader += (toHeader.empty() ? "" : ", ") + to;
+    }
     if (!message.cc.empty())
         recipients.add("<" + message.cc + ">");
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.list);
@@ -213,7 +234,7 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
     headers.add("Date: " + mailDate());
     headers.add("Message-ID: " + messageId(m_server.from));
     headers.add("From: " + m_server.from);
-    headers.add("To: " + message.to);
+    headers.add("To: " + toHeader);
     if (!message.cc.empty())
         headers.add("Cc: " + message.cc);
     headers.add("Subject: " + EncodeHeaderText(message.subject));
@@ -233,7 +254,72 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
     curl_mime_free(mime);
     if (result == CURLE_OK)
         return true;
-    m_loginRefused = result == CURLE_LOGIN_DENIED;
+    m_failure = FailureOf(result, detail);
+    // Part of the body went out and the server's last word is still its invitation to send
+    // it (354): whatever happened, the server may hold the whole message.
+    curl_off_t uploaded = 0;
+    long lastAnswer = 0;
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &lastAnswer);
+    m_bodySent = uploaded > 0 && lastAnswer == 354;
     error = detail[0] ? detail : curl_easy_strerror(result);
     return false;
+}
+
+int SmtpMailer::OnProgress(void *mailer, long long, long long, long long, long long)
+{
+    auto *self = static_cast<SmtpMailer *>(mailer);
+    return self->m_cancel && self->m_cancel->load() ? 1 : 0;
+}
+
+SmtpMailer::Failure SmtpMailer::FailureOf(int code, const std::string &detail)
+{
+    // libcurl says "MAIL failed: 550", "RCPT failed: 550" or "DATA failed: 554" when the
+    // server answered with a refusal.
+    if (detail.find(" failed: ") != std::string::npos)
+        return Failure::Refused;
+    switch (static_cast<CURLcode>(code)) {
+    case CURLE_ABORTED_BY_CALLBACK:
+        return Failure::Cancelled;
+    case CURLE_LOGIN_DENIED:
+        return Failure::LoginRefused;
+    case CURLE_OPERATION_TIMEDOUT:
+        return Failure::NoAnswer;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_WEIRD_SERVER_REPLY:
+        return Failure::ConnectionClosed;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return Failure::Unreachable;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_USE_SSL_FAILED:
+        return Failure::Security;
+    case CURLE_QUOTE_ERROR:
+    case CURLE_UPLOAD_FAILED:
+        return Failure::Refused;
+    default:
+        return Failure::Other;
+    }
+}
+
+void SmtpMailer::SplitAddresses(const std::string &field, std::vector<std::string> &valid,
+                                std::vector<std::string> &refused)
+{
+    size_t start = 0;
+    while (start <= field.size()) {
+        size_t end = field.find_first_of(";,", start);
+        if (end == std::string::npos)
+            end = field.size();
+        std::string piece = field.substr(start, end - start);
+        const size_t first = piece.find_first_not_of(" \t\r\n");
+        const size_t last = piece.find_last_not_of(" \t\r\n");
+        piece = first == std::string::npos ? std::string() : piece.substr(first, last - first + 1);
+        if (!piece.empty())
+            (PlausibleAddress(piece) ? valid : refused).push_back(piece);
+        start = end + 1;
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <string>
+#include <vector>
 
 typedef void CURL;
 
@@ -19,8 +21,8 @@ struct SmtpServer {
 
 // One message: plain text and HTML with the same content.
 struct MailMessage {
-    std::string to;
-    std::string cc; // empty: none
+    std::vector<std::string> to; // each receives the message
+    std::string cc;              // empty: none
     std::string subject;
     std::string text;
     std::string html;
@@ -35,11 +37,35 @@ public:
     SmtpMailer(const SmtpMailer &) = delete;
     SmtpMailer &operator=(const SmtpMailer &) = delete;
 
+    // Why the last Send failed.
+    enum class Failure {
+        None,
+        Cancelled,        // the cancel flag was set
+        LoginRefused,     // the server refused the user name or password
+        NoAnswer,         // the server did not answer for the timeout
+        ConnectionClosed, // the server closed the connection
+        Unreachable,      // no connection to the server
+        Security,         // the secure connection failed (certificate, TLS)
+        Refused,          // the server refused the sender, a recipient or the message
+        Other
+    };
+
     // True when the server accepted the message for every recipient; otherwise false with
-    // the reason in `error`.
+    // libcurl's words (or ours) in `error`.
     bool Send(const MailMessage &message, std::string &error);
-    // Whether the last Send failed because the server refused the user name or password.
-    bool LoginRefused() const { return m_loginRefused; }
+    Failure LastFailure() const { return m_failure; }
+    bool LoginRefused() const { return m_failure == Failure::LoginRefused; }
+    // Whether the last failed Send had handed the whole message to the server before the
+    // failure: the server may have it, and sending it again may deliver it twice.
+    bool MayHaveBeenDelivered() const { return m_bodySent; }
+    // While `flag` is set, a message on its way stops within a second, and none starts.
+    void SetCancelFlag(const std::atomic<bool> *flag) { m_cancel = flag; }
+    const SmtpServer &Server() const { return m_server; }
+
+    // The addresses of a field that may hold several, separated by ";" or ",": each trimmed,
+    // the plausible ones in `valid`, the others in `refused`; empty pieces are skipped.
+    static void SplitAddresses(const std::string &field, std::vector<std::string> &valid,
+                               std::vector<std::string> &refused);
 
     // One "@" with text on both sides, and no spaces, line breaks, commas or angle brackets.
     static bool PlausibleAddress(const std::string &address);
@@ -55,7 +81,13 @@ private:
     bool Check(const MailMessage &message, std::string &error) const;
     void SetUpConnection();
 
+    static int OnProgress(void *mailer, long long downloadTotal, long long downloaded,
+                          long long uploadTotal, long long uploaded);
+    static Failure FailureOf(int code, const std::string &detail);
+
     SmtpServer m_server;
     CURL *m_curl;
-    bool m_loginRefused = false;
+    Failure m_failure = Failure::None;
+    bool m_bodySent = false;
+    const std::atomic<bool> *m_cancel = nullptr;
 };

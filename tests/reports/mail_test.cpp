@@ -14,8 +14,12 @@
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace
 {
@@ -176,7 +180,7 @@ TEST_F(Mail, SendModeOneSendsEveryReportToTheAddressUnderAnEncodedSubject)
 
 TEST_F(Mail, TheSummaryNamesEachReportThatWasNotSentAndWhy)
 {
-    SmtpTestServer server({.refuse = "bob.home@example.org", .stopAfter = 0});
+    SmtpTestServer server({.refuse = "bob.home@example.org"});
     useServer(server, false);
     cls().GetStudent(2).m_strParentEmail.clear();
     ScriptedInteraction ui;
@@ -193,16 +197,84 @@ TEST_F(Mail, TheSummaryNamesEachReportThatWasNotSentAndWhy)
 
 TEST_F(Mail, AServerThatStopsMidwayLeavesTheRestReportedAsNotSent)
 {
-    SmtpTestServer server({.refuse = QString(), .stopAfter = 1});
+    SmtpTestServer server({.stopAfter = 1});
     useServer(server, false);
     ScriptedInteraction ui;
     send(ui, {0, 1, 2}, {});
     ASSERT_EQ(ui.messages.size(), 1);
-    const QStringList lines = ui.messages[0].split('\n');
+    QStringList lines = ui.messages[0].split('\n');
     EXPECT_EQ(lines[0], "1 report was sent.");
+    // Each reason in plain words, libcurl's own on a details line below it.
+    const QStringList details = lines.filter(QRegularExpression("^    Details: "));
+    lines.removeIf([](const QString &line) { return line.startsWith("    Details: "); });
     ASSERT_EQ(lines.size(), 5) << ui.messages[0].toStdString();
-    EXPECT_TRUE(lines[3].startsWith("Bob Li: "));
-    EXPECT_TRUE(lines[4].startsWith("Cy Oz: "));
+    EXPECT_TRUE(lines[3].startsWith("Bob Li: The mail server ")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith("Cy Oz: The mail server ")) << lines[4].toStdString();
+    EXPECT_EQ(details.size(), 2);
+    EXPECT_EQ(server.messages().size(), 1);
+}
+
+TEST_F(Mail, EveryAddressOfAParentFieldReceivesTheReportAndEachRefusedOneIsNamed)
+{
+    SmtpTestServer server;
+    useServer(server, false);
+    cls().GetStudent(0).m_strParentEmail = " mom@x.example ; dad@y.example, ";
+    cls().GetStudent(1).m_strParentEmail = "bob.home@example.org; not an address";
+    ScriptedInteraction ui;
+    send(ui, {0, 1}, {});
+    const QList<QJsonObject> messages = server.messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(strings(messages[0]["rcpt_tos"]), (QStringList{"mom@x.example", "dad@y.example"}));
+    EXPECT_EQ(messages[0]["to"].toString(), "mom@x.example, dad@y.example");
+    EXPECT_EQ(strings(messages[1]["rcpt_tos"]), QStringList{"bob.home@example.org"});
+    EXPECT_EQ(ui.messages, QStringList{ReportTexts::reportsSent(
+                               2, {"Bob Li: " + ReportTexts::notSentToAddress("not an address")})});
+}
+
+TEST_F(Mail, AServerThatHangsUpAfterTakingAReportSaysItMayHaveBeenDelivered)
+{
+    SmtpTestServer server({.drop = "bob.home@example.org"});
+    useServer(server, false);
+    ScriptedInteraction ui;
+    send(ui, {0, 1, 2}, {});
+    ASSERT_EQ(ui.messages.size(), 1);
+    const QString summary = ui.messages[0];
+    EXPECT_TRUE(summary.startsWith("2 reports were sent.\n\nNot sent:\nBob Li: may have been "
+                                   "delivered"))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains("The mail server closed the connection")) << summary.toStdString();
+    // The server has all three; the one after the hang-up went through a new connection.
+    EXPECT_EQ(server.messages().size(), 3);
+}
+
+TEST_F(Mail, CancelStopsAReportInTheMiddleAndTheWindowKeepsWorkingMeanwhile)
+{
+    SmtpTestServer server({.stall = "bob.home@example.org"});
+    useServer(server, false);
+    cls().GetStudent(2).m_strParentEmail = "cy at home";
+    // While Bob's report waits for a server that never answers (for 30 seconds before it
+    // would give up), the window's own timers run, and Cancel ends the wait.
+    int ticks = 0;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ++ticks;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(widget);
+                progress && progress->isVisible() && progress->labelText().contains("Bob") &&
+                ticks > 20) {
+                progress->findChild<QPushButton *>()->click();
+                watch.stop();
+            }
+    });
+    watch.start();
+    ScriptedInteraction ui;
+    send(ui, {0, 1, 2}, {});
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], ReportTexts::reportsSent(
+                                  1, {"Bob Li: " + ReportTexts::cancelledBeforeSending(),
+                                      "Cy Oz: " + ReportTexts::notSentToAddress("cy at home")}));
+    EXPECT_GT(ticks, 20);
     EXPECT_EQ(server.messages().size(), 1);
 }
 

@@ -2,6 +2,7 @@
 """A real SMTP server for the tests: STARTTLS with a given certificate, login as one user,
 every accepted message saved as JSON in a folder. Prints "port N" once it listens."""
 import argparse
+import asyncio
 import email
 import json
 import os
@@ -22,6 +23,9 @@ parser.add_argument("--password", required=True)
 parser.add_argument("--out", required=True)
 parser.add_argument("--refuse", default="", help="a recipient to refuse")
 parser.add_argument("--stop-after", type=int, default=0, help="stop after N messages")
+parser.add_argument("--stall", default="", help="a recipient the server never answers")
+parser.add_argument("--drop", default="",
+                    help="a recipient whose message is kept, then the connection closed unanswered")
 args = parser.parse_args()
 
 done = threading.Event()
@@ -31,6 +35,8 @@ class Handler:
     count = 0
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address == args.stall:
+            await asyncio.sleep(3600)
         if address == args.refuse:
             return "550 5.1.1 No such user here"
         envelope.rcpt_tos.append(address)
@@ -72,6 +78,10 @@ class Handler:
         os.rename(path + ".part", path)
         if args.stop_after and Handler.count >= args.stop_after:
             done.set()
+        if args.drop and args.drop in envelope.rcpt_tos:
+            # The message is kept, but the sender never hears so.
+            server.transport.close()
+            return "250 Message accepted"
         return "250 Message accepted"
 
 

@@ -14,8 +14,10 @@
 // A real SMTP server on 127.0.0.1 (Python's aiosmtpd) with STARTTLS, a certificate made for
 // it, and login as "teacher" with password "s3cret"; it records every message it accepts.
 struct SmtpTestServerOptions {
-    QString refuse;    // a recipient the server refuses
-    int stopAfter = 0; // the server stops after that many messages
+    QString refuse = {}; // a recipient the server refuses
+    int stopAfter = 0;   // the server stops after that many messages
+    QString stall = {};  // a recipient the server never answers
+    QString drop = {};   // a recipient whose message the server keeps, then hangs up unanswered
 };
 
 class SmtpTestServer
@@ -51,6 +53,10 @@ public:
                               messagesFolder()};
         if (!options.refuse.isEmpty())
             arguments << QStringLiteral("--refuse") << options.refuse;
+        if (!options.stall.isEmpty())
+            arguments << QStringLiteral("--stall") << options.stall;
+        if (!options.drop.isEmpty())
+            arguments << QStringLiteral("--drop") << options.drop;
         if (options.stopAfter > 0)
             arguments << QStringLiteral("--stop-after") << QString::number(options.stopAfter);
         m_process = std::make_unique<QProcess>();
