@@ -1,24 +1,28 @@
 #pragma once
 
+#include "commandid.h"
 #include "printflow.h"
 
-#include <QHash>
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
+#include <vector>
 
 class CChartView;
 class CChildFrame;
+class CommandActions;
 class CQuillaneDoc;
 class CQuillaneView;
 class QMdiArea;
 class QMdiSubWindow;
 class QPrinter;
 class QuillaneSettings;
+struct CommandContext;
+struct MenuItem;
+struct MenuLayout;
 
 // The main window: menus, tool bar, status bar and the gradebook windows. Its actions are
-// created once and act on the active gradebook window and its pane.
+// those of the command table, made once; they act on the active gradebook window and its pane.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
@@ -44,9 +48,17 @@ public:
     CQuillaneView *activeEditor() const;
     QList<CChildFrame *> children() const;
     QMdiArea *mdiArea() const { return m_mdi; }
-    // An action by its object name ("actionSave", ...).
-    QAction *action(const QString &name) const { return m_actions.value(name); }
+    QuillaneSettings &settings() const { return m_settings; }
+    QAction *action(CommandId id) const;
+    // An action by its object name ("actionSave", ...), or null.
+    QAction *action(const QString &name) const;
     QPrinter &printer();
+    // Student Properties (settling the typed row first) or Import: the roster dialog.
+    void showRoster();
+    // Moves the keyboard to the next (or previous) part of the active gradebook window.
+    void moveToPane(bool forward);
+    // Sets the commands' enabled, checked and text states from the active window.
+    void updateActions();
 
     // Makes sure the Help menu starts with the tip of the day and a separator, once.
     void ensureTipInHelpMenu();
@@ -64,28 +76,29 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    QAction *addAction(const QString &name, const QString &text, std::function<void()> run,
-                       const QString &icon = QString(), const QKeySequence &key = {});
-    void createActions();
-    void createMenus();
+    void createRecentFiles();
     void createToolBar();
+    void createMenus();
+    // The menus of one menu bar; `helpMenu` is set to its Help menu.
+    QList<QMenu *> buildMenus(const std::vector<MenuLayout> &layouts, QMenu *&helpMenu);
+    // Adds the items' actions to a menu or to the tool bar.
+    void addItems(QWidget *target, const std::vector<MenuItem> &items);
     void showMenus();
-    void updateActions();
+    CommandContext commandContext() const;
     void updateRecentFiles();
     void updateWindowMenu();
     CChildFrame *addChild();
     void discardChild(CChildFrame *child);
     void rememberFile(const QString &path);
-    void moveToPane(bool forward);
-    // Student Properties (settling the typed row first) or Import: the roster dialog.
-    void showRoster();
     // Keeps the window, with its frame, within the screen's available area.
     void fitOnScreen();
 
     QuillaneSettings &m_settings;
     QMdiArea *m_mdi;
-    QHash<QString, QAction *> m_actions;
+    std::unique_ptr<CommandActions> m_commands;
     QList<QAction *> m_recentActions;
+    QAction *m_toolBarToggle = nullptr;
+    QAction *m_statusBarToggle = nullptr;
     QList<QMenu *> m_emptyMenus; // the menus while no gradebook is open
     QList<QMenu *> m_documentMenus;
     QMenu *m_windowMenu = nullptr;

@@ -88,6 +88,14 @@ HttpFetcher::Result HttpFetcher::get(const QUrl &url, QIODevice &destination, qi
     stall.stop();
 
     readStatus();
+    settle(result, status, reason);
+    m_reply->deleteLater();
+    m_reply = nullptr;
+    return result;
+}
+
+void HttpFetcher::settle(Result &result, int status, const QString &reason) const
+{
     result.aborted = m_aborted;
     // A failure of the destination itself is already said best.
     if (!result.failure.isEmpty()) {
@@ -103,9 +111,6 @@ HttpFetcher::Result HttpFetcher::get(const QUrl &url, QIODevice &destination, qi
     if (!result.ok && result.failure.isEmpty())
         result.failure = m_aborted ? QStringLiteral("Failed : aborted")
                                    : QStringLiteral("Failed : the download was stopped");
-    m_reply->deleteLater();
-    m_reply = nullptr;
-    return result;
 }
 
 void HttpFetcher::abort()

@@ -46,6 +46,9 @@ signals:
     void documentData(qint64 received);
 
 private:
+    // Sets whether the finished transfer succeeded and, where it did not, says why.
+    void settle(Result &result, int status, const QString &reason) const;
+
     QNetworkAccessManager *m_manager;
     QNetworkReply *m_reply = nullptr;
     bool m_aborted = false;

@@ -2,12 +2,10 @@
 
 #include "httpfetcher.h"
 #include "prompts.h"
-#include "serverfile.h"
-#include "signaturecheck.h"
+#include "renovanetexts.h"
 #include "tfrmabout.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QDir>
@@ -27,10 +25,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -63,34 +57,6 @@ QPixmap sidePicture()
     return picture;
 }
 
-// Opens `path` as a new file for writing: what stood there goes (a link itself, never its
-// target), and a link put there meanwhile is not followed.
-bool createFresh(QFile &file, const QString &path, QString &error)
-{
-    QFile::remove(path);
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error =
-            QStringLiteral("Failed : %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
-        return false;
-    }
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        error = QStringLiteral("Failed : %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
-}
-
-// The address of a file's signature: ".sig" after its path, before any query.
-QUrl signatureUrl(const QString &fileUrl)
-{
-    QUrl url(fileUrl);
-    url.setPath(url.path() + QStringLiteral(".sig"));
-    return url;
-}
-
 // The folder of one product inside the user's Renovane folder: its name, where it makes a
 // plain folder name, so that one product's files never reach another.
 QString productFolderName(const QString &installedSettings, const QString &programName)
@@ -121,7 +87,7 @@ QLabel *wrapped(const QString &text, QWidget *parent)
 TfrmMain::TfrmMain(const QString &installedSettings, const QString &userFolder,
                    const QString &cacheFolder, QWidget *parent)
     : QWidget(parent), m_installedSettings(QFileInfo(installedSettings).absoluteFilePath()),
-      m_pages(new QStackedWidget(this)), HttpCli(new HttpFetcher(this))
+      m_pages(new QStackedWidget(this)), HttpCli(new HttpFetcher(this)), m_downloads(*HttpCli)
 {
     // Renovane never writes beside what was installed: its settings go to the user's own
     // folder and its downloads to the user's cache, a folder for each product.
@@ -136,6 +102,27 @@ TfrmMain::TfrmMain(const QString &installedSettings, const QString &userFolder,
 
     setWindowTitle(QStringLiteral("Renovane"));
     setFixedSize(449, 304);
+    buildPictures();
+    m_pages->addWidget(buildWelcome());
+    m_pages->addWidget(buildError());
+    m_pages->addWidget(buildUpdateStatus());
+    m_pages->addWidget(buildDownloadUpdate());
+    m_pages->setGeometry(130, 36, 449 - 140, 304 - 36 - 48);
+    buildButtons();
+    buildOptionsPanel();
+    showTransferProgress();
+    nameControls();
+
+    // Texts from the network (reason phrases, what is new, names) are shown as they are,
+    // never read as markup.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::buildPictures()
+{
     SidePicture = new QLabel(this);
     SidePicture->setPixmap(sidePicture());
     SidePicture->setGeometry(0, 0, 120, 304);
@@ -153,13 +140,10 @@ TfrmMain::TfrmMain(const QString &installedSettings, const QString &userFolder,
                         this);
         about.exec();
     });
+}
 
-    m_pages->addWidget(buildWelcome());
-    m_pages->addWidget(buildError());
-    m_pages->addWidget(buildUpdateStatus());
-    m_pages->addWidget(buildDownloadUpdate());
-    m_pages->setGeometry(130, 36, 449 - 140, 304 - 36 - 48);
-
+void TfrmMain::buildButtons()
+{
     OptionsBtn = new QPushButton(QStringLiteral("&Options"), this);
     NextBtn = new QPushButton(QStringLiteral("&Next >>"), this);
     ExitBtn = new QPushButton(QStringLiteral("&Exit"), this);
@@ -170,7 +154,10 @@ TfrmMain::TfrmMain(const QString &installedSettings, const QString &userFolder,
     connect(OptionsBtn, &QPushButton::clicked, this, &TfrmMain::OptionsBtnClick);
     connect(NextBtn, &QPushButton::clicked, this, &TfrmMain::NextBtnClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TfrmMain::ExitBtnClick);
+}
 
+void TfrmMain::buildOptionsPanel()
+{
     // The options panel waits above the window's top edge until it slides down.
     OptionsPanel = new QFrame(this);
     OptionsPanel->setFrameShape(QFrame::Panel);
@@ -189,7 +176,11 @@ TfrmMain::TfrmMain(const QString &installedSettings, const QString &userFolder,
     panelLayout->addWidget(OptionsOkBtn, 2, 1, Qt::AlignRight);
     OptionsPanel->hide();
     connect(OptionsOkBtn, &QPushButton::clicked, this, &TfrmMain::OptionsOkBtnClick);
+}
 
+// The download page follows what the fetcher receives.
+void TfrmMain::showTransferProgress()
+{
     connect(HttpCli, &HttpFetcher::documentBegin, this, [this](qint64 length) {
         Size->setText(QString::number(length) + QStringLiteral(" bytes"));
         ProgressBar->setMaximum(length > 0 ? static_cast<int>(std::min<qint64>(length, INT_MAX))
@@ -199,14 +190,32 @@ TfrmMain::TfrmMain(const QString &installedSettings, const QString &userFolder,
         ProgressBar->setValue(static_cast<int>(std::min<qint64>(received, ProgressBar->maximum())));
         InfoLabel->setText(QString::number(received) + QStringLiteral(" bytes"));
     });
-
-    // Texts from the network (reason phrases, what is new, names) are shown as they are,
-    // never read as markup.
-    for (QLabel *label : findChildren<QLabel *>())
-        label->setTextFormat(Qt::PlainText);
 }
 
-TfrmMain::~TfrmMain() = default;
+// Each control has its name on the window as its object name, to be found by it.
+void TfrmMain::nameControls()
+{
+    const std::pair<QWidget *, const char *> controls[] = {
+        {NextBtn, "NextBtn"},
+        {ExitBtn, "ExitBtn"},
+        {OptionsBtn, "OptionsBtn"},
+        {OptionsOkBtn, "OptionsOkBtn"},
+        {OptionsPanel, "OptionsPanel"},
+        {ProxyHostEdit, "ProxyHostEdit"},
+        {ProxyPortEdit, "ProxyPortEdit"},
+        {WelcomeNameLabel, "WelcomeNameLabel"},
+        {UpdateStatusLabel, "UpdateStatusLabel"},
+        {ErrorMessage, "ErrorMessage"},
+        {Appname, "Appname"},
+        {Size, "Size"},
+        {InfoLabel, "InfoLabel"},
+        {ProgressBar, "ProgressBar"},
+        {SidePicture, "SidePicture"},
+        {AboutPicture, "AboutPicture"},
+    };
+    for (const auto &[control, name] : controls)
+        control->setObjectName(QLatin1String(name));
+}
 
 QWidget *TfrmMain::buildWelcome()
 {
@@ -218,14 +227,7 @@ QWidget *TfrmMain::buildWelcome()
     bold.setBold(true);
     WelcomeNameLabel->setFont(bold);
     layout->addWidget(WelcomeNameLabel);
-    layout->addWidget(wrapped(
-        QStringLiteral("This wizard will allow you to check for software updates and download and "
-                       "install a newer version is found.\r\n\r\nTo get started click the next "
-                       "button after establishing an internet connection.\r\n\r\nNote: After "
-                       "clicking next this wizard will attempt to connect to the server and check "
-                       "for updates. No information will be sent to the server about your system "
-                       "or software."),
-        page));
+    layout->addWidget(wrapped(RenovaneTexts::welcome(), page));
     auto *busy = new QProgressBar(page);
     busy->setRange(0, 0); // the searching animation
     busy->setTextVisible(false);
@@ -242,10 +244,7 @@ QWidget *TfrmMain::buildError()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("Error"));
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(wrapped(QStringLiteral("An error has occurred! (maybe)\r\n\r\nBelow is "
-                                             "information that wil help you and the software "
-                                             "vender diagnose the problem."),
-                              page));
+    layout->addWidget(wrapped(RenovaneTexts::errorIntroduction(), page));
     layout->addWidget(new QLabel(QStringLiteral("Server/Error Response:"), page));
     auto *scroll = new QScrollArea(page);
     ErrorMessage = wrapped(QString(), scroll);
@@ -413,59 +412,15 @@ bool TfrmMain::DlIniFile()
 {
     setTransferState(true);
     HttpCli->setProxy(ProxyHostEdit->text(), ProxyPortEdit->text());
-    m_server = IniFile();
     InfoLabel->setText(QStringLiteral("Loading"));
     m_busy->show();
-    QBuffer received;
-    received.open(QIODevice::WriteOnly);
-    const HttpFetcher::Result result =
-        HttpCli->get(QUrl(m_serverFileUrl), received, maxServerFileBytes);
+    const bool received = m_downloads.receiveServerFile(m_serverFileUrl);
     m_busy->hide();
-    bool ok = false;
-    if (result.tooLarge) {
-        m_lastFailure = QStringLiteral("Failed : the update information is larger than %1 bytes")
-                            .arg(maxServerFileBytes);
-        InfoLabel->setText(m_lastFailure);
-    } else if (!result.ok) {
-        m_lastFailure = result.failure;
-        InfoLabel->setText(result.failure);
-    } else {
-        const QByteArray bytes = received.data();
-        // Nothing in the server file counts until its signature proves who made it; from then
-        // on only these verified bytes are used, never the file on disk.
-        QBuffer signature;
-        signature.open(QIODevice::WriteOnly);
-        const HttpFetcher::Result signatureResult =
-            HttpCli->get(signatureUrl(m_serverFileUrl), signature, maxSignatureBytes);
-        QString problem =
-            signatureResult.ok
-                ? SignatureCheck::verify(bytes, QString::fromLatin1(signature.data()), m_publicKey)
-                : QStringLiteral("its signature could not be downloaded (%1)")
-                      .arg(signatureResult.failure);
-        const IniFile server(bytes);
-        if (problem.isEmpty())
-            problem = ServerFile::unusableValue(server);
-        QFile file;
-        QString fileError;
-        if (!problem.isEmpty()) {
-            m_lastFailure = QStringLiteral("The update information could not be verified: ") +
-                            problem + QStringLiteral(". Nothing was installed.");
-        } else if (!createFresh(file, serverFilePath(), fileError) ||
-                   file.write(bytes) != bytes.size() || !file.flush()) {
-            m_lastFailure =
-                fileError.isEmpty()
-                    ? QStringLiteral("Failed : %1: %2").arg(serverFilePath(), file.errorString())
-                    : fileError;
-        } else {
-            m_server = server;
-            m_installerHash =
-                server.value(QStringLiteral("Options"), QStringLiteral("Update_SHA256")).toLower();
-            ok = true;
-        }
-        // The count of the server file itself, not of its signature.
-        InfoLabel->setText(QStringLiteral("Received ") + QString::number(bytes.size()) +
-                           QStringLiteral(" bytes"));
-    }
+    const bool ok =
+        received && m_downloads.acceptServerFile(m_serverFileUrl, m_publicKey, serverFilePath());
+    if (!ok)
+        m_lastFailure = m_downloads.failure();
+    InfoLabel->setText(m_downloads.serverFileProgress());
     setTransferState(false);
     return ok;
 }
@@ -481,31 +436,20 @@ bool TfrmMain::CompareThem()
 void TfrmMain::TheresAnUpdate()
 {
     const IniFile server = serverFile();
-    UpdateStatusLabel->setText(
-        QStringLiteral("You have version ") + m_versionText +
-        QStringLiteral(". The current version is ") +
+    UpdateStatusLabel->setText(RenovaneTexts::updateAvailable(
+        m_versionText,
         server.value(QStringLiteral("Options"), QStringLiteral("Current_Version"),
-                     QStringLiteral("0")) +
-        QStringLiteral(". There is an update available.") + QStringLiteral("\n\r\n\r") +
-        QStringLiteral("Whats New?") + QStringLiteral("\n\r") +
-        server
-            .value(QStringLiteral("Options"), QStringLiteral("Whats_New"),
-                   QStringLiteral("Nothing"))
-            .left(maxWhatsNewChars) +
-        QStringLiteral("\n\r\n\r") +
-        QStringLiteral("To begin the download press the next button."));
+                     QStringLiteral("0")),
+        server.value(QStringLiteral("Options"), QStringLiteral("Whats_New"),
+                     QStringLiteral("Nothing"))));
     Appname->setText(m_programName);
 }
 
 void TfrmMain::TheresNoUpdate()
 {
-    UpdateStatusLabel->setText(
-        QStringLiteral("You have version ") + m_versionText +
-        QStringLiteral(". The current version is ") +
-        serverFile().value(QStringLiteral("Options"), QStringLiteral("Current_Version"),
-                           QStringLiteral("0")) +
-        QStringLiteral(". There is no update available.") + QStringLiteral("\n\r\n\r") +
-        QStringLiteral("Press the exit button to quit the renovane."));
+    UpdateStatusLabel->setText(RenovaneTexts::noUpdate(
+        m_versionText, serverFile().value(QStringLiteral("Options"),
+                                          QStringLiteral("Current_Version"), QStringLiteral("0"))));
     OptionsBtn->setEnabled(false);
     NextBtn->setEnabled(false);
     QFile::remove(serverFilePath());
@@ -515,58 +459,9 @@ bool TfrmMain::DownloadUpdate()
 {
     setTransferState(true);
     HttpCli->setProxy(ProxyHostEdit->text(), ProxyPortEdit->text());
-    const IniFile server = serverFile();
-    const QString url = server.value(QStringLiteral("Options"), QStringLiteral("Server_Update"),
-                                     QStringLiteral("no file"));
-    bool sizeOk = false;
-    const qint64 size =
-        server.value(QStringLiteral("Options"), QStringLiteral("Update_Size")).toLongLong(&sizeOk);
-    const QString hash =
-        server.value(QStringLiteral("Options"), QStringLiteral("Update_SHA256")).toLower();
-    const bool hashOk = hash.size() == 64 && std::all_of(hash.begin(), hash.end(), [](QChar c) {
-                            return c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
-                        });
-    bool ok = false;
-    if (!sizeOk || size < 0 || !hashOk) {
-        m_lastFailure =
-            QStringLiteral("The update could not be verified: the server file does not "
-                           "name the installer's size and SHA-256. Nothing was downloaded.");
-        setTransferState(false);
-        return false;
-    }
-
-    QDir().mkpath(m_downloadFolder + QStringLiteral("/download"));
-    QFile file;
-    QString fileError;
-    if (!createFresh(file, installerPath(), fileError)) {
-        m_lastFailure = fileError;
-    } else {
-        HttpFetcher::Result result = HttpCli->get(QUrl(url), file, size);
-        const bool flushed = file.flush();
-        file.close();
-        if (result.writeFailed || !flushed)
-            m_lastFailure =
-                result.writeFailed
-                    ? result.failure
-                    : QStringLiteral("Failed : %1: %2").arg(installerPath(), file.errorString());
-        else if (result.tooLarge)
-            m_lastFailure =
-                QStringLiteral("The update could not be verified: the installer is larger "
-                               "than the %1 bytes announced. It was deleted.")
-                    .arg(size);
-        else if (!result.ok)
-            m_lastFailure = result.failure;
-        else if (result.received != size)
-            m_lastFailure = QStringLiteral("The update could not be verified: the installer has %1 "
-                                           "bytes, not the %2 announced. It was deleted.")
-                                .arg(result.received)
-                                .arg(size);
-        else if (SignatureCheck::sha256OfFile(installerPath()) != hash)
-            m_lastFailure = QStringLiteral("The update could not be verified: its SHA-256 does not "
-                                           "match the signed server file. It was deleted.");
-        else
-            ok = true;
-    }
+    const bool ok = m_downloads.downloadInstaller(installerPath());
+    if (!ok)
+        m_lastFailure = m_downloads.failure();
     setTransferState(false);
     if (m_endWithoutSaving)
         return false;
@@ -582,31 +477,20 @@ void TfrmMain::UpdateSuccess()
     NextBtn->setEnabled(false);
     ProgressBar->setValue(0);
     Prompts &prompts = Prompts::current();
-    if (prompts.ask(this,
-                    QStringLiteral("The program has finished downloading. Would you like to "
-                                   "launch the setup program? Please be sure all instances "
-                                   "of ") +
-                        m_programName +
-                        QStringLiteral(" are closed if you choose to launch the setup program."))) {
+    if (prompts.ask(this, RenovaneTexts::launchQuestion(m_programName))) {
         // The installer on disk may have been changed since it was checked: check it again,
         // right before it runs.
-        if (SignatureCheck::sha256OfFile(installerPath()) != m_installerHash) {
-            m_lastFailure = QStringLiteral("The update could not be verified: the installer was "
-                                           "changed after it was checked. It was deleted and not "
-                                           "started.");
+        if (!m_downloads.installerUnchanged(installerPath())) {
+            m_lastFailure = RenovaneTexts::installerChanged();
             Error();
             return;
         }
-        prompts.tell(this, QStringLiteral("If you ever need to reinstall ") + m_programName +
-                               QStringLiteral(" you may run the following file:") +
-                               QStringLiteral("\n\r\n\r") + installerPath());
+        prompts.tell(this, RenovaneTexts::reinstallNote(m_programName, installerPath()));
         QFile::setPermissions(installerPath(), QFile::permissions(installerPath()) |
                                                    QFile::ExeOwner | QFile::ExeUser);
         prompts.launch(installerPath());
     } else {
-        prompts.tell(this,
-                     QStringLiteral("To install later please run the following file:\n\r\n\r") +
-                         installerPath());
+        prompts.tell(this, RenovaneTexts::installLater(installerPath()));
     }
     const IniFile server = serverFile();
     IniFile settings = writableSettings();

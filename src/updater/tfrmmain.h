@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inifile.h"
+#include "updatedownloads.h"
 #include "version.h"
 
 #include <QWidget>
@@ -35,15 +36,20 @@ public:
     QString workFolder() const { return m_workFolder; }         // settings written
     QString downloadFolder() const { return m_downloadFolder; } // server file, installer
     HttpFetcher *fetcher() const { return HttpCli; }
-    // Limits of what the server sends and of what is shown of it.
-    static constexpr qint64 maxServerFileBytes = 64 * 1024;
-    static constexpr qint64 maxSignatureBytes = 4096;
-    static constexpr int maxWhatsNewChars = 64 * 1024;
     QString serverFilePath() const; // renovane.ciu
     QString installerPath() const;  // download/setup
     QString settingsPath() const;   // where settings are written
 
-    // The controls, named as on the window.
+    void NextBtnClick();
+    void ExitBtnClick();
+    void OptionsBtnClick();
+    void OptionsOkBtnClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The controls, named as on the window; that name is also their object name.
     QPushButton *NextBtn;
     QPushButton *ExitBtn;
     QPushButton *OptionsBtn;
@@ -61,15 +67,11 @@ public:
     QLabel *SidePicture;
     QToolButton *AboutPicture;
 
-    void NextBtnClick();
-    void ExitBtnClick();
-    void OptionsBtnClick();
-    void OptionsOkBtnClick();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
+    void buildPictures();
+    void buildButtons();
+    void buildOptionsPanel();
+    void showTransferProgress();
+    void nameControls();
     QWidget *buildWelcome();
     QWidget *buildError();
     QWidget *buildUpdateStatus();
@@ -86,9 +88,8 @@ private:
     void DisableEnableAllControls();
     void slidePanel(int direction);
     void setTransferState(bool transferring);
-    IniFile serverFile() const { return m_server; }
+    IniFile serverFile() const { return m_downloads.server(); }
     IniFile writableSettings() const;
-    // Why a verified server file's values cannot be used, or empty.
 
     QString m_installedSettings;
     QString m_workFolder;
@@ -99,10 +100,9 @@ private:
     QString m_serverFileUrl;
     QString m_publicKey;
     QString m_lastFailure;
-    IniFile m_server;        // the server file, once its signature is verified; only this counts
-    QString m_installerHash; // its Update_SHA256
     bool m_endWithoutSaving = false;
     QStackedWidget *m_pages;
     QWidget *m_busy;
     HttpFetcher *HttpCli;
+    UpdateDownloads m_downloads; // the server file and the installer, checked
 };

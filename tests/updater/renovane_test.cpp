@@ -80,6 +80,14 @@ struct Keys {
     unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
 };
 
+// A control of Renovane's window, found by its name on the window.
+template <typename Control = QLabel> Control *control(TfrmMain &window, const char *name)
+{
+    auto *found = window.findChild<Control *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
 int freePort()
 {
     QTcpServer probe;
@@ -190,8 +198,8 @@ public: // the cases of one test reach into the fixture
     void expectRefused(TfrmMain &window, const char *reason)
     {
         EXPECT_EQ(window.page(), "Error");
-        EXPECT_TRUE(window.ErrorMessage->text().contains(reason))
-            << window.ErrorMessage->text().toStdString();
+        EXPECT_TRUE(control(window, "ErrorMessage")->text().contains(reason))
+            << control(window, "ErrorMessage")->text().toStdString();
         EXPECT_TRUE(prompts.launched.isEmpty());
         EXPECT_FALSE(QFile::exists(window.installerPath()));
         EXPECT_FALSE(QFile::exists(window.serverFilePath()));
@@ -220,16 +228,16 @@ TEST_F(Renovane, ANewerVersionIsOffered)
 {
     auto window = startWindow();
     EXPECT_EQ(window->windowTitle(), "Quillane Renovane");
-    EXPECT_EQ(window->WelcomeNameLabel->text(), "Welcome to the Quillane renovane.");
+    EXPECT_EQ(control(*window, "WelcomeNameLabel")->text(), "Welcome to the Quillane renovane.");
     EXPECT_EQ(window->page(), "Welcome");
     window->NextBtnClick();
     EXPECT_EQ(window->page(), "UpdateStatus");
-    EXPECT_EQ(window->UpdateStatusLabel->text(),
+    EXPECT_EQ(control(*window, "UpdateStatusLabel")->text(),
               "You have version 1.9. The current version is 1.10. There is an update available."
               "\n\r\n\rWhats New?\n\rFaster averages and a new graph.\n\r\n\rTo begin the download "
               "press the next button.");
-    EXPECT_TRUE(window->NextBtn->isEnabled());
-    EXPECT_EQ(window->Appname->text(), "Quillane");
+    EXPECT_TRUE(control<QPushButton>(*window, "NextBtn")->isEnabled());
+    EXPECT_EQ(control(*window, "Appname")->text(), "Quillane");
     EXPECT_TRUE(QFile::exists(window->serverFilePath()));
 }
 
@@ -243,10 +251,11 @@ TEST_F(Renovane, NoUpdateWhenTheServerIsNotNewer)
         auto window = startWindow();
         window->NextBtnClick();
         EXPECT_EQ(window->page(), "UpdateStatus");
-        EXPECT_TRUE(window->UpdateStatusLabel->text().contains("There is no update available."))
+        EXPECT_TRUE(
+            control(*window, "UpdateStatusLabel")->text().contains("There is no update available."))
             << installed << " " << offered;
-        EXPECT_FALSE(window->NextBtn->isEnabled());
-        EXPECT_FALSE(window->OptionsBtn->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(*window, "NextBtn")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(*window, "OptionsBtn")->isEnabled());
         EXPECT_FALSE(QFile::exists(window->serverFilePath()));
     }
 }
@@ -256,7 +265,8 @@ TEST_F(Renovane, WhatsNewDefaultsToNothing)
     writeServerFile(installer, "1.10", "");
     auto window = startWindow();
     window->NextBtnClick();
-    EXPECT_TRUE(window->UpdateStatusLabel->text().contains("Whats New?\n\rNothing\n\r"));
+    EXPECT_TRUE(
+        control(*window, "UpdateStatusLabel")->text().contains("Whats New?\n\rNothing\n\r"));
 }
 
 TEST_F(Renovane, AMissingServerFileShowsTheHttpFailure)
@@ -265,8 +275,8 @@ TEST_F(Renovane, AMissingServerFileShowsTheHttpFailure)
     auto window = startWindow();
     window->NextBtnClick();
     EXPECT_EQ(window->page(), "Error");
-    EXPECT_EQ(window->ErrorMessage->text(), "Failed : 404 Not Found");
-    EXPECT_FALSE(window->NextBtn->isEnabled());
+    EXPECT_EQ(control(*window, "ErrorMessage")->text(), "Failed : 404 Not Found");
+    EXPECT_FALSE(control<QPushButton>(*window, "NextBtn")->isEnabled());
 }
 
 TEST_F(Renovane, AnUnreachableServerShowsTheReason)
@@ -275,9 +285,9 @@ TEST_F(Renovane, AnUnreachableServerShowsTheReason)
     auto window = startWindow();
     window->NextBtnClick();
     EXPECT_EQ(window->page(), "Error");
-    EXPECT_TRUE(window->ErrorMessage->text().startsWith("Failed : "))
-        << window->ErrorMessage->text().toStdString();
-    EXPECT_TRUE(window->ErrorMessage->text().contains("refused", Qt::CaseInsensitive));
+    EXPECT_TRUE(control(*window, "ErrorMessage")->text().startsWith("Failed : "))
+        << control(*window, "ErrorMessage")->text().toStdString();
+    EXPECT_TRUE(control(*window, "ErrorMessage")->text().contains("refused", Qt::CaseInsensitive));
 }
 
 TEST_F(Renovane, ADownloadIsVerifiedRecordedAndOffered)
@@ -296,7 +306,7 @@ TEST_F(Renovane, ADownloadIsVerifiedRecordedAndOffered)
               "If you ever need to reinstall Quillane you may run the following "
               "file:\n\r\n\r" +
                   window->installerPath());
-    EXPECT_EQ(window->Size->text(), "300000 bytes");
+    EXPECT_EQ(control(*window, "Size")->text(), "300000 bytes");
 
     const IniFile settings = IniFile::load(ownSettings());
     EXPECT_EQ(settings.value("Options", "Server_Update"), url("setup.bin"));
@@ -328,7 +338,7 @@ TEST_F(Renovane, AMissingInstallerAddressFails)
     window->NextBtnClick();
     window->NextBtnClick();
     EXPECT_EQ(window->page(), "Error");
-    EXPECT_TRUE(window->ErrorMessage->text().startsWith("Failed : "));
+    EXPECT_TRUE(control(*window, "ErrorMessage")->text().startsWith("Failed : "));
     EXPECT_TRUE(prompts.launched.isEmpty());
     EXPECT_FALSE(QFile::exists(window->installerPath()));
 }
@@ -393,7 +403,7 @@ TEST_F(Renovane, AMissingOrBrokenPublicKeyIsAnError)
         auto window = startWindow();
         window->NextBtnClick();
         EXPECT_EQ(window->page(), "Error");
-        EXPECT_TRUE(window->ErrorMessage->text().contains("public key")) << key;
+        EXPECT_TRUE(control(*window, "ErrorMessage")->text().contains("public key")) << key;
     }
 }
 
@@ -402,12 +412,12 @@ TEST_F(Renovane, ExitDuringTheDownloadAbortsAndCleansUp)
     installer = QByteArray(2 * 1024 * 1024, 'q');
     writeServerFile(installer, "1.10", "", "slow/setup.bin");
     auto window = startWindow();
-    window->ProxyHostEdit->setText(""); // direct
+    control<QLineEdit>(*window, "ProxyHostEdit")->setText(""); // direct
     window->NextBtnClick();
     ASSERT_EQ(window->page(), "UpdateStatus");
     bool sawPartialFile = false;
     QTimer::singleShot(400, window.get(), [&] {
-        EXPECT_EQ(window->ExitBtn->text(), "&Abort && Exit");
+        EXPECT_EQ(control<QPushButton>(*window, "ExitBtn")->text(), "&Abort && Exit");
         sawPartialFile = QFile::exists(window->installerPath());
         window->ExitBtnClick();
     });
@@ -424,15 +434,16 @@ TEST_F(Renovane, ExitDuringTheDownloadAbortsAndCleansUp)
 TEST_F(Renovane, TheOptionsPanelDisablesTheWindowWhileOpen)
 {
     auto window = startWindow();
-    QWidget *controls[] = {window->NextBtn, window->OptionsBtn, window->ExitBtn,
-                           window->SidePicture};
+    QWidget *controls[] = {
+        control<QPushButton>(*window, "NextBtn"), control<QPushButton>(*window, "OptionsBtn"),
+        control<QPushButton>(*window, "ExitBtn"), control(*window, "SidePicture")};
     window->OptionsBtnClick();
-    EXPECT_TRUE(window->OptionsPanel->isVisible());
-    EXPECT_EQ(window->OptionsPanel->y(), 0);
+    EXPECT_TRUE(control<QWidget>(*window, "OptionsPanel")->isVisible());
+    EXPECT_EQ(control<QWidget>(*window, "OptionsPanel")->y(), 0);
     for (QWidget *control : controls)
         EXPECT_FALSE(control->isEnabled());
     window->OptionsOkBtnClick();
-    EXPECT_FALSE(window->OptionsPanel->isVisible());
+    EXPECT_FALSE(control<QWidget>(*window, "OptionsPanel")->isVisible());
     for (QWidget *control : controls)
         EXPECT_TRUE(control->isEnabled());
 }
@@ -443,8 +454,8 @@ TEST_F(Renovane, ProxyFieldsAreSavedOnCloseAlsoAfterAnError)
     auto window = startWindow();
     window->NextBtnClick();
     ASSERT_EQ(window->page(), "Error");
-    window->ProxyHostEdit->setText("proxy.school.example");
-    window->ProxyPortEdit->setText("3128");
+    control<QLineEdit>(*window, "ProxyHostEdit")->setText("proxy.school.example");
+    control<QLineEdit>(*window, "ProxyPortEdit")->setText("3128");
     window->ExitBtnClick();
     const IniFile settings = IniFile::load(ownSettings());
     EXPECT_EQ(settings.value("Proxy", "Host"), "proxy.school.example");
@@ -452,7 +463,7 @@ TEST_F(Renovane, ProxyFieldsAreSavedOnCloseAlsoAfterAnError)
     EXPECT_EQ(IniFile::load(installedSettings()).value("Options", "Program_Name"), "Quillane");
 
     auto again = startWindow();
-    EXPECT_EQ(again->ProxyHostEdit->text(), "proxy.school.example");
+    EXPECT_EQ(control<QLineEdit>(*again, "ProxyHostEdit")->text(), "proxy.school.example");
 }
 
 TEST_F(Renovane, DownloadsGoThroughTheProxy)
@@ -477,8 +488,8 @@ TEST_F(Renovane, DownloadsGoThroughTheProxy)
     ASSERT_TRUE(ready);
 
     auto window = startWindow();
-    window->ProxyHostEdit->setText("127.0.0.1");
-    window->ProxyPortEdit->setText(QString::number(proxyPort));
+    control<QLineEdit>(*window, "ProxyHostEdit")->setText("127.0.0.1");
+    control<QLineEdit>(*window, "ProxyPortEdit")->setText(QString::number(proxyPort));
     window->NextBtnClick();
     EXPECT_EQ(window->page(), "UpdateStatus");
     EXPECT_TRUE(requestsLog().contains("/quillane.ciu via=1.1 renovane-test-proxy"))
@@ -486,8 +497,8 @@ TEST_F(Renovane, DownloadsGoThroughTheProxy)
 
     // A proxy that is not there: the request fails with the reason.
     auto refused = startWindow();
-    refused->ProxyHostEdit->setText("127.0.0.1");
-    refused->ProxyPortEdit->setText(QString::number(freePort()));
+    control<QLineEdit>(*refused, "ProxyHostEdit")->setText("127.0.0.1");
+    control<QLineEdit>(*refused, "ProxyPortEdit")->setText(QString::number(freePort()));
     refused->NextBtnClick();
     EXPECT_EQ(refused->page(), "Error");
 }
@@ -578,8 +589,8 @@ TEST_F(Renovane, AnInstallerChangedBeforeItStartsIsNotStarted)
     window->NextBtnClick();
     EXPECT_TRUE(prompts.launched.isEmpty());
     EXPECT_EQ(window->page(), "Error");
-    EXPECT_TRUE(window->ErrorMessage->text().contains("changed after it was checked"))
-        << window->ErrorMessage->text().toStdString();
+    EXPECT_TRUE(control(*window, "ErrorMessage")->text().contains("changed after it was checked"))
+        << control(*window, "ErrorMessage")->text().toStdString();
     EXPECT_FALSE(QFile::exists(window->installerPath()));
 }
 
@@ -626,10 +637,10 @@ TEST_F(Renovane, TextsFromTheNetworkAreShownAsPlainText)
     auto window = startWindow();
     window->NextBtnClick();
     EXPECT_EQ(window->page(), "Error");
-    EXPECT_EQ(window->ErrorMessage->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(window->ErrorMessage->text().contains("<b>Busy</b>"));
-    EXPECT_EQ(window->InfoLabel->textFormat(), Qt::PlainText);
-    EXPECT_EQ(window->UpdateStatusLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(control(*window, "ErrorMessage")->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(control(*window, "ErrorMessage")->text().contains("<b>Busy</b>"));
+    EXPECT_EQ(control(*window, "InfoLabel")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(control(*window, "UpdateStatusLabel")->textFormat(), Qt::PlainText);
 }
 
 TEST_F(Renovane, SignedValuesMustBeUsable)
@@ -653,8 +664,8 @@ TEST_F(Renovane, SignedValuesMustBeUsable)
         auto window = startWindow();
         window->NextBtnClick();
         EXPECT_EQ(window->page(), "Error");
-        EXPECT_TRUE(window->ErrorMessage->text().contains(c.reason))
-            << window->ErrorMessage->text().toStdString();
+        EXPECT_TRUE(control(*window, "ErrorMessage")->text().contains(c.reason))
+            << control(*window, "ErrorMessage")->text().toStdString();
         window->close();
         // What the product installed is as it was.
         EXPECT_EQ(IniFile::load(programFolder() + "/renovane.ini").value("Options", "Server_File"),
@@ -667,7 +678,7 @@ TEST_F(Renovane, SignedValuesMustBeUsable)
     auto window = startWindow();
     window->NextBtnClick();
     EXPECT_EQ(window->page(), "Error");
-    EXPECT_TRUE(window->ErrorMessage->text().contains("larger than 65536 bytes"));
+    EXPECT_TRUE(control(*window, "ErrorMessage")->text().contains("larger than 65536 bytes"));
 }
 
 TEST_F(Renovane, TheSignatureOfAnAddressWithAQueryIsFound)
@@ -675,7 +686,8 @@ TEST_F(Renovane, TheSignatureOfAnAddressWithAQueryIsFound)
     writeSettings("1.9", url("quillane.ciu?lang=en"));
     auto window = startWindow();
     window->NextBtnClick();
-    EXPECT_EQ(window->page(), "UpdateStatus") << window->ErrorMessage->text().toStdString();
+    EXPECT_EQ(window->page(), "UpdateStatus")
+        << control(*window, "ErrorMessage")->text().toStdString();
     EXPECT_TRUE(requestsLog().contains("/quillane.ciu.sig?lang=en")) << requestsLog().toStdString();
 }
 
@@ -684,13 +696,13 @@ TEST_F(Renovane, TheStatusCountsTheServerFileAndNamesAFailure)
     {
         auto window = startWindow();
         window->NextBtnClick();
-        EXPECT_EQ(window->InfoLabel->text(),
+        EXPECT_EQ(control(*window, "InfoLabel")->text(),
                   "Received " + QString::number(serverText.size()) + " bytes");
     }
     writeSettings("1.9", url("nowhere.ciu"));
     auto window = startWindow();
     window->NextBtnClick();
-    EXPECT_EQ(window->InfoLabel->text(), "Failed : 404 Not Found");
+    EXPECT_EQ(control(*window, "InfoLabel")->text(), "Failed : 404 Not Found");
 }
 
 TEST_F(Renovane, ItsFilesAreNeverWrittenThroughALink)
@@ -716,8 +728,9 @@ TEST_F(Renovane, ItsFilesAreNeverWrittenThroughALink)
     window->NextBtnClick();
     window->NextBtnClick();
     EXPECT_EQ(window->page(), "Error");
-    EXPECT_TRUE(window->ErrorMessage->text().startsWith("Failed : " + window->installerPath()))
-        << window->ErrorMessage->text().toStdString();
+    EXPECT_TRUE(
+        control(*window, "ErrorMessage")->text().startsWith("Failed : " + window->installerPath()))
+        << control(*window, "ErrorMessage")->text().toStdString();
 }
 
 TEST_F(Renovane, KeygenNeverReplacesOrFollowsWithoutForce)
