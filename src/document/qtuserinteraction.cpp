@@ -21,6 +21,13 @@ void QtUserInteraction::tell(const QString &text)
     QMessageBox::information(parentWindow(), caption, text);
 }
 
+void QtUserInteraction::tellWithDetails(const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parentWindow());
+    box.setDetailedText(details);
+    box.exec();
+}
+
 bool QtUserInteraction::ask(const QString &text)
 {
     return QMessageBox::question(parentWindow(), caption, text,

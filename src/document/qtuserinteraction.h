@@ -7,6 +7,7 @@ class QtUserInteraction : public UserInteraction
 {
 public:
     void tell(const QString &text) override;
+    void tellWithDetails(const QString &text, const QString &details) override;
     bool ask(const QString &text) override;
     SaveAnswer askToSave(const QString &text) override;
     QString chooseOpenFile(const QString &title, const QString &filter) override;

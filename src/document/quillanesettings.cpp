@@ -199,6 +199,16 @@ QString QuillaneSettings::updatePage() const
         .toString();
 }
 
+int QuillaneSettings::exportFormat() const
+{
+    return value("Export", "Format", 0).toInt();
+}
+
+void QuillaneSettings::setExportFormat(int format)
+{
+    setValue("Export", "Format", format);
+}
+
 bool QuillaneSettings::graphLegend() const
 {
     return value("Graph", "Legend", 1).toInt() != 0;

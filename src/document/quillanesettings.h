@@ -87,6 +87,9 @@ public:
     void setEmailSettings(const EmailSettings &email);
 
     // "Graph": whether graphs show a legend of their colours.
+    // The export format chosen last (the Export dialog's order), 0 at first.
+    int exportFormat() const;
+    void setExportFormat(int format);
     bool graphLegend() const;
     void setGraphLegend(bool shown);
 

@@ -18,6 +18,9 @@ public:
 
     // A message with an OK button.
     virtual void tell(const QString &text) = 0;
+    // A message of one or two sentences, with what a technician would want to read (a program's
+    // own output, say) behind a Show Details button.
+    virtual void tellWithDetails(const QString &text, const QString &details) = 0;
     // A question with Yes and No; true for Yes.
     virtual bool ask(const QString &text) = 0;
     // "Save changes?" with Yes, No and Cancel.

@@ -145,52 +145,65 @@ std::string CStudent::GetCellText(int column, const CClass &cls, short group, bo
     default:
         break;
     }
+    if (column < 0)
+        return "ERROR";
+    const int term = cls.m_nCurrentTerm;
+    const bool markColumn = term != 0 && group != 0 && column >= 4;
+    if (markColumn && !percent) {
+        const CGroupDefinition *groupDefinition = cls.GetGroupDefinition(group);
+        const CAssignDefinition *definition =
+            groupDefinition ? groupDefinition->GetAssignment(column - 4) : nullptr;
+        const CAssignment *mark = GetAssignment(column - 4, group, term);
+        return definition && mark ? mark->GetText(*definition) : "ERROR";
+    }
+    const std::optional<float> value = GetCellValue(column, cls, group, percent);
+    if (!value)
+        return "ERROR";
+    return numbersOnly ? valueText(*value) : letterText(*value, scale);
+}
+
+std::optional<float> CStudent::GetCellValue(int column, const CClass &cls, short group,
+                                            bool percent) const
+{
     const int term = cls.m_nCurrentTerm;
     const bool yearLevel = term == 0;
     const bool termLevel = !yearLevel && group == 0;
-    auto shown = [&](float value) {
-        return numbersOnly ? valueText(value) : letterText(value, scale);
-    };
-
     if (column == 3) {
         if (yearLevel)
-            return shown(GetYearAverage(cls));
+            return GetYearAverage(cls);
         if (termLevel)
-            return shown(GetTermAverage(cls, term));
+            return GetTermAverage(cls, term);
         const CGroupDefinition *definition = cls.GetGroupDefinition(group);
         const CGroup *marks = GetGroup(group, term);
-        return shown(definition && marks ? marks->GetAverage(*definition) : -1.0f);
+        return definition && marks ? marks->GetAverage(*definition) : -1.0f;
     }
-    if (column < 0)
-        return "ERROR";
+    if (column < 3)
+        return std::nullopt;
     if (yearLevel) {
         if (column - 3 >= cls.GetTermCount())
-            return "ERROR";
-        return shown(GetTermAverage(cls, column - 3));
+            return std::nullopt;
+        return GetTermAverage(cls, column - 3);
     }
     if (termLevel) {
         const CGroupDefinition *definition = cls.GetGroupDefinition(column - 3);
         const CGroup *marks = GetGroup(column - 3, term);
         if (!definition)
-            return "ERROR";
-        return shown(marks ? marks->GetAverage(*definition) : -1.0f);
+            return std::nullopt;
+        return marks ? marks->GetAverage(*definition) : -1.0f;
     }
-
     const CGroupDefinition *groupDefinition = cls.GetGroupDefinition(group);
     const CAssignDefinition *definition =
         groupDefinition ? groupDefinition->GetAssignment(column - 4) : nullptr;
     const CAssignment *mark = GetAssignment(column - 4, group, term);
     if (!definition || !mark)
-        return "ERROR";
-    if (!percent)
-        return mark->GetText(*definition);
+        return std::nullopt;
     const float points = mark->GetMark(*definition);
+    if (!percent)
+        return points;
     // An assignment worth 0 points has no percentage.
     if (points == -1.0f || !definition->HasMaximum())
-        return "*";
-    const auto percentage =
-        static_cast<float>(static_cast<double>(points) / definition->m_fMaxPoints * 100.0);
-    return shown(percentage);
+        return -1.0f;
+    return static_cast<float>(static_cast<double>(points) / definition->m_fMaxPoints * 100.0);
 }
 
 namespace

@@ -4,6 +4,7 @@
 #include "cterm.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
     // marks show as percentages (and as letters too, unless `numbersOnly`).
     std::string GetCellText(int column, const CClass &cls, short group, bool numbersOnly,
                             bool percent, const LetterScale &scale) const;
+    // The value behind a cell from column 3 on, unrounded: an average, or a mark's points
+    // (after cap and minimum; a percentage with `percent`); -1 where nothing is entered or
+    // nothing can be computed; nothing for a column the level does not have.
+    std::optional<float> GetCellValue(int column, const CClass &cls, short group,
+                                      bool percent = false) const;
 
     // Clears the lowest (highest) entered mark of a category of the current term, marks
     // compared as shares of their maximum points (after cap and minimum); the first of equal

@@ -2,15 +2,31 @@
 
 #include "cclass.h"
 
+#include <charconv>
+
 namespace
 {
 ExportField text(std::string value)
 {
     return {std::move(value), false};
 }
-ExportField number(std::string value)
+ExportField number(std::string value, std::optional<float> exact = std::nullopt)
 {
-    return {std::move(value), true};
+    ExportField field{std::move(value), true};
+    double parsed = 0;
+    const char *end = field.text.data() + field.text.size();
+    const bool numeric =
+        !field.text.empty() && std::from_chars(field.text.data(), end, parsed).ptr == end;
+    if (numeric && exact && *exact != -1.0f) {
+        // The shortest decimal that reads back as the same float, as a double: 81.6 stays
+        // 81.6 rather than becoming 81.59999847.
+        char digits[32];
+        const auto written = std::to_chars(digits, digits + sizeof digits, *exact);
+        double value = 0;
+        std::from_chars(digits, written.ptr, value);
+        field.exact = value;
+    }
+    return field;
 }
 
 std::string csvField(const ExportField &field)
@@ -65,13 +81,17 @@ std::vector<ExportRow> BuildTermExport(const CClass &cls, int term, bool numbers
             return student.GetCellText(column, cls, static_cast<short>(group), numbersOnly, false,
                                        scale);
         };
-        ExportRow row = {text(cell(0, 0)), text(cell(1, 0)), text(cell(2, 0)), number(cell(3, 0))};
+        const auto value = [&](int column, int group) {
+            return student.GetCellValue(column, cls, static_cast<short>(group));
+        };
+        ExportRow row = {text(cell(0, 0)), text(cell(1, 0)), text(cell(2, 0)),
+                         number(cell(3, 0), value(3, 0))};
         for (size_t g = 0; g < categories.size(); ++g) {
             const int group = static_cast<int>(g) + 1;
-            row.insert(row.end(),
-                       {text(""), text(categories[g]->m_strName), number(cell(3, group))});
+            row.insert(row.end(), {text(""), text(categories[g]->m_strName),
+                                   number(cell(3, group), value(3, group))});
             for (int a = 0; a < categories[g]->GetAssignmentCount(); ++a)
-                row.push_back(number(cell(a + 4, group)));
+                row.push_back(number(cell(a + 4, group), value(a + 4, group)));
         }
         rows.push_back(std::move(row));
     }

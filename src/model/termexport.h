@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ class LetterScale;
 struct ExportField {
     std::string text;
     bool number = false;
+    // A number field's value unrounded (a mark as entered, an average as the shortest decimal
+    // that reads back as the computed value); empty where the text is no number.
+    std::optional<double> exact = std::nullopt;
 };
 using ExportRow = std::vector<ExportField>;
 

@@ -73,10 +73,14 @@ bool WriteExportXlsx(const std::vector<ExportRow> &rows, const std::string &path
     lxw_error failure = LXW_NO_ERROR;
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, ExportSheetName(sheetName).c_str());
     lxw_format *bold = sheet ? workbook_add_format(workbook) : nullptr;
-    if (!sheet || !bold)
+    // Exact values shown as the grid shows them, to one decimal.
+    lxw_format *oneDecimal = sheet ? workbook_add_format(workbook) : nullptr;
+    if (!sheet || !bold || !oneDecimal) {
         failure = LXW_ERROR_MEMORY_MALLOC_FAILED;
-    else
+    } else {
         format_set_bold(bold);
+        format_set_num_format(oneDecimal, "0.0");
+    }
     for (size_t r = 0; r < rows.size() && failure == LXW_NO_ERROR; ++r) {
         const auto row = static_cast<lxw_row_t>(r);
         lxw_format *format = r < headerRows ? bold : nullptr;
@@ -86,7 +90,9 @@ bool WriteExportXlsx(const std::vector<ExportRow> &rows, const std::string &path
             double value = 0;
             if (field.text.empty() || (field.number && field.text == "*"))
                 continue; // missing marks stay empty, so that AVERAGE skips them
-            if (field.number && parseNumber(field.text, value))
+            if (field.exact && r >= headerRows)
+                failure = worksheet_write_number(sheet, row, column, *field.exact, oneDecimal);
+            else if (field.number && parseNumber(field.text, value))
                 failure = worksheet_write_number(sheet, row, column, value, format);
             else
                 failure = worksheet_write_string(sheet, row, column, field.text.c_str(), format);

@@ -22,7 +22,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-CExportDlg::CExportDlg(CQuillaneDoc &doc, const QuillaneSettings &settings, QWidget *parent)
+#include <algorithm>
+
+CExportDlg::CExportDlg(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_settings(settings)
 {
     setWindowTitle(tr("Export"));
@@ -34,7 +36,8 @@ CExportDlg::CExportDlg(CQuillaneDoc &doc, const QuillaneSettings &settings, QWid
         m_formats[i] = new QRadioButton(names[i], group);
         choices->addWidget(m_formats[i]);
     }
-    m_formats[OpenInSpreadsheet]->setChecked(true);
+    // The format chosen last time.
+    m_formats[std::clamp(settings.exportFormat(), 0, 2)]->setChecked(true);
     auto *note = new QLabel(ReportTexts::exportNote(), this);
     note->setWordWrap(true);
 
@@ -72,6 +75,7 @@ std::string CExportDlg::csv() const
 
 void CExportDlg::onExport()
 {
+    m_settings.setExportFormat(format());
     switch (format()) {
     case OpenInSpreadsheet:
         openInSpreadsheet();
@@ -109,8 +113,17 @@ void CExportDlg::openInSpreadsheet()
 
 QString CExportDlg::chooseFile(const QString &filter, const QString &suffix)
 {
+    // In the gradebook's folder, named after the gradebook and the term.
+    QString name = QFileInfo(m_doc.title()).completeBaseName();
+    const CClass *cls = m_doc.classRecord();
+    const CTermDefinition *term =
+        cls && m_doc.currentTerm() >= 1 ? cls->GetTermDefinition(m_doc.currentTerm()) : nullptr;
+    if (term && !term->m_strName.empty())
+        name += QStringLiteral(" - ") +
+                QString::fromStdString(term->m_strName).replace(QLatin1Char('/'), QLatin1Char('-'));
+    name += QLatin1Char('.') + suffix;
     const QString proposed =
-        QFileInfo(m_doc.title()).completeBaseName() + QLatin1Char('.') + suffix;
+        m_doc.path().isEmpty() ? name : QFileInfo(m_doc.path()).absoluteDir().filePath(name);
     const QString chosen =
         UserInteraction::current().chooseSaveFile(tr("Export"), filter, proposed, suffix);
     if (chosen.isEmpty() || (QFileInfo::exists(chosen) &&

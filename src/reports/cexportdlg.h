@@ -16,7 +16,7 @@ class CExportDlg : public QDialog
 public:
     enum Format { OpenInSpreadsheet = 0, Workbook = 1, Csv = 2 };
 
-    CExportDlg(CQuillaneDoc &doc, const QuillaneSettings &settings, QWidget *parent = nullptr);
+    CExportDlg(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent = nullptr);
 
     QRadioButton *formatButton(Format format) const { return m_formats[format]; }
     Format format() const;
@@ -32,6 +32,6 @@ private:
     std::string csv() const;
 
     CQuillaneDoc &m_doc;
-    const QuillaneSettings &m_settings;
+    QuillaneSettings &m_settings;
     QRadioButton *m_formats[3];
 };

@@ -51,6 +51,8 @@ CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
         m_studentSummary->setChecked(true);
         m_classSummary->setEnabled(false);
         setWindowTitle(ReportTexts::emailReportCaption());
+        // A report shows the categories chosen: every one, unless the teacher says otherwise.
+        m_items->selectAll();
         return;
     }
     m_classSummary->setChecked(true);
@@ -95,6 +97,11 @@ void CPrintSelectDlg::accept()
     // box's own caption says what to choose.
     if (m_mode == Print && m_items->count() > 0 && m_items->selectedItems().isEmpty()) {
         UserInteraction::current().tell(m_itemBox->title());
+        m_items->setFocus();
+        return;
+    }
+    if (m_mode == EmailReport && m_items->count() > 0 && m_items->selectedItems().isEmpty() &&
+        !UserInteraction::current().ask(ReportTexts::sendReportsWithoutCategories())) {
         m_items->setFocus();
         return;
     }

@@ -4,6 +4,7 @@
 #include "cfeedbackdlg.h"
 #include "cprintselectdlg.h"
 #include "cquillanedoc.h"
+#include "creportpreviewdlg.h"
 #include "mailpassword.h"
 #include "mailsender.h"
 #include "printflow.h"
@@ -51,17 +52,24 @@ bool handToMailProgram(const QStringList &arguments)
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->start(program, arguments);
     if (!process->waitForStarted()) {
-        UserInteraction::current().tell(ReportTexts::mailProgramFailed(process->errorString()));
+        UserInteraction::current().tellWithDetails(ReportTexts::mailProgramFailed(),
+                                                   process->errorString());
         process->deleteLater();
         return false;
     }
     if (process->waitForFinished(10000) &&
         (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)) {
-        const QString output = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-        UserInteraction::current().tell(ReportTexts::mailProgramFailed(
-            output.isEmpty()
-                ? QStringLiteral("xdg-email ended with code %1").arg(process->exitCode())
-                : output));
+        // xdg-email says 3 when the desktop has no mail program for it to start.
+        const bool noProgram =
+            process->exitStatus() == QProcess::NormalExit && process->exitCode() == 3;
+        const QString output = QString::fromLocal8Bit(process->readAllStandardError() +
+                                                      process->readAllStandardOutput())
+                                   .trimmed();
+        UserInteraction::current().tellWithDetails(
+            noProgram ? ReportTexts::noMailProgramSetUp() : ReportTexts::mailProgramFailed(),
+            QStringLiteral("xdg-email ended with code %1.\n%2")
+                .arg(process->exitCode())
+                .arg(output));
         return false;
     }
     return true;
@@ -122,16 +130,6 @@ void sendReports(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
     if (ui.runDialog(settingsDialog) != QDialog::Accepted)
         return;
     const QuillaneSettings::EmailSettings email = settings.emailSettings();
-    SmtpServer server = serverOf(email);
-    bool typed = false;
-    if (!email.user.isEmpty()) {
-        const std::optional<QString> password =
-            MailPassword::obtain(email.user, email.server, typed, parent);
-        if (!password)
-            return;
-        server.password = password->toStdString();
-    }
-
     const PrintoutData data = PrintFlow::printoutData(doc, settings);
     // Every message is made here, from the records, before anything goes out; the lines of
     // the summary stay in the students' order.
@@ -163,6 +161,23 @@ void sendReports(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
         message.html = std::move(report.html);
         reports.push_back({name, std::move(message)});
         reportStudent.push_back(i);
+    }
+
+    if (!reports.empty()) {
+        CReportPreviewDlg preview(reports.front().student,
+                                  QString::fromStdString(reports.front().message.html),
+                                  static_cast<int>(reports.size()), parent);
+        if (ui.runDialog(preview) != QDialog::Accepted)
+            return;
+    }
+    SmtpServer server = serverOf(email);
+    bool typed = false;
+    if (!email.user.isEmpty()) {
+        const std::optional<QString> password =
+            MailPassword::obtain(email.user, email.server, typed, parent);
+        if (!password)
+            return;
+        server.password = password->toStdString();
     }
 
     MailSender sender(server, std::move(reports));

@@ -16,6 +16,11 @@ inline QString emailReportCaption()
 {
     return QStringLiteral("Send E-Mail Report");
 }
+inline QString sendReportsWithoutCategories()
+{
+    return QStringLiteral("No category is chosen: the reports would show only the average, "
+                          "with an empty table. Send them anyway?");
+}
 inline QString selectTerms()
 {
     return QStringLiteral("Please select terms.");
@@ -180,9 +185,14 @@ inline QString noMailProgram()
     return QStringLiteral("Quillane could not find xdg-email, which hands messages to the "
                           "desktop's mail program. Please install the xdg-utils package.");
 }
-inline QString mailProgramFailed(const QString &reason)
+inline QString mailProgramFailed()
 {
-    return QStringLiteral("The desktop's mail program could not be opened (%1).").arg(reason);
+    return QStringLiteral("The desktop's mail program could not be opened.");
+}
+inline QString noMailProgramSetUp()
+{
+    return QStringLiteral("No mail program is set up on this desktop. Please choose one in the "
+                          "desktop's settings (Default Applications, E-mail) and try again.");
 }
 inline QString gradebookAttached(const QString &path)
 {

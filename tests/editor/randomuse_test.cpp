@@ -39,6 +39,7 @@ public:
     ~RandomTeacher() override { install(nullptr); }
 
     void tell(const QString &) override { ++told; }
+    void tellWithDetails(const QString &, const QString &) override { ++told; }
     bool ask(const QString &) override { return chance(50); }
     SaveAnswer askToSave(const QString &) override { return SaveAnswer::Discard; }
     QString chooseOpenFile(const QString &, const QString &) override

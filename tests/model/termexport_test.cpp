@@ -113,7 +113,9 @@ nlohmann::json readWorkbook(const std::string &path)
         "wb = openpyxl.load_workbook(sys.argv[1]); ws = wb.active\n"
         "cells = [[[c.value, type(c.value).__name__, bool(c.font.b)] for c in row]"
         " for row in ws.iter_rows()]\n"
-        "print(json.dumps({'title': ws.title, 'freeze': ws.freeze_panes, 'cells': cells}))\n";
+        "formats = [[c.number_format for c in row] for row in ws.iter_rows()]\n"
+        "print(json.dumps({'title': ws.title, 'freeze': ws.freeze_panes, 'cells': cells,"
+        " 'formats': formats}))\n";
     const std::string scriptPath = path + ".py";
     if (FILE *file = std::fopen(scriptPath.c_str(), "w")) {
         std::fputs(script.c_str(), file);
@@ -157,6 +159,38 @@ TEST_F(TermExport, TheWorkbookHoldsNumbersAsNumbersAndLeavesMissingMarksEmpty)
     EXPECT_EQ(cell(7, 9), nlohmann::json({nullptr, "NoneType", false}));
     EXPECT_EQ(cell(8, 2), nlohmann::json({"=1+1", "str", false}));
     EXPECT_EQ(cell(8, 4), nlohmann::json({nullptr, "NoneType", false}));
+}
+
+TEST_F(TermExport, TheWorkbookHoldsMarksAsEnteredAndAveragesUnroundedShownToOneDecimal)
+{
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("17.25");
+    g.cls.GetStudent(1).GetAssignment(0, 1, 1)->SetText("18.75");
+    g.cls.GetStudent(2).GetAssignment(0, 1, 1)->SetText("81.6");
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "quillane-export-exact.xlsx").string();
+    std::string error;
+    const std::vector<ExportRow> rows = BuildTermExport(g.cls, 1, true, LetterScale());
+    ASSERT_TRUE(WriteExportXlsx(rows, path, "Term 1", error)) << error;
+    const nlohmann::json book = readWorkbook(path);
+    std::filesystem::remove(path);
+    ASSERT_FALSE(book.is_discarded());
+    const auto cell = [&](int row, int column) { return book["cells"][row - 1][column - 1][0]; };
+    const auto format = [&](int row, int column) { return book["formats"][row - 1][column - 1]; };
+    // The grid shows 17.3 (or 17.2), 18.8 and 81.6; the workbook holds what was typed.
+    EXPECT_EQ(cell(6, 8), 17.25);
+    EXPECT_EQ(cell(7, 8), 18.75);
+    EXPECT_EQ(cell(8, 8), 81.6);
+    EXPECT_EQ(format(6, 8), "0.0");
+    // An average holds its value, shown as the grid shows it.
+    for (int row = 6; row <= 8; ++row) {
+        const double average = cell(row, 4).get<double>();
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%.1f", average);
+        EXPECT_EQ(rows[size_t(row - 1)][3].text, shown) << row;
+        EXPECT_EQ(format(row, 4), "0.0");
+    }
+    // The header lines keep their own look.
+    EXPECT_EQ(format(5, 9), "General");
 }
 
 TEST_F(TermExport, AWorkbookThatCannotBeWrittenLeavesNothingAndSaysWhy)

@@ -68,7 +68,11 @@ TEST_F(ExportDialog, TheWorkbookIsSavedWhereChosenAndOfferedToOpen)
     ui.fileNames = {path};
     ui.answers = {true};
     dialog.onExport();
-    EXPECT_EQ(ui.saveTitles, QStringList{"class.xlsx"});
+    // Proposed in the gradebook's folder, after the gradebook and the term.
+    EXPECT_EQ(ui.saveTitles,
+              QStringList{folder.path(
+                  QStringLiteral("class - %1.xlsx")
+                      .arg(QString::fromStdString(cls().GetTermDefinition(1)->m_strName)))});
     EXPECT_TRUE(contents(path).startsWith("PK")); // a zip container, as .xlsx files are
     EXPECT_EQ(ui.messages, QStringList{ReportTexts::openWorkbook(path)});
     EXPECT_EQ(ui.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -97,6 +101,9 @@ TEST_F(ExportDialog, ACsvFileIsWrittenInClassOrderAndAnExistingOneOnlyWhenAllowe
     EXPECT_EQ(ui.messages,
               (QStringList{ReportTexts::replaceFile(path), ReportTexts::replaceFile(path)}));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    // The next export starts with the format chosen this time.
+    CExportDlg next(*doc, settings);
+    EXPECT_TRUE(next.formatButton(CExportDlg::Csv)->isChecked());
 }
 
 TEST_F(ExportDialog, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)

@@ -1,6 +1,7 @@
 #include "cemailsettingsdlg.h"
 #include "cfeedbackdlg.h"
 #include "cprintselectdlg.h"
+#include "creportpreviewdlg.h"
 #include "editorclass.h"
 #include "editorfixture.h"
 #include "mailflow.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace
@@ -102,7 +104,8 @@ protected:
               bool askPassword = true)
     {
         ui.dialogs.push_back(chooseReports(std::move(students), std::move(categories)));
-        ui.dialogs.push_back(pressOk());
+        ui.dialogs.push_back(pressOk()); // the settings
+        ui.dialogs.push_back(pressOk()); // the preview: Send
         if (askPassword)
             ui.dialogs.push_back(typePassword(SmtpTestServer::password()));
         MailFlow::sendReports(*doc, settings, nullptr);
@@ -278,12 +281,47 @@ TEST_F(Mail, CancelStopsAReportInTheMiddleAndTheWindowKeepsWorkingMeanwhile)
     EXPECT_EQ(server.messages().size(), 1);
 }
 
+TEST_F(Mail, EveryCategoryIsChosenAtFirstAndNoneAsksBeforeSending)
+{
+    SmtpTestServer server;
+    useServer(server, false);
+    ScriptedInteraction ui;
+    // Printing with no category first: the e-mail run still starts with all of them.
+    doc->viewState().setGraphItems({});
+    ui.dialogs.push_back([&](QDialog &dialog) {
+        auto &select = dynamic_cast<CPrintSelectDlg &>(dialog);
+        EXPECT_EQ(select.itemList()->selectedItems().size(), select.itemList()->count());
+        EXPECT_GT(select.itemList()->count(), 0);
+        select.studentList()->selectAll();
+        select.itemList()->clearSelection();
+        select.accept(); // asks, and the teacher says no
+        EXPECT_EQ(select.result(), QDialog::Rejected);
+        select.accept(); // asks again, and now yes
+        return select.result();
+    });
+    ui.answers = {false, true};
+    ui.dialogs.push_back(pressOk());
+    QString previewed;
+    ui.dialogs.push_back([&](QDialog &dialog) {
+        auto &preview = dynamic_cast<CReportPreviewDlg &>(dialog);
+        previewed = preview.browser()->toPlainText();
+        preview.reject(); // nothing goes out
+        return preview.result();
+    });
+    MailFlow::sendReports(*doc, settings, nullptr);
+    EXPECT_EQ(ui.messages, (QStringList{ReportTexts::sendReportsWithoutCategories(),
+                                        ReportTexts::sendReportsWithoutCategories()}));
+    EXPECT_TRUE(previewed.startsWith("Ann Ng (S1)")) << previewed.toStdString();
+    EXPECT_TRUE(server.messages().isEmpty());
+}
+
 TEST_F(Mail, AWrongPasswordStopsTheRunAndIsAskedForAgain)
 {
     SmtpTestServer server;
     useServer(server, false);
     ScriptedInteraction ui;
     ui.dialogs.push_back(chooseReports({0, 1}, {}));
+    ui.dialogs.push_back(pressOk());
     ui.dialogs.push_back(pressOk());
     ui.dialogs.push_back(typePassword("wrong"));
     MailFlow::sendReports(*doc, settings, nullptr);
@@ -339,20 +377,22 @@ TEST_F(Mail, TheSettingsDialogKeepsItsRules)
 class MailProgram : public Mail
 {
 protected:
-    void install(int code)
+    void install(int code, const QString &complaint = {})
     {
         const QString bin = folder.path("bin");
         QDir().mkpath(bin);
         QFile script(bin + "/xdg-email");
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done "
-                                    "> %1\nexit %2\n")
+                                    "> %1\necho \"%3\" >&2\nexit %2\n")
                          .arg(folder.path("xdg-email-args"))
                          .arg(code)
+                         .arg(complaint)
                          .toUtf8());
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         script.close();
-        savedPath = qgetenv("PATH");
+        if (savedPath.isEmpty())
+            savedPath = qgetenv("PATH");
         qputenv("PATH", (bin + ":" + savedPath).toUtf8());
     }
     void TearDown() override
@@ -383,11 +423,16 @@ TEST_F(MailProgram, TheGradebookIsSavedAndAttachedToANewMessage)
 
 TEST_F(MailProgram, AFailingOrMissingMailProgramIsReported)
 {
-    install(3);
+    install(3, "xdg-email: no method available for opening 'mailto:'");
     ScriptedInteraction ui;
     MailFlow::sendGradebook(*doc);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].startsWith("The desktop's mail program could not be opened ("));
+    // One sentence; the program's own words only behind Show Details.
+    EXPECT_EQ(ui.messages, QStringList{ReportTexts::noMailProgramSetUp()});
+    ASSERT_EQ(ui.details.size(), 1);
+    EXPECT_TRUE(ui.details[0].contains("no method available")) << ui.details[0].toStdString();
+    install(4, "xdg-email: the mail program failed");
+    MailFlow::sendGradebook(*doc);
+    EXPECT_EQ(ui.messages.last(), ReportTexts::mailProgramFailed());
     qputenv("PATH", "/nonexistent");
     MailFlow::sendGradebook(*doc);
     EXPECT_EQ(ui.messages.last(), ReportTexts::noMailProgram());

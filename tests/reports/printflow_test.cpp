@@ -148,8 +148,8 @@ TEST_F(PrintFlowTest, TheEmailModeChoosesStudentsAndCategoriesOnly)
     EXPECT_TRUE(dialog.studentSummaryButton()->isChecked());
     EXPECT_FALSE(dialog.classSummaryButton()->isEnabled());
     EXPECT_EQ(lines(dialog.itemList()), (QStringList{"Homework", "Tests"}));
-    // It starts with no category chosen, even when it is cancelled.
-    EXPECT_TRUE(selected(dialog.itemList()).empty());
+    // It starts with every category chosen, whatever printing chose last.
+    EXPECT_EQ(selected(dialog.itemList()).size(), 2u);
     dialog.reject();
     EXPECT_TRUE(doc->viewState().graphItems().empty());
 }

@@ -34,6 +34,12 @@ void ScriptedInteraction::tell(const QString &text)
     messages.append(text);
 }
 
+void ScriptedInteraction::tellWithDetails(const QString &text, const QString &moreText)
+{
+    messages.append(text);
+    details.append(moreText);
+}
+
 bool ScriptedInteraction::ask(const QString &text)
 {
     messages.append(text);

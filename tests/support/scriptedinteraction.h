@@ -31,12 +31,14 @@ public:
     std::deque<QString> fileNames;      // for both file choosers; "" cancels
     std::deque<DialogHandler> dialogs;  // for runDialog()
     QStringList messages;               // every text told or asked, in order
+    QStringList details;                // the details of messages told with them, in order
     QStringList saveTitles;             // proposed names of the save dialogs
     QList<QUrl> opened;                 // what was handed to the desktop
     bool desktopOpens = true;           // whether the desktop has a program for it
     int beeps = 0;
 
     void tell(const QString &text) override;
+    void tellWithDetails(const QString &text, const QString &details) override;
     bool ask(const QString &text) override;
     SaveAnswer askToSave(const QString &text) override;
     QString chooseOpenFile(const QString &title, const QString &filter) override;
