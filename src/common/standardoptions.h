@@ -12,8 +12,13 @@ inline int answerStandardOptions(int argc, char **argv, const char *program, con
         if (argument == "--")
             break;
         if (argument == "--version") {
-            std::printf("%s (Quillane) %s\nCopyright (C) 2026 The Quillane developers.\n", program,
-                        QUILLANE_VERSION);
+            std::printf("%s (Quillane) %s\n"
+                        "Copyright (C) 2026 The Quillane developers.\n"
+                        "License GPLv3+: GNU GPL version 3 or later "
+                        "<https://gnu.org/licenses/gpl.html>.\n"
+                        "This is free software: you are free to change and redistribute it.\n"
+                        "There is NO WARRANTY, to the extent permitted by law.\n",
+                        program, QUILLANE_VERSION);
             return 0;
         }
         if (argument == "--help") {

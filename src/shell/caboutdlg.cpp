@@ -29,6 +29,12 @@ CAboutDlg::CAboutDlg(const QuillaneSettings &settings, QWidget *parent)
         new CLineLabel(QStringLiteral("Quillane Version " QUILLANE_SHORT_VERSION), this);
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
+    // Free software: the licence's name, and its text on the web.
+    auto *licence =
+        new CHyperLink(QStringLiteral("License GPLv3+: GNU GPL version 3 or later"),
+                       QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"), this);
+    licence->setObjectName(QStringLiteral("licenseLink"));
+    layout->addWidget(licence, 0, Qt::AlignHCenter);
     auto *mail = new CHyperLink(QStringLiteral("Email: ") + settings.authorName(),
                                 QStringLiteral("mailto:") + settings.authorEmail(), this);
     auto *home = new CHyperLink(settings.homePage(), settings.homePage(), this);

@@ -4,7 +4,7 @@
 
 class QuillaneSettings;
 
-// "About Quillane": the version, the author's address and the home page.
+// "About Quillane": the version, the licence, the author's address and the home page.
 class CAboutDlg : public QDialog
 {
     Q_OBJECT

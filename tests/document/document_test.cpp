@@ -6,6 +6,7 @@
 #include "gradebookformat.h"
 #include "passwordhash.h"
 #include "samplegradebook.h"
+#include "scopedchanges.h"
 #include "scriptedinteraction.h"
 
 #include <QLineEdit>
@@ -16,7 +17,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -280,8 +280,11 @@ TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
     fs::create_directory(shelf.toStdString());
     const bool root = geteuid() == 0;
     std::optional<FailingSaveIo> device;
-    const bool mounted =
-        root && ::mount("tmpfs", shelf.toLocal8Bit().constData(), "tmpfs", 0, "size=1m") == 0;
+    std::optional<ScopedTmpfs> tmpfs;
+    if (root)
+        tmpfs.emplace(shelf.toStdString(), "size=1m");
+    const bool mounted = tmpfs && tmpfs->mounted();
+    std::optional<ScopedPermissions> readOnly;
     const QString file = shelf + "/class.QL2";
     const std::string original = writeGradebook(makeSampleGradebook({}));
     write(file, original);
@@ -303,13 +306,11 @@ TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
 
     // Save in place into the folder, now read-only.
     if (mounted)
-        ASSERT_EQ(::mount(nullptr, shelf.toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                          nullptr),
-                  0);
+        ASSERT_TRUE(tmpfs->makeReadOnly());
     else if (root)
         device.emplace().failEvery(FailingSaveIo::Link, EROFS);
     else
-        fs::permissions(shelf.toStdString(), fs::perms::owner_read | fs::perms::owner_exec);
+        readOnly.emplace(shelf.toStdString(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(doc.save());
     device.reset();
     ASSERT_EQ(ui.messages.size(), 2);
@@ -317,11 +318,6 @@ TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheDocumentModified)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(bytesOf(file), original);
     EXPECT_FALSE(fs::exists((file + ".bak").toStdString()));
-
-    if (mounted)
-        ::umount2(shelf.toLocal8Bit().constData(), MNT_DETACH);
-    else if (!root)
-        fs::permissions(shelf.toStdString(), fs::perms::owner_all);
 }
 
 // Whichever step of the save fails, the teacher is told which file and why, the gradebook on

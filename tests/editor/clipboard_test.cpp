@@ -4,6 +4,7 @@
 #include "clipboardstream.h"
 #include "editorclass.h"
 #include "editorfixture.h"
+#include "scopedchanges.h"
 
 #include <QClipboard>
 #include <QHeaderView>
@@ -236,9 +237,8 @@ TEST_F(Clipboard, ClearFieldsAndDrops)
 TEST_F(Clipboard, TheCalculatorIsTheDesktopsOrAClearMessage)
 {
     open(homeworkOfThree());
-    const QByteArray path = qgetenv("PATH");
     // A desktop with no calculator at all.
-    qputenv("PATH", folder.path("empty").toLocal8Bit());
+    ScopedEnvironmentVariable path("PATH", folder.path("empty").toStdString());
     ScriptedInteraction ui;
     view->onCalculator();
     EXPECT_EQ(ui.messages, QStringList{"No calculator program was found on this desktop. Install "
@@ -251,9 +251,8 @@ TEST_F(Clipboard, TheCalculatorIsTheDesktopsOrAClearMessage)
     calculator.write(("#!/bin/sh\n/usr/bin/touch '" + marker + "'\n").toUtf8());
     calculator.close();
     calculator.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("PATH", folder.path("bin").toLocal8Bit()); // the script names /bin/sh itself
+    path.set(folder.path("bin").toStdString()); // the script names /bin/sh itself
     view->onCalculator();
-    qputenv("PATH", path);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
     EXPECT_EQ(ui.messages.size(), 1);
 }

@@ -2,16 +2,15 @@
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "samplegradebook.h"
+#include "scopedchanges.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,6 +110,7 @@ TEST_F(FileStorage, AReadOnlyFolderLeavesTheOldFileWhole)
     const std::string file = mountPoint() + "/class.QL2";
     std::string error;
     std::optional<FailingSaveIo> device;
+    std::optional<ScopedPermissions> readOnly;
     if (geteuid() == 0) {
         // Root writes into any folder whatever its mode; a read-only mount stops it, or
         // where none can be mounted, a device that refuses the new file's name.
@@ -127,13 +127,11 @@ TEST_F(FileStorage, AReadOnlyFolderLeavesTheOldFileWhole)
     } else {
         fs::create_directory(mountPoint());
         ASSERT_TRUE(saveFileSafely(file, "old", false, error)) << error;
-        fs::permissions(mountPoint(), fs::perms::owner_read | fs::perms::owner_exec);
+        readOnly.emplace(mountPoint(), fs::perms::owner_read | fs::perms::owner_exec);
     }
     EXPECT_FALSE(saveFileSafely(file, "new", true, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(contents(file), "old");
-    if (geteuid() != 0)
-        fs::permissions(mountPoint(), fs::perms::owner_all);
 }
 
 TEST_F(FileStorage, AWriteThatFailsMidwayLeavesTheOldFileWhole)
@@ -143,16 +141,9 @@ TEST_F(FileStorage, AWriteThatFailsMidwayLeavesTheOldFileWhole)
     ASSERT_TRUE(saveFileSafely(file, "old contents", false, error));
 
     // Files may not grow beyond 4 KiB: the write stops partway with EFBIG.
-    struct rlimit saved {
-    };
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit = saved;
-    limit.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &limit);
+    std::optional<ScopedFileSizeLimit> limit(std::in_place, 4096);
     const bool saved_ok = saveFileSafely(file, std::string(100000, 'x'), true, error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    limit.reset();
 
     EXPECT_FALSE(saved_ok);
     EXPECT_FALSE(error.empty());

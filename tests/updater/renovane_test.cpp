@@ -1,6 +1,7 @@
 #include "httpfetcher.h"
 #include "inifile.h"
 #include "prompts.h"
+#include "scopedchanges.h"
 #include "tfrmmain.h"
 
 #include <QCryptographicHash>
@@ -19,11 +20,11 @@
 
 #include <gtest/gtest.h>
 #include <sodium.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -525,15 +526,17 @@ TEST_F(Renovane, BadSettingsEndTheProgramWithTheirWarnings)
 TEST_F(Renovane, NothingIsWrittenBesideTheInstalledSettings)
 {
     // An installed package: the settings' folder cannot be written.
+    std::optional<ScopedTmpfs> tmpfs;
+    std::optional<ScopedPermissions> readOnly;
     if (geteuid() == 0) {
-        if (::mount("tmpfs", programFolder().toLocal8Bit().constData(), "tmpfs", 0, "size=1m") != 0)
+        tmpfs.emplace(programFolder().toStdString(), "size=1m");
+        if (!tmpfs->mounted())
             GTEST_SKIP() << "cannot mount a file system here";
         writeSettings("1.9");
-        ASSERT_EQ(::mount(nullptr, programFolder().toLocal8Bit().constData(), nullptr,
-                          MS_REMOUNT | MS_RDONLY, nullptr),
-                  0);
+        ASSERT_TRUE(tmpfs->makeReadOnly());
     } else {
-        QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::ExeOwner);
+        readOnly.emplace(programFolder().toStdString(),
+                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     }
     {
         // Folders of the product's own: another product's files never reach them.
@@ -549,11 +552,6 @@ TEST_F(Renovane, NothingIsWrittenBesideTheInstalledSettings)
         EXPECT_EQ(QDir(programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList{"renovane.ini"});
     }
-    if (geteuid() == 0)
-        ::umount2(programFolder().toLocal8Bit().constData(), MNT_DETACH);
-    else
-        QFile::setPermissions(programFolder(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(Renovane, OnlyTheVerifiedServerFileCountsNotTheOneOnDisk)
