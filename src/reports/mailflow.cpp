@@ -118,6 +118,47 @@ void runWithProgress(MailSender &sender, QWidget *parent)
     worker.join();
     progress.setValue(count);
 }
+// The reports of a run, made from the records before anything goes out, and the summary's
+// lines so far (addresses that are none), one list a student so that they stay in order.
+struct Outgoing {
+    std::vector<QStringList> lines;
+    std::vector<MailSender::Report> reports;
+    std::vector<size_t> reportStudent; // the student (position in the run) of each report
+};
+
+Outgoing makeReports(const PrintoutData &data, const QuillaneSettings::EmailSettings &email)
+{
+    Outgoing out;
+    out.lines.resize(data.students.size());
+    for (size_t i = 0; i < data.students.size(); ++i) {
+        const CStudent &student = data.cls->GetStudent(data.students[i]);
+        const QString name =
+            QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName);
+        MailMessage message;
+        std::vector<std::string> refused;
+        SmtpMailer::SplitAddresses(email.sendMode == 0 ? student.m_strParentEmail
+                                                       : email.address.toStdString(),
+                                   message.to, refused);
+        for (const std::string &address : refused)
+            out.lines[i].append(name + QStringLiteral(": ") +
+                                ReportTexts::notSentToAddress(QString::fromStdString(address)));
+        if (message.to.empty()) {
+            if (refused.empty())
+                out.lines[i].append(name + QStringLiteral(": ") + ReportTexts::noParentAddress());
+            continue;
+        }
+        if (email.carbonCopy)
+            message.cc = email.carbonAddress.toStdString();
+        message.subject = email.subject.toStdString();
+        StudentReport report = BuildStudentReport(data, data.students[i]);
+        message.text = std::move(report.text);
+        message.html = std::move(report.html);
+        out.reports.push_back({name, std::move(message)});
+        out.reportStudent.push_back(i);
+    }
+    return out;
+}
+
 } // namespace
 
 void sendReports(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
@@ -131,37 +172,11 @@ void sendReports(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
         return;
     const QuillaneSettings::EmailSettings email = settings.emailSettings();
     const PrintoutData data = PrintFlow::printoutData(doc, settings);
-    // Every message is made here, from the records, before anything goes out; the lines of
-    // the summary stay in the students' order.
-    std::vector<QStringList> lines(data.students.size());
-    std::vector<MailSender::Report> reports;
-    std::vector<size_t> reportStudent;
-    for (size_t i = 0; i < data.students.size(); ++i) {
-        const CStudent &student = data.cls->GetStudent(data.students[i]);
-        const QString name =
-            QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName);
-        MailMessage message;
-        std::vector<std::string> refused;
-        SmtpMailer::SplitAddresses(email.sendMode == 0 ? student.m_strParentEmail
-                                                       : email.address.toStdString(),
-                                   message.to, refused);
-        for (const std::string &address : refused)
-            lines[i].append(name + QStringLiteral(": ") +
-                            ReportTexts::notSentToAddress(QString::fromStdString(address)));
-        if (message.to.empty()) {
-            if (refused.empty())
-                lines[i].append(name + QStringLiteral(": ") + ReportTexts::noParentAddress());
-            continue;
-        }
-        if (email.carbonCopy)
-            message.cc = email.carbonAddress.toStdString();
-        message.subject = email.subject.toStdString();
-        StudentReport report = BuildStudentReport(data, data.students[i]);
-        message.text = std::move(report.text);
-        message.html = std::move(report.html);
-        reports.push_back({name, std::move(message)});
-        reportStudent.push_back(i);
-    }
+    // Every message is made here, from the records, before anything goes out.
+    Outgoing outgoing = makeReports(data, email);
+    std::vector<QStringList> &lines = outgoing.lines;
+    std::vector<MailSender::Report> &reports = outgoing.reports;
+    const std::vector<size_t> &reportStudent = outgoing.reportStudent;
 
     if (!reports.empty()) {
         CReportPreviewDlg preview(reports.front().student,
