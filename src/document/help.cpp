@@ -1,10 +1,10 @@
 #include "help.h"
 
+#include "desktopopener.h"
 #include "installpaths.h"
 #include "userinteraction.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -25,9 +25,7 @@ QString manualPath()
 
 std::function<bool(const QUrl &)> &urlOpener()
 {
-    static std::function<bool(const QUrl &)> opener = [](const QUrl &url) {
-        return QDesktopServices::openUrl(url);
-    };
+    static std::function<bool(const QUrl &)> opener = DesktopOpener::open;
     return opener;
 }
 
@@ -50,7 +48,11 @@ void showInOwnWindow(const QString &page)
             QTextBrowser *b = window();
             const QUrl target = b->source().resolved(link);
             if (!target.isLocalFile()) {
-                urlOpener()(target); // an address on the web
+                if (!urlOpener()(target)) // an address on the web
+                    UserInteraction::current().tell(
+                        tr("No program on this desktop opens web addresses, so \"%1\" could "
+                           "not be opened.")
+                            .arg(target.toString()));
             } else if (!QFileInfo::exists(target.toLocalFile())) {
                 UserInteraction::current().tell(
                     tr("The help page \"%1\" is missing.").arg(target.toLocalFile()));

@@ -1,7 +1,8 @@
 #include "qtuserinteraction.h"
 
+#include "desktopopener.h"
+
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -69,7 +70,7 @@ int QtUserInteraction::runDialog(QDialog &dialog)
 
 bool QtUserInteraction::openWithDesktop(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    return DesktopOpener::open(url);
 }
 
 void QtUserInteraction::beep()

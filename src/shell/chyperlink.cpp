@@ -4,7 +4,6 @@
 
 #include "userinteraction.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -32,7 +31,7 @@ void CHyperLink::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
-    if (QDesktopServices::openUrl(QUrl(m_target))) {
+    if (UserInteraction::current().openWithDesktop(QUrl(m_target))) {
         m_visited = true;
         updateLook();
     } else {
