@@ -233,6 +233,32 @@ void CReportPage::PrintCell(ReportTableSpec &spec, int row, int column, int poin
     RestoreState();
 }
 
+int CReportPage::CellWidth(const ReportTableSpec &spec, int column) const
+{
+    const CReportTable *table = spec.table.get();
+    if (!table || column < 0 || column >= static_cast<int>(table->columnWidths.size()))
+        return 0;
+    return table->columnWidths[static_cast<size_t>(column)];
+}
+
+int CReportPage::TextWidth(int pointSize, unsigned style, const QString &text)
+{
+    ReportTextRecord record = m_record;
+    record.pointSize = pointSize;
+    record.style = style;
+    record.text = text;
+    return m_drawer.TextWidth(record);
+}
+
+QString CReportPage::Elided(int pointSize, unsigned style, const QString &text, int width)
+{
+    ReportTextRecord record = m_record;
+    record.pointSize = pointSize;
+    record.style = style;
+    record.text = text;
+    return m_drawer.Elided(record, width);
+}
+
 void CReportPage::SaveState()
 {
     m_states.push_back(m_record);

@@ -34,6 +34,12 @@ public:
     void PrintCell(ReportTableSpec &spec, int row, int column, int pointSize, unsigned style,
                    const QString &text);
 
+    // The width of body cell `column` of a printed table, in device units (0 without one).
+    int CellWidth(const ReportTableSpec &spec, int column) const;
+    // How wide `text` prints, and `text` shortened with "…" to fit `width`, in device units.
+    int TextWidth(int pointSize, unsigned style, const QString &text);
+    QString Elided(int pointSize, unsigned style, const QString &text, int width);
+
     void SaveState();
     void RestoreState();
 

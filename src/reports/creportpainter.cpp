@@ -1,5 +1,7 @@
 #include "creportpainter.h"
 
+#include <QFontMetrics>
+
 #include "printoutstyle.h"
 
 #include <QFont>
@@ -71,6 +73,18 @@ void CReportPainter::MeasureText(ReportTextRecord &record)
     selectFont(record);
     const int textFlags = flags(record.style);
     storeResults(record, layoutBox(record, textFlags), textFlags);
+}
+
+int CReportPainter::TextWidth(const ReportTextRecord &record)
+{
+    selectFont(record);
+    return m_painter.fontMetrics().horizontalAdvance(record.text);
+}
+
+QString CReportPainter::Elided(const ReportTextRecord &record, int width)
+{
+    selectFont(record);
+    return m_painter.fontMetrics().elidedText(record.text, Qt::ElideRight, std::max(0, width));
 }
 
 void CReportPainter::DrawText(ReportTextRecord &record)

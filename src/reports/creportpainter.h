@@ -37,6 +37,10 @@ public:
     void DrawText(ReportTextRecord &record);
     // Where the record's text would lie, without drawing it: the results only.
     void MeasureText(ReportTextRecord &record);
+    // How wide the record's text is in its font, in device units.
+    int TextWidth(const ReportTextRecord &record);
+    // The record's text shortened with "…" to at most `width` device units.
+    QString Elided(const ReportTextRecord &record, int width);
     // A straight line from (left, top) to (right, bottom).
     void DrawLine(const ReportTextRecord &record, int width);
     // The rectangle's outline, filled by the record's fill.

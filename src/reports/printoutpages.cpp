@@ -27,6 +27,25 @@ double fittedRight(const CReportPage &page, double right)
 {
     return std::min(right, page.FromDeviceX(page.pageRect().x() + page.pageRect().width()));
 }
+// The texts of a block's line, the name (the first piece, on the left) shortened where it would
+// run into the weight and mark on the right of the same cell.
+std::vector<QString> fittedPieces(CReportPage &page, const StudentPrintout::Line &line,
+                                  int cellWidth)
+{
+    std::vector<QString> texts;
+    int rightmost = 0; // the widest right-aligned piece: the room it takes from the right
+    for (const StudentPrintout::Piece &piece : line.pieces) {
+        texts.push_back(text(piece.text));
+        if (piece.style & Right)
+            rightmost =
+                std::max(rightmost, page.TextWidth(line.pointSize, piece.style, text(piece.text)));
+    }
+    if (texts.size() > 1 && !(line.pieces[0].style & Right) && rightmost > 0) {
+        const int room = cellWidth - rightmost - page.TextWidth(line.pointSize, 0, " ");
+        texts[0] = page.Elided(line.pointSize, line.pieces[0].style, texts[0], room);
+    }
+    return texts;
+}
 } // namespace
 
 void PrintClassSummaryPage(CReportPage &page, const PrintoutData &data, int firstColumn,
@@ -98,10 +117,13 @@ void PrintStudentPage(CReportPage &page, const PrintoutData &data, size_t first,
         for (int column = 0; column < StudentPrintout::blocksPerRow && position < end;
              ++column, ++position) {
             const auto lines = StudentPrintout::Block(data, data.students[position]);
-            for (size_t i = 0; i < lines.size(); ++i)
-                for (const StudentPrintout::Piece &piece : lines[i].pieces)
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const std::vector<QString> pieces =
+                    fittedPieces(page, lines[i], page.CellWidth(spec, column));
+                for (size_t k = 0; k < pieces.size(); ++k)
                     page.PrintCell(spec, firstLine + static_cast<int>(i), column,
-                                   lines[i].pointSize, piece.style, text(piece.text));
+                                   lines[i].pointSize, lines[i].pieces[k].style, pieces[k]);
+            }
             tallest = std::max(tallest, static_cast<int>(lines.size()));
         }
         rowCounter = firstLine + tallest;

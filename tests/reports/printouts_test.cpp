@@ -170,6 +170,42 @@ TEST_F(Printouts, StudentBlocksStandThreeInARowWithAnEmptyLineBetweenRows)
     EXPECT_TRUE(deeRow.trimmed().endsWith(QStringLiteral("*"))) << deeRow.toStdString();
 }
 
+TEST_F(Printouts, ALongAssignmentNameIsShortenedBeforeItsWeight)
+{
+    Gradebook g = printedClass(1, 1, 1);
+    CAssignDefinition &a = g.cls.GetGroupDefinition(1)->m_arrAssignments[0];
+    a.m_strName = "Midterm, part A(20/10/2025) of the autumn unit";
+    a.m_nWeight = 1500;
+    PrintoutData data;
+    data.cls = &g.cls;
+    data.term = 1;
+    data.students = firstStudents(1);
+    data.items = {1};
+    const QString pdf = print(PrintoutJob::Kind::StudentSummary, data, QPageSize::A4);
+    const QList<PdfWord> words = pdfWords(pdf, 1);
+    const auto find = [&](const QString &text) {
+        for (const PdfWord &word : words)
+            if (word.text == text)
+                return word;
+        return PdfWord{};
+    };
+    const PdfWord weight = find(QStringLiteral("1500"));
+    const PdfWord first = find(QStringLiteral("Midterm,"));
+    ASSERT_FALSE(weight.text.isEmpty());
+    ASSERT_FALSE(first.text.isEmpty());
+    // Every word of the name's line ends before the weight begins, the last one elided.
+    double nameEnd = 0;
+    bool elided = false;
+    for (const PdfWord &word : words)
+        if (std::abs(word.yMin - first.yMin) < 1 && word.xMin < weight.xMin) {
+            nameEnd = std::max(nameEnd, word.xMax);
+            elided = elided || word.text.endsWith(QChar(0x2026));
+        }
+    EXPECT_LT(nameEnd, weight.xMin);
+    EXPECT_TRUE(elided);
+    EXPECT_FALSE(pdfText(pdf).contains(QStringLiteral("autumn unit")));
+}
+
 TEST_F(Printouts, NoStudentBlockIsLostAtThePageBottom)
 {
     // Two categories of two assignments: blocks of 14 lines.
