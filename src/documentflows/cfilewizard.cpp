@@ -111,9 +111,9 @@ public:
             QStringLiteral("I have all the information needed to create your new gradebook!"),
             this));
         layout->addWidget(wrappedLabel(
-            QStringLiteral("Please use the Quillane feature to understand this program.  "
-                           "Context-Sensitive help is also available in the help menu.  Please "
-                           "enjoy this program."),
+            QStringLiteral("Please use the manual (Help > Help Topics, or F1) to learn this "
+                           "program; the panel beside the grid says what each part is for.  "
+                           "Please enjoy this program."),
             this));
         layout->addStretch();
     }
