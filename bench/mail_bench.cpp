@@ -2,12 +2,18 @@
 // through one STARTTLS connection with login to a real SMTP server on this machine (the tests'
 // aiosmtpd server, which also writes every message to disk): the reports built and sent.
 
+#include "mailsender.h"
 #include "samplegradebook.h"
 #include "smtpmailer.h"
 #include "smtptestserver.h"
 #include "studentreport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +58,57 @@ void sendHundredReports(benchmark::State &state)
     }
 }
 BENCHMARK(sendHundredReports)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The window's side of a run against a server that never answers: the event loop's longest
+// pause between ticks of a 5 ms timer while reports wait on the mail thread, and how long a
+// Cancel takes to end the run.
+void windowWhileTheServerStalls(benchmark::State &state)
+{
+    SmtpTestServer server({.stall = "parent@example.org"});
+    if (!server.running()) {
+        state.SkipWithError("the SMTP server did not start");
+        return;
+    }
+    SmtpServer smtp;
+    smtp.host = "127.0.0.1";
+    smtp.port = server.port();
+    smtp.user = SmtpTestServer::user().toStdString();
+    smtp.password = SmtpTestServer::password().toStdString();
+    smtp.from = "teacher@school.example";
+    smtp.caFile = server.certificate().toStdString();
+    std::vector<MailSender::Report> reports(30);
+    for (MailSender::Report &report : reports)
+        report.message = {{"parent@example.org"}, {}, "Grades", "text", "<p>html</p>"};
+    qint64 longest = 0, cancelToEnd = 0;
+    for (auto _ : state) {
+        MailSender sender(smtp, reports);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0, cancelledAt = -1;
+        QEventLoop loop;
+        QTimer tick;
+        tick.setInterval(5);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+            if (now > 2000 && cancelledAt < 0) {
+                cancelledAt = now;
+                sender.cancel();
+            }
+        });
+        QObject::connect(&sender, &MailSender::finished, &loop, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        tick.start();
+        std::thread worker([&sender] { sender.run(); });
+        loop.exec();
+        worker.join();
+        cancelToEnd = clock.elapsed() - cancelledAt;
+    }
+    state.counters["longest_pause_ms"] = static_cast<double>(longest);
+    state.counters["cancel_to_end_ms"] = static_cast<double>(cancelToEnd);
+}
+BENCHMARK(windowWhileTheServerStalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
