@@ -20,6 +20,19 @@
 namespace
 {
 
+// The test server as the mailer sees it: STARTTLS with its certificate, and the login.
+SmtpServer serverOf(const SmtpTestServer &server)
+{
+    SmtpServer smtp;
+    smtp.host = "127.0.0.1";
+    smtp.port = server.port();
+    smtp.user = SmtpTestServer::user().toStdString();
+    smtp.password = SmtpTestServer::password().toStdString();
+    smtp.from = "teacher@school.example";
+    smtp.caFile = server.certificate().toStdString();
+    return smtp;
+}
+
 void sendHundredReports(benchmark::State &state)
 {
     SmtpTestServer server;
@@ -33,13 +46,7 @@ void sendHundredReports(benchmark::State &state)
     data.cls = &gradebook.cls;
     data.term = 1;
     data.items = {1, 2, 3};
-    SmtpServer smtp;
-    smtp.host = "127.0.0.1";
-    smtp.port = server.port();
-    smtp.user = SmtpTestServer::user().toStdString();
-    smtp.password = SmtpTestServer::password().toStdString();
-    smtp.from = "teacher@school.example";
-    smtp.caFile = server.certificate().toStdString();
+    const SmtpServer smtp = serverOf(server);
     for (auto _ : state) {
         SmtpMailer mailer(smtp);
         for (int i = 0; i < 100; ++i) {
@@ -69,13 +76,7 @@ void windowWhileTheServerStalls(benchmark::State &state)
         state.SkipWithError("the SMTP server did not start");
         return;
     }
-    SmtpServer smtp;
-    smtp.host = "127.0.0.1";
-    smtp.port = server.port();
-    smtp.user = SmtpTestServer::user().toStdString();
-    smtp.password = SmtpTestServer::password().toStdString();
-    smtp.from = "teacher@school.example";
-    smtp.caFile = server.certificate().toStdString();
+    const SmtpServer smtp = serverOf(server);
     std::vector<MailSender::Report> reports(30);
     for (MailSender::Report &report : reports)
         report.message = {{"parent@example.org"}, {}, "Grades", "text", "<p>html</p>"};

@@ -12,7 +12,6 @@ class GuidePanel : public QLabel
 public:
     explicit GuidePanel(QWidget *parent = nullptr);
 
-    bool isActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }
     // Shows `text` while active.
     void offer(const QString &text);

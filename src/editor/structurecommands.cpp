@@ -213,10 +213,11 @@ StatisticTexts StructureCommands::statisticsOf(int list, int row) const
 
 bool StructureCommands::allowed(int list, int row, Command command) const
 {
-    const CClass &cls = *m_doc.classRecord();
     if (list == LevelLists::Assignments) {
         const CGroupDefinition *group =
-            m_doc.currentGroup() >= 1 ? cls.GetGroupDefinition(m_doc.currentGroup()) : nullptr;
+            m_doc.currentGroup() >= 1
+                ? m_doc.classRecord()->GetGroupDefinition(m_doc.currentGroup())
+                : nullptr;
         const bool exists = group && row >= 0 && row < group->GetAssignmentCount();
         if (command == Command::Delete && (m_lists.selectedRow(LevelLists::Category) < 1 ||
                                            !group || group->m_arrAssignments.empty())) {

@@ -65,7 +65,7 @@ private:
     int printAt(int row, int column, unsigned style, int pointSize, const QString &text, bool draw);
     // A table's header box and captions; the last column takes up what the widths leave.
     void DrawTableHeader(const ReportTableSpec &spec, CReportTable &table, int headerBottom);
-    // A table's rules between its rows and between its columns, as the spec asks.
+    // A table's rules between its rows and between its columns, as the table description asks.
     void DrawTableRules(const ReportTableSpec &spec, const CReportTable &table, int headerBottom,
                         int tableBottom);
 

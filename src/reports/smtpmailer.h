@@ -60,7 +60,6 @@ public:
     bool MayHaveBeenDelivered() const { return m_bodySent; }
     // While `flag` is set, a message on its way stops within a second, and none starts.
     void SetCancelFlag(const std::atomic<bool> *flag) { m_cancel = flag; }
-    const SmtpServer &Server() const { return m_server; }
 
     // The addresses of a field that may hold several, separated by ";" or ",": each trimmed,
     // the plausible ones in `valid`, the others in `refused`; empty pieces are skipped.
