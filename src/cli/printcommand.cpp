@@ -8,6 +8,7 @@
 #include "printoutdata.h"
 #include "printoutjob.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -83,8 +84,10 @@ void runPrint(const std::vector<std::string> &words)
     writer.setTitle(QString::fromStdString(cls.m_strClassName));
     writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                      QPageLayout::Millimeter));
+    // The footer names the gradebook as the window does: its file name without the extension.
     PrintoutJob job(
-        classSummary ? PrintoutJob::Kind::ClassSummary : PrintoutJob::Kind::StudentSummary, data);
+        classSummary ? PrintoutJob::Kind::ClassSummary : PrintoutJob::Kind::StudentSummary, data,
+        {.gradebook = QFileInfo(QString::fromStdString(args.positional()[0])).completeBaseName()});
     const bool written = job.paint(writer, 0, 0, [](const PrintoutJob::Plan &plan) {
         if (plan.blockTallerThanPage)
             std::fputs("quillane-cli: a student's block is taller than a page; it is cut at the "

@@ -37,14 +37,22 @@ void QuillaneSettings::setValue(const char *section, const char *key, const QVar
     m_settings.setValue(keyOf(section, key), value);
 }
 
-int QuillaneSettings::lastUpdateCheckMonth() const
+QDate QuillaneSettings::lastUpdateCheck(const QDate &today) const
 {
-    return value("Check", "LastDate", 0).toInt();
+    const QString stored = value("Check", "LastDate", QString()).toString();
+    const QDate day = QDate::fromString(stored, Qt::ISODate);
+    if (day.isValid())
+        return day;
+    bool isNumber = false;
+    const int month = stored.toInt(&isNumber);
+    if (!isNumber || month < 1 || month > 12)
+        return {};
+    return QDate(month <= today.month() ? today.year() : today.year() - 1, month, 1);
 }
 
-void QuillaneSettings::setLastUpdateCheckMonth(int month)
+void QuillaneSettings::setLastUpdateCheck(const QDate &day)
 {
-    setValue("Check", "LastDate", month);
+    setValue("Check", "LastDate", day.toString(Qt::ISODate));
 }
 
 std::optional<QuillaneSettings::FramePlacement> QuillaneSettings::framePlacement() const

@@ -2,6 +2,7 @@
 
 #include "letterscale.h"
 
+#include <QDate>
 #include <QRect>
 #include <QSettings>
 #include <QString>
@@ -22,9 +23,11 @@ public:
     QString fileName() const { return m_settings.fileName(); }
     void sync() { m_settings.sync(); }
 
-    // "Check": month (1 to 12) of the last start-up that offered the update check; 0 never.
-    int lastUpdateCheckMonth() const;
-    void setLastUpdateCheckMonth(int month);
+    // "Check": the day of the last start-up that offered the update check; invalid never.
+    // Older versions kept only a month number (1 to 12): it is read as the first of that
+    // month within the twelve months up to `today`.
+    QDate lastUpdateCheck(const QDate &today) const;
+    void setLastUpdateCheck(const QDate &day);
 
     // "Frame": the main window's show state and its normal rectangle.
     struct FramePlacement {

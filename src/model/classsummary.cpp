@@ -25,13 +25,18 @@ int PageCount(size_t itemCount)
     return 1 + static_cast<int>((itemCount + itemsPerPage - 1) / itemsPerPage);
 }
 
-std::pair<int, int> PageColumns(int page, size_t itemCount)
+std::vector<int> PageColumns(int page, size_t itemCount)
 {
+    std::vector<int> columns;
+    for (int column = 0; column < (page <= 1 ? fixedColumns : nameColumns); ++column)
+        columns.push_back(column);
     if (page <= 1)
-        return {0, fixedColumns};
+        return columns;
     const int count = static_cast<int>(itemCount);
-    const int first = itemsPerPage * (page - 2);
-    return {fixedColumns + first, fixedColumns + std::min(itemsPerPage * (page - 1), count)};
+    for (int item = itemsPerPage * (page - 2); item < std::min(itemsPerPage * (page - 1), count);
+         ++item)
+        columns.push_back(fixedColumns + item);
+    return columns;
 }
 
 std::string Title(const CClass &cls)

@@ -52,9 +52,10 @@ bool run(CQuillaneDoc &doc, const QuillaneSettings &settings, QPrinter &printer,
         ui.tell(ReportTexts::tooManyStudents());
     }
 
-    PrintoutJob job(kind, printoutData(doc, settings));
+    const QString name = QFileInfo(doc.title()).completeBaseName();
+    PrintoutJob job(kind, printoutData(doc, settings), {.gradebook = name});
     // Names the job in the printer queue, and the PDF file a print to file proposes.
-    printer.setDocName(QFileInfo(doc.title()).completeBaseName());
+    printer.setDocName(name);
     // The warning about blocks taller than a page comes once, however often a preview redraws.
     bool warned = false;
     const auto planned = [&](const PrintoutJob::Plan &plan) {

@@ -2,9 +2,14 @@
 
 #include "printoutdata.h"
 
+#include <QDate>
+#include <QString>
+
 #include <functional>
 
 class QPagedPaintDevice;
+class QPainter;
+class QRect;
 
 // A whole printout on a paged device (a printer, a PDF file): the pages are planned for the
 // device's printable page, then drawn one after the other.
@@ -22,7 +27,17 @@ public:
         bool blockTallerThanPage = false;
     };
 
-    PrintoutJob(Kind kind, PrintoutData data) : m_kind(kind), m_data(std::move(data)) {}
+    // The foot of every page: the gradebook's name, the day printed and "Page n of m".
+    struct Footer {
+        QString gradebook;
+        QDate printed = QDate::currentDate();
+    };
+
+    PrintoutJob(Kind kind, PrintoutData data, Footer footer)
+        : m_kind(kind), m_data(std::move(data)), m_footer(std::move(footer))
+    {
+    }
+    PrintoutJob(Kind kind, PrintoutData data) : PrintoutJob(kind, std::move(data), Footer()) {}
 
     // Draws pages [fromPage, toPage] (counted from 1; 0 for the first or last page).
     // `planned` learns the plan before the first page is drawn. False when the device could
@@ -31,8 +46,15 @@ public:
                const std::function<void(const Plan &)> &planned = {});
     const Plan &plan() const { return m_plan; }
 
+    // The footer's texts, left to right.
+    static QString footerDate(const QDate &printed);
+    static QString footerPage(int page, int pages);
+
 private:
+    void printFooter(QPainter &painter, const QRect &wholePage, int top, int page) const;
+
     Kind m_kind;
     PrintoutData m_data;
+    Footer m_footer;
     Plan m_plan;
 };

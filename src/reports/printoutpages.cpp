@@ -48,38 +48,34 @@ std::vector<QString> fittedPieces(CReportPage &page, const StudentPrintout::Line
 }
 } // namespace
 
-void PrintClassSummaryPage(CReportPage &page, const PrintoutData &data, int firstColumn,
-                           int endColumn)
+void PrintClassSummaryPage(CReportPage &page, const PrintoutData &data,
+                           const std::vector<int> &columns)
 {
     double row = page.PrintText(0.0, 0.0, Centred, 16, text(ClassSummary::Title(*data.cls)));
     row = page.PrintText(row, 0.0, Centred, 14, text(ClassSummary::Subtitle(data)));
-    if (firstColumn < 4) {
-        firstColumn = 0;
-        endColumn = ClassSummary::fixedColumns;
-    }
     ReportTableSpec spec;
     spec.inInches = 1;
     spec.equalWidths = 1;
     spec.headerShade = 0;
     spec.pointSize = 10;
     spec.ruleWidth = 1;
-    spec.columnCount = endColumn - firstColumn;
+    spec.columnCount = std::min(static_cast<int>(columns.size()), ReportTableSpec::maxColumns);
     spec.rowCount = static_cast<int>(data.students.size());
     spec.frame = 1;
     spec.headerHeight = ClassSummary::headerRows;
     spec.top = row + 0.1;
     spec.left = 1.0;
     spec.right = fittedRight(page, 7.5);
-    for (int k = 0; k < spec.columnCount && k < ReportTableSpec::maxColumns; ++k) {
+    for (int k = 0; k < spec.columnCount; ++k) {
         spec.columns[static_cast<size_t>(k)].width = 1.0;
         spec.columns[static_cast<size_t>(k)].caption =
-            text(ClassSummary::Header(data, firstColumn + k));
+            text(ClassSummary::Header(data, columns[static_cast<size_t>(k)]));
     }
     page.PrintTable(spec);
     for (int r = 0; r < spec.rowCount; ++r)
         for (int k = 0; k < spec.columnCount; ++k)
             page.PrintCell(spec, r, k, 10, Centred,
-                           text(ClassSummary::Cell(data, r, firstColumn + k)));
+                           text(ClassSummary::Cell(data, r, columns[static_cast<size_t>(k)])));
 }
 
 int StudentTableRows(CReportPage &page)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 class CReportPage;
 struct PrintoutData;
@@ -8,9 +9,9 @@ struct PrintoutData;
 // Draws one page of a printout through the page engine.
 namespace PrintoutPages
 {
-// The class summary page showing printout columns [firstColumn, endColumn).
-void PrintClassSummaryPage(CReportPage &page, const PrintoutData &data, int firstColumn,
-                           int endColumn);
+// The class summary page showing the printout's `columns`, left to right.
+void PrintClassSummaryPage(CReportPage &page, const PrintoutData &data,
+                           const std::vector<int> &columns);
 
 // How many lines of student blocks a page holds below the title (at most the table's 50).
 int StudentTableRows(CReportPage &page);

@@ -51,15 +51,17 @@ bool CQuillaneApp::startUp(const QStringList &files)
 
 void CQuillaneApp::checkForUpdate()
 {
-    // Once a month: a later month than the last check asks. January after December does not
-    // (1 is not above 12); it only stores 1.
-    const int month = today().month();
-    if (month > m_settings.lastUpdateCheckMonth() &&
-        UserInteraction::current().ask(
-            QStringLiteral("Quillane has determined that there may be an update available.\n"
-                           "Would you like to check now?")))
+    // Once a month: the first start-up in a calendar month other than the last question's asks
+    // (a day stored in the future, from a clock that was wrong, asks too and is replaced).
+    const QDate day = today();
+    const QDate last = m_settings.lastUpdateCheck(day);
+    const bool sameMonth =
+        last.isValid() && last.year() == day.year() && last.month() == day.month();
+    if (!sameMonth && UserInteraction::current().ask(QStringLiteral(
+                          "Quillane has determined that there may be an update available.\n"
+                          "Would you like to check now?")))
         LaunchUpdateProgram();
-    m_settings.setLastUpdateCheckMonth(month);
+    m_settings.setLastUpdateCheck(day);
     m_settings.sync();
 }
 

@@ -10,7 +10,7 @@ trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config/Quillane" "$home/runtime"
 chmod 700 "$home/runtime"
 # A returning teacher: asked about updates this month already, no tips at start-up.
-printf '[Check]\nLastDate=%d\n[Tip]\nStartUp=1\n' "$(date +%-m)" >"$home/config/Quillane/Quillane.ini"
+printf '[Check]\nLastDate=%s\n[Tip]\nStartUp=1\n' "$(date +%F)" >"$home/config/Quillane/Quillane.ini"
 run() {
   env -u QUILLANE_DATA_DIR -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \

@@ -38,19 +38,21 @@ protected:
     PrintoutData data;
 };
 
-TEST(ClassSummaryPages, PageOneHoldsTheFixedColumnsAndEachFurtherPageEightItems)
+TEST(ClassSummaryPages, PageOneHoldsTheFixedColumnsAndEachFurtherPageTheNamesAndFiveItems)
 {
+    using Columns = std::vector<int>;
     struct Case {
         size_t items;
         int pages;
-        std::pair<int, int> lastPage;
+        Columns lastPage;
     };
-    for (const Case &c : {Case{0, 1, {0, 7}}, Case{1, 2, {7, 8}}, Case{8, 2, {7, 15}},
-                          Case{9, 3, {15, 16}}, Case{17, 4, {23, 24}}}) {
+    for (const Case &c : {Case{0, 1, {0, 1, 2, 3, 4, 5, 6}}, Case{1, 2, {0, 1, 2, 7}},
+                          Case{5, 2, {0, 1, 2, 7, 8, 9, 10, 11}}, Case{6, 3, {0, 1, 2, 12}},
+                          Case{17, 5, {0, 1, 2, 22, 23}}}) {
         SCOPED_TRACE(c.items);
         EXPECT_EQ(ClassSummary::PageCount(c.items), c.pages);
         EXPECT_EQ(ClassSummary::PageColumns(c.pages, c.items), c.lastPage);
-        EXPECT_EQ(ClassSummary::PageColumns(1, c.items), std::make_pair(0, 7));
+        EXPECT_EQ(ClassSummary::PageColumns(1, c.items), (Columns{0, 1, 2, 3, 4, 5, 6}));
     }
 }
 

@@ -8,10 +8,12 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -271,3 +273,33 @@ TEST_F(PrintFlowTest, AFileThatCannotBeWrittenIsReported)
 }
 
 } // namespace
+
+// The command line draws without a display: its pages must be the window's to the point.
+TEST_F(PrintFlowTest, TheCommandLinePrintsTheStudentPrintoutOfTheWindowWordForWord)
+{
+    doc->selectLevel(1, 0);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    ScriptedInteraction ui;
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::StudentSummary, {0, 1, 2}, {0, 1})};
+    ASSERT_TRUE(run(PrintFlow::Output::Direct));
+
+    const QString cliPdf = folder.path("cli.pdf");
+    QProcess cli;
+    cli.start(QStringLiteral(QUILLANE_CLI),
+              {"print", folder.path("class.QL2"), "--out", cliPdf, "--student-summary", "--term",
+               "1", "--students", "0,1,2", "--items", "1,2", "--page", "a4"});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+
+    EXPECT_EQ(pdfText(cliPdf), pdfText(pdf));
+    const QList<PdfWord> window = pdfWords(pdf, 1), commandLine = pdfWords(cliPdf, 1);
+    ASSERT_EQ(commandLine.size(), window.size());
+    for (qsizetype i = 0; i < window.size(); ++i) {
+        SCOPED_TRACE(window[i].text.toStdString());
+        EXPECT_EQ(commandLine[i].text, window[i].text);
+        EXPECT_NEAR(commandLine[i].xMin, window[i].xMin, 0.01);
+        EXPECT_NEAR(commandLine[i].yMin, window[i].yMin, 0.01);
+        EXPECT_NEAR(commandLine[i].xMax, window[i].xMax, 0.01);
+    }
+}

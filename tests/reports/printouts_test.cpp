@@ -63,7 +63,7 @@ protected:
         printer.setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait,
                                           QMarginsF(margins, margins, margins, margins),
                                           QPageLayout::Millimeter));
-        PrintoutJob job(kind, data);
+        PrintoutJob job(kind, data, footer);
         EXPECT_TRUE(job.paint(printer));
         plan = job.plan();
         return path;
@@ -72,9 +72,10 @@ protected:
     QTemporaryDir dir;
     int count = 0;
     PrintoutJob::Plan plan;
+    PrintoutJob::Footer footer{QStringLiteral("Biology 2026"), QDate(2026, 12, 16)};
 };
 
-TEST_F(Printouts, AClassSummaryOf35StudentsPrintsTheFixedColumnsThenEightItemsAPage)
+TEST_F(Printouts, AClassSummaryOf35StudentsPrintsTheFixedColumnsThenTheNamesAndFiveItemsAPage)
 {
     const Gradebook g = printedClass(35, 1, 9);
     PrintoutData data;
@@ -90,28 +91,76 @@ TEST_F(Printouts, AClassSummaryOf35StudentsPrintsTheFixedColumnsThenEightItemsAP
     const QString &first = pages[0];
     EXPECT_TRUE(first.contains(QStringLiteral("Biology which is taught by Ms. Oak (4 credits).")));
     EXPECT_TRUE(first.contains(QStringLiteral("Term 1 - C1")));
-    for (const char *header : {"Student ID", "First Name", "Last Name", "Unexcused", "Excused",
-                               "Late", "Minutes", "Average", "Class Avg", "Minimum", "Maximum"})
+    for (const char *header : {"Unexcused", "Excused", "Late", "Minutes", "Average"})
         EXPECT_TRUE(first.contains(QString::fromLatin1(header))) << header;
-    for (int s = 1; s <= 35; ++s)
-        EXPECT_TRUE(first.contains(QStringLiteral("S%1").arg(s, 3, 10, QChar('0')))) << s;
     EXPECT_FALSE(first.contains(QStringLiteral("A1")));
 
-    // Items 1 to 8 on page 2, item 9 alone on page 3, each with its weight and statistics.
+    // Every page names each row (ID and names) and labels the statistics rows, so that a
+    // sheet can be read on its own.
+    for (const QString &page : pages) {
+        for (const char *header :
+             {"Student ID", "First Name", "Last Name", "Class Avg", "Minimum", "Maximum"})
+            EXPECT_TRUE(page.contains(QString::fromLatin1(header))) << header;
+        for (int s = 1; s <= 35; ++s) {
+            EXPECT_TRUE(page.contains(QStringLiteral("S%1").arg(s, 3, 10, QChar('0')))) << s;
+            EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("\\bLast%1\\b").arg(s))))
+                << s;
+        }
+    }
+    // Items 1 to 5 on page 2, items 6 to 9 on page 3, each with its weight and statistics.
     for (int a = 1; a <= 9; ++a) {
-        const QString &page = pages[a <= 8 ? 1 : 2];
+        const QString &page = pages[a <= 5 ? 1 : 2];
         const QString name = QStringLiteral("A%1").arg(a);
         EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)))) << a;
         EXPECT_TRUE(page.contains(QStringLiteral("%1%").arg(10 * a))) << a;
         EXPECT_TRUE(page.contains(QStringLiteral("%1.0%").arg(10 * a))) << a;
-        EXPECT_FALSE(pages[a <= 8 ? 2 : 1].contains(
+        EXPECT_FALSE(pages[a <= 5 ? 2 : 1].contains(
             QRegularExpression(QStringLiteral("\\b%1\\b").arg(name))))
             << a;
     }
     // Every student is a row of every page: 35 marks of 90.0 under A9.
-    EXPECT_EQ(pages[2].count(QRegularExpression(QStringLiteral("^\\s*90\\.0\\s*$"),
+    EXPECT_EQ(pages[2].count(QRegularExpression(QStringLiteral("\\b90\\.0\\s*$"),
                                                 QRegularExpression::MultilineOption)),
               35);
+}
+
+TEST_F(Printouts, EveryPageEndsWithTheGradebookTheDayPrintedAndPageNOfM)
+{
+    const Gradebook g = printedClass(40, 2, 3);
+    PrintoutData summary;
+    summary.cls = &g.cls;
+    summary.term = 1;
+    summary.group = 1;
+    summary.students = firstStudents(35);
+    summary.items = {1, 2, 3};
+    PrintoutData blocks = summary;
+    blocks.group = 0;
+    blocks.students = firstStudents(40);
+    blocks.items = {1, 2};
+    for (const auto &[kind, data] : {std::pair{PrintoutJob::Kind::ClassSummary, summary},
+                                     std::pair{PrintoutJob::Kind::StudentSummary, blocks}}) {
+        const QString pdf = print(kind, data, QPageSize::A4);
+        const int pages = pdfPageCount(pdf);
+        ASSERT_GE(pages, 2);
+        for (int n = 1; n <= pages; ++n) {
+            SCOPED_TRACE(n);
+            const QString text = pdfText(pdf, n);
+            EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(n).arg(pages)));
+            EXPECT_TRUE(text.contains(QStringLiteral("Biology 2026")));
+            EXPECT_TRUE(text.contains(PrintoutJob::footerDate(footer.printed)));
+            // The footer stands below everything else on the page.
+            const QList<PdfWord> words = pdfWords(pdf, n);
+            const auto printed = std::find_if(words.begin(), words.end(), [](const PdfWord &w) {
+                return w.text == QStringLiteral("Printed");
+            });
+            ASSERT_NE(printed, words.end());
+            for (const PdfWord &word : words) {
+                if (word.yMin < printed->yMin - 1) {
+                    EXPECT_LT(word.yMax, printed->yMin) << word.text.toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Printouts, AClassSummaryFitsAPageNarrowerThanItsTable)

@@ -64,25 +64,35 @@ const QString updateQuestion = QStringLiteral(
 
 } // namespace
 
-TEST_F(StartUp, AsksAboutUpdatesOnceAMonth)
+TEST_F(StartUp, AsksAboutUpdatesOnceACalendarMonth)
 {
     struct Case {
-        int stored; // 0: never asked
-        int month;
+        const char *stored; // empty: never asked; a number: an older version's month
+        QDate today;
         bool asks;
     };
-    const Case cases[] = {{0, 5, true}, {5, 5, false}, {4, 5, true}, {12, 1, false}, {1, 2, true}};
+    const Case cases[] = {
+        {"", QDate(2026, 5, 15), true},
+        {"2026-05-01", QDate(2026, 5, 31), false},
+        {"2026-04-30", QDate(2026, 5, 1), true},
+        {"2025-12-20", QDate(2026, 1, 5), true},  // January after December
+        {"2025-05-20", QDate(2026, 5, 15), true}, // the same month a year later
+        {"2027-03-01", QDate(2026, 5, 15), true}, // a day in the future: the clock was wrong
+        {"5", QDate(2026, 5, 15), false},         // an older version asked this month
+        {"12", QDate(2026, 1, 10), true},         // ... or last December
+    };
     for (const Case &c : cases) {
-        if (c.stored)
-            settings.setLastUpdateCheckMonth(c.stored);
+        SCOPED_TRACE(std::string(c.stored) + " " + c.today.toString(Qt::ISODate).toStdString());
+        QSettings stored(settings.fileName(), QSettings::IniFormat);
+        stored.setValue(QStringLiteral("Check/LastDate"), QString::fromLatin1(c.stored));
         ScriptedInteraction ui;
         if (c.asks)
             ui.answers = {false};
         ui.dialogs = {[](QDialog &d) { return d.result(); }}; // cancel New
-        auto app = makeApp(QDate(2026, c.month, 15));
+        auto app = makeApp(c.today);
         ASSERT_TRUE(app->startUp({}));
-        EXPECT_EQ(ui.messages.contains(updateQuestion), c.asks) << c.stored << " " << c.month;
-        EXPECT_EQ(settings.lastUpdateCheckMonth(), c.month);
+        EXPECT_EQ(ui.messages.contains(updateQuestion), c.asks);
+        EXPECT_EQ(settings.lastUpdateCheck(c.today), c.today);
     }
 }
 
@@ -128,7 +138,7 @@ TEST_F(StartUp, AGradebookOnTheCommandLineOpensWithoutTheNewChooser)
     answers.courseName = "Biology";
     ASSERT_TRUE(saveFileSafely(file.toStdString(), writeGradebook(makeWizardGradebook(answers)),
                                false, error));
-    settings.setLastUpdateCheckMonth(12);
+    settings.setLastUpdateCheck(QDate(2026, 12, 1));
 
     ScriptedInteraction ui; // no chooser comes up over the gradebook
     auto app = makeApp(QDate(2026, 12, 2));
@@ -143,7 +153,7 @@ TEST_F(StartUp, AGradebookOnTheCommandLineOpensWithoutTheNewChooser)
 
 TEST_F(StartUp, AFileThatCannotBeOpenedEndsTheStart)
 {
-    settings.setLastUpdateCheckMonth(12);
+    settings.setLastUpdateCheck(QDate(2026, 12, 1));
     ScriptedInteraction ui;
     auto app = makeApp(QDate(2026, 12, 2));
     EXPECT_FALSE(app->startUp({folder.path("missing.QL2")}));
@@ -153,7 +163,7 @@ TEST_F(StartUp, AFileThatCannotBeOpenedEndsTheStart)
 
 TEST_F(StartUp, TheTipShowsWhenDueAndBeepsWithoutAFile)
 {
-    settings.setLastUpdateCheckMonth(12);
+    settings.setLastUpdateCheck(QDate(2026, 12, 1));
     settings.setShowTipsAtStartup(true);
     {
         ScriptedInteraction ui;
@@ -199,7 +209,7 @@ TEST_F(StartUp, ASecondStartHandsItsFilesToTheRunningOne)
 
 TEST_F(StartUp, HandedFilesOpenInTheRunningProgram)
 {
-    settings.setLastUpdateCheckMonth(12);
+    settings.setLastUpdateCheck(QDate(2026, 12, 1));
     std::string error;
     const QString file = folder.path("art.QL2");
     ASSERT_TRUE(
@@ -364,14 +374,15 @@ TEST_F(StartUp, AFileHandedOverOpensWhileItsOwnQuestionsAreOpen)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        settings.setLastUpdateCheckMonth(12);
+        settings.setLastUpdateCheck(QDate(2026, 12, 1));
         if (c.askAutoSave) {
             QSettings(folder.settingsFile(), QSettings::IniFormat).remove("Save/Time");
             settings.sync();
         }
         std::string error;
         const QString file = folder.path(QStringLiteral("%1.QL2").arg(c.name));
-        ASSERT_TRUE(saveFileSafely(file.toStdString(), writeGradebook(c.gradebook()), false, error));
+        ASSERT_TRUE(
+            saveFileSafely(file.toStdString(), writeGradebook(c.gradebook()), false, error));
         InstanceChannel channel(folder.path("instance"));
         ASSERT_TRUE(channel.listen());
         SlowTeacher ui;
