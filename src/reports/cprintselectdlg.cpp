@@ -93,6 +93,12 @@ void CPrintSelectDlg::choosePrintout(Printout printout)
 
 void CPrintSelectDlg::accept()
 {
+    // No student: nothing would be printed, or "0 reports were sent" would follow the settings.
+    if (m_students->count() > 0 && m_students->selectedItems().isEmpty()) {
+        UserInteraction::current().tell(tr("Please select students."));
+        m_students->setFocus();
+        return;
+    }
     // A printout of no terms, categories or assignments would be an empty table: the item
     // box's own caption says what to choose.
     if (m_mode == Print && m_items->count() > 0 && m_items->selectedItems().isEmpty()) {

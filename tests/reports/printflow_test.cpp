@@ -243,6 +243,25 @@ TEST_F(PrintFlowTest, NothingChosenToPrintSaysWhatToChoose)
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
+// Printing or mailing to no student would print nothing or report "0 reports were sent."
+TEST_F(PrintFlowTest, NoStudentChosenSaysToChooseStudentsInBothModes)
+{
+    doc->selectLevel(1, 0);
+    for (const auto mode : {CPrintSelectDlg::Print, CPrintSelectDlg::EmailReport}) {
+        SCOPED_TRACE(mode);
+        CPrintSelectDlg dialog(*doc, mode);
+        dialog.studentList()->clearSelection();
+        select(dialog.itemList(), {0});
+        ScriptedInteraction ui;
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected); // still open
+        EXPECT_EQ(ui.messages, QStringList{"Please select students."});
+        select(dialog.studentList(), {1});
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
 TEST_F(PrintFlowTest, ThePreviewDrawsThePagesOfThePrintout)
 {
     doc->selectLevel(1, 1);
