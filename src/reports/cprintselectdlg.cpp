@@ -47,7 +47,10 @@ CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
             [this] { choosePrintout(StudentSummary); });
 
     if (mode == EmailReport) {
-        choosePrintout(StudentSummary);
+        // Filled without storing first: the list is still empty, and storing it would lose the
+        // items remembered for the next printout or graph.
+        m_printout = StudentSummary;
+        fillItems();
         m_studentSummary->setChecked(true);
         m_classSummary->setEnabled(false);
         setWindowTitle(ReportTexts::emailReportCaption());

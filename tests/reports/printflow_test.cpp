@@ -152,8 +152,9 @@ TEST_F(PrintFlowTest, TheEmailModeChoosesStudentsAndCategoriesOnly)
     EXPECT_EQ(lines(dialog.itemList()), (QStringList{"Homework", "Tests"}));
     // It starts with every category chosen, whatever printing chose last.
     EXPECT_EQ(selected(dialog.itemList()).size(), 2u);
+    // Cancelled, it leaves the items remembered for the printout and the graph as they were.
     dialog.reject();
-    EXPECT_TRUE(doc->viewState().graphItems().empty());
+    EXPECT_EQ(doc->viewState().graphItems(), (std::vector<unsigned>{1, 2}));
 }
 
 TEST_F(PrintFlowTest, MoreThan35StudentsBringTheDialogBackWithTheChoiceMade)
