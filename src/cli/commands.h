@@ -14,7 +14,6 @@ void runOrder(const std::vector<std::string> &words);
 void runExport(const std::vector<std::string> &words);
 void runReport(const std::vector<std::string> &words);
 void runImport(const std::vector<std::string> &words);
-#ifdef QUILLANE_CLI_PRINT
-// Draws with Qt's GUI library; the only command that needs it.
+// Draws with Qt's GUI library: it runs in quillane-cli-draw, the only program of the command
+// line that loads it.
 void runPrint(const std::vector<std::string> &words);
-#endif

@@ -1,11 +1,11 @@
 // quillane-cli: gradebook files from the command line.
 
-#include "arguments.h"
 #include "commands.h"
+#include "drawingprogram.h"
+#include "runcommand.h"
 #include "standardoptions.h"
 
 #include <cstdio>
-#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,9 +42,6 @@ int main(int argc, char **argv)
         {"info", runInfo},     {"grades", runGrades}, {"stats", runStats},
         {"order", runOrder},   {"export", runExport}, {"report", runReport},
         {"import", runImport},
-#ifdef QUILLANE_CLI_PRINT
-        {"print", runPrint},
-#endif
     };
 
     if (argc >= 2 && std::string(argv[1]) == "--version")
@@ -53,19 +50,15 @@ int main(int argc, char **argv)
         std::fputs(usageText, argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
+#ifdef QUILLANE_CLI_PRINT
+    if (std::string(argv[1]) == "print")
+        return runReportingErrors([&] { DrawingProgram::handOver(argv); });
+#endif
     auto command = commands.find(argv[1]);
     if (command == commands.end()) {
         std::fprintf(stderr, "quillane-cli: unknown command \"%s\" (try --help)\n", argv[1]);
         return 2;
     }
-    try {
-        command->second(std::vector<std::string>(argv + 2, argv + argc));
-        return 0;
-    } catch (const UsageError &error) {
-        std::fprintf(stderr, "quillane-cli: %s\n", error.what());
-        return 2;
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "quillane-cli: %s\n", error.what());
-        return 1;
-    }
+    return runReportingErrors(
+        [&] { command->second(std::vector<std::string>(argv + 2, argv + argc)); });
 }

@@ -31,4 +31,9 @@ run timeout 5 "$prefix/bin/renovane" >"$home/renovane.log" 2>&1 || status=$?
 [ "$status" -eq 124 ] || { cat "$home/renovane.log"; fail "renovane ended with status $status"; }
 [ ! -e "$data/renovane.ciu" ] && [ ! -e "$prefix/bin/renovane.ini" ] ||
   fail "renovane wrote beside the installed programs"
+# quillane-cli's print runs in its drawing program, in the package's private folder.
+template=$(find "$data/templates" -name '*.QL2' | head -1)
+run "$prefix/bin/quillane-cli" print "$template" --out "$home/printed.pdf" --student-summary ||
+  fail "quillane-cli print did not run its drawing program"
+[ -s "$home/printed.pdf" ] || fail "quillane-cli print wrote no PDF"
 echo "the programs under $prefix find their files"

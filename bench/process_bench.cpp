@@ -1,0 +1,92 @@
+// Whole-process times of quillane-cli against the smallest programs that do the same kind of
+// work: `--version` against /bin/true, `grades` of the 1,000-student class against `cat` of its
+// file. The two commands of a pair run in turn; each figure is the best of the runs, so that
+// a busy machine's slow runs drop out.
+// Usage: process_bench BUILD_DIR [RUNS]
+
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "samplegradebook.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+// Runs `command` once with its output thrown away; the wall time in milliseconds.
+double runOnce(const std::vector<std::string> &command)
+{
+    std::vector<char *> argv;
+    for (const std::string &word : command)
+        argv.push_back(const_cast<char *>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "process_bench: cannot start %s\n", argv[0]);
+        std::exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto end = Clock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+void comparePair(const char *title, const std::vector<std::string> &ours,
+                 const std::vector<std::string> &reference, int runs)
+{
+    std::vector<double> a, b;
+    runOnce(ours); // warm the page cache
+    runOnce(reference);
+    for (int i = 0; i < runs; ++i) {
+        a.push_back(runOnce(ours));
+        b.push_back(runOnce(reference));
+    }
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    std::printf("%-34s best %7.3f ms  median %7.3f ms | reference best %7.3f ms  median %7.3f ms "
+                "| best/best %.2fx\n",
+                title, a.front(), a[a.size() / 2], b.front(), b[b.size() / 2],
+                a.front() / b.front());
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::string build = argc > 1 ? argv[1] : "build";
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+    const std::string cli = build + "/bin/quillane-cli";
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "quillane-bench-1000.QL2").string();
+    if (!std::filesystem::exists(file)) {
+        const SampleShape shape{
+            .students = 1000, .terms = 4, .categories = 5, .assignments = 10, .attendanceDates = 0};
+        std::string error;
+        if (!saveFileSafely(file, writeGradebook(makeSampleGradebook(shape)), false, error)) {
+            std::fprintf(stderr, "process_bench: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    comparePair("quillane-cli --version", {cli, "--version"}, {"/bin/true"}, runs);
+    comparePair("quillane-cli grades FILE --term 0", {cli, "grades", file, "--term", "0"},
+                {"/bin/cat", file}, runs);
+    return 0;
+}
