@@ -65,6 +65,7 @@ void load(benchmark::State &state)
     const std::string &path = fileFor(static_cast<int>(state.range(0)));
     const size_t before = heapmeter::inUse();
     heapmeter::reset();
+    const size_t callsBefore = heapmeter::allocations();
     for (auto _ : state) {
         std::string bytes, error;
         Gradebook gradebook;
@@ -75,6 +76,10 @@ void load(benchmark::State &state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fileSize(path)));
     reportPeak(state, before);
+    // Heap allocations of one load, per student of the class.
+    state.counters["allocs_per_student"] =
+        static_cast<double>(heapmeter::allocations() - callsBefore) /
+        static_cast<double>(state.iterations()) / static_cast<double>(state.range(0));
 }
 
 Gradebook loaded(const std::string &path)

@@ -91,6 +91,27 @@ void statistics(benchmark::State &state)
     }
 }
 
+// Every average of a 1,000-student class, as `quillane-cli grades` needs them: each student's
+// year average, the average of each term and of each category of every term.
+void everyAverage(benchmark::State &state)
+{
+    const CClass &cls = classOf(1000).cls;
+    for (auto _ : state) {
+        double sum = 0;
+        for (const CStudent &student : cls.m_arrStudents) {
+            sum += student.GetYearAverage(cls);
+            for (int t = 1; t < cls.GetTermCount(); ++t) {
+                sum += student.GetTermAverage(cls, t);
+                const CTermDefinition &term = cls.m_arrTerms[static_cast<size_t>(t)];
+                for (size_t g = 1; g < term.m_arrGroups.size(); ++g)
+                    if (const CGroup *group = student.GetGroup(static_cast<int>(g), t))
+                        sum += group->GetAverage(term.m_arrGroups[g]);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 // Sorting 10,000 students in one mode, at a term (grade modes use the term's average).
 void sortStudents(benchmark::State &state)
 {
@@ -110,6 +131,7 @@ BENCHMARK(cellTexts)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"level", "letters"})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(everyAverage)->Unit(benchmark::kMillisecond);
 BENCHMARK(statistics)->DenseRange(0, 2)->ArgName("level")->Unit(benchmark::kMillisecond);
 BENCHMARK(sortStudents)->DenseRange(0, 8)->ArgName("mode")->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@ namespace
 {
 size_t current = 0;
 size_t highest = 0;
+size_t calls = 0;
 } // namespace
 
 void heapmeter::reset()
@@ -22,6 +23,10 @@ size_t heapmeter::peak()
 {
     return highest;
 }
+size_t heapmeter::allocations()
+{
+    return calls;
+}
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
@@ -31,6 +36,7 @@ void *operator new(size_t size)
     if (!p)
         throw std::bad_alloc();
     current += malloc_usable_size(p);
+    ++calls;
     if (current > highest)
         highest = current;
     return p;

@@ -9,4 +9,5 @@ namespace heapmeter
 void reset(); // the peak becomes the bytes in use now
 size_t inUse();
 size_t peak();
+size_t allocations(); // calls of operator new since the program began
 } // namespace heapmeter

@@ -189,27 +189,34 @@ bool readWholeFile(const std::string &path, std::string &bytes, std::string &err
         error = "the file is larger than 1 GiB, far more than any gradebook";
         return false;
     }
-    std::string data;
-    if (info.st_size > 0)
-        data.reserve(static_cast<size_t>(info.st_size));
+    const auto readSome = [fd](char *into, size_t room) {
+        ssize_t n;
+        do
+            n = ::read(fd, into, room);
+        while (n < 0 && errno == EINTR);
+        return n;
+    };
+    // Straight into the string, sized to the file: no second copy of a large class.
+    std::string data(static_cast<size_t>(std::max<off_t>(info.st_size, 0)), '\0');
+    size_t filled = 0;
+    ssize_t n = 1;
+    while (filled < data.size() && (n = readSome(data.data() + filled, data.size() - filled)) > 0)
+        filled += static_cast<size_t>(n);
+    data.resize(filled);
+    // A file that grew while it was read: the rest follows, up to the limit.
     char buffer[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = reason(errno);
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
+    while (n > 0 && (n = readSome(buffer, sizeof buffer)) > 0) {
         data.append(buffer, static_cast<size_t>(n));
-        if (static_cast<long long>(data.size()) > maxReadBytes) { // it grew while we read
+        if (static_cast<long long>(data.size()) > maxReadBytes) {
             ::close(fd);
             error = "the file is larger than 1 GiB, far more than any gradebook";
             return false;
         }
+    }
+    if (n < 0) {
+        error = reason(errno);
+        ::close(fd);
+        return false;
     }
     ::close(fd);
     bytes = std::move(data);

@@ -2,6 +2,7 @@
 
 #include "cnewgradebookdlg.h"
 #include "ctipdlg.h"
+#include "gradegrid.h"
 #include "installpaths.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,24 @@ class Probe : public QObject
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A gradebook named on the command line: the first painted grid of its students.
+        if (event->type() == QEvent::Paint && watched->parent() &&
+            qobject_cast<GradeGrid *>(watched->parent()) &&
+            static_cast<GradeGrid *>(watched->parent())->viewport() == watched) {
+            watched->removeEventFilter(this);
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After this paint: the event is delivered first, then the program ends.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    std::printf("grid painted after %lld ms\n",
+                                static_cast<long long>(m_clock.elapsed()));
+                    std::fflush(stdout);
+                    ::_exit(0);
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
         if (event->type() == QEvent::Show && qobject_cast<CNewGradebookDlg *>(watched)) {
             // Where the installed files were found, so that an installation can be checked.
             std::printf("chooser shown\ntips: %s\nmanual: %s\ntemplates: %s\n",
@@ -30,6 +49,8 @@ public:
         }
         return false;
     }
+
+    QElapsedTimer m_clock;
 };
 } // namespace
 
@@ -37,5 +58,7 @@ void installStartupProbe()
 {
     if (!std::getenv("QUILLANE_STARTUP_PROBE"))
         return;
-    QCoreApplication::instance()->installEventFilter(new Probe);
+    auto *probe = new Probe;
+    probe->m_clock.start();
+    QCoreApplication::instance()->installEventFilter(probe);
 }

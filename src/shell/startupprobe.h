@@ -1,5 +1,6 @@
 #pragma once
 
-// For the start-up benchmark: with QUILLANE_STARTUP_PROBE set, the program prints the
-// milliseconds since it started and ends as soon as the new-gradebook chooser is shown.
+// For the start-up benchmarks: with QUILLANE_STARTUP_PROBE set, the program ends as soon as
+// the new-gradebook chooser is shown, or, with a gradebook named on the command line, as soon
+// as the grid of its students has been painted for the first time.
 void installStartupProbe();
