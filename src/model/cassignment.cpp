@@ -9,26 +9,6 @@
 #include <cstdlib>
 #include <limits>
 
-float CAssignment::GetMark(const CAssignDefinition &definition) const
-{
-    // A damaged file may hold values that are no numbers: such a mark counts as missing.
-    const float mark = effectiveMark(definition);
-    return std::isfinite(mark) ? mark : -1.0f;
-}
-
-float CAssignment::effectiveMark(const CAssignDefinition &definition) const
-{
-    if (m_bEntered && m_fMark < definition.m_fMinGrade)
-        return definition.m_fMinGrade;
-    if (m_fMark > definition.m_fCapGrade) {
-        if (!m_bEntered)
-            return -1.0f;
-        if (definition.m_fCapGrade > 0)
-            return definition.m_fCapGrade;
-    }
-    return m_bEntered ? m_fMark : -1.0f;
-}
-
 std::string CAssignment::GetText(const CAssignDefinition &definition) const
 {
     if (!m_bEntered || !std::isfinite(effectiveMark(definition)))

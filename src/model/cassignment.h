@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include "cassigndefinition.h"
 
-class CAssignDefinition;
+#include <cmath>
+#include <string>
 
 // A student's mark for one assignment, in points as entered (before minimum and cap).
 class CAssignment
@@ -13,8 +14,14 @@ public:
     {
     }
 
-    // The effective mark in points after minimum and cap, or -1 for no mark.
-    float GetMark(const CAssignDefinition &definition) const;
+    // The effective mark in points after minimum and cap, or -1 for no mark. Here, so that
+    // the averages' loops over every mark of a class inline it.
+    float GetMark(const CAssignDefinition &definition) const
+    {
+        // A damaged file may hold values that are no numbers: such a mark counts as missing.
+        const float mark = effectiveMark(definition);
+        return std::isfinite(mark) ? mark : -1.0f;
+    }
     // "*" when there is no mark, otherwise the effective mark as "%.1f".
     std::string GetText(const CAssignDefinition &definition) const;
     // Takes a typed text: "*" clears the mark, any other text enters its leading number (a
@@ -31,5 +38,16 @@ public:
     int m_bEntered = 0;
 
 private:
-    float effectiveMark(const CAssignDefinition &definition) const;
+    float effectiveMark(const CAssignDefinition &definition) const
+    {
+        if (m_bEntered && m_fMark < definition.m_fMinGrade)
+            return definition.m_fMinGrade;
+        if (m_fMark > definition.m_fCapGrade) {
+            if (!m_bEntered)
+                return -1.0f;
+            if (definition.m_fCapGrade > 0)
+                return definition.m_fCapGrade;
+        }
+        return m_bEntered ? m_fMark : -1.0f;
+    }
 };
