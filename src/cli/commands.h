@@ -15,6 +15,7 @@ void runExport(const std::vector<std::string> &words);
 void runReport(const std::vector<std::string> &words);
 void runImport(const std::vector<std::string> &words);
 #ifdef QUILLANE_CLI_PRINT
-// Draws with Qt's GUI library; the only command that needs it.
+// The drawing commands: they use Qt's GUI library, which no other command needs.
 void runPrint(const std::vector<std::string> &words);
+void runGraph(const std::vector<std::string> &words);
 #endif

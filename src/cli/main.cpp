@@ -30,6 +30,8 @@ const char *usageText =
 #ifdef QUILLANE_CLI_PRINT
     "  print FILE --out OUT.pdf (--class-summary | --student-summary) [--term T]\n"
     "        [--category G] [--students all|P,Q,...] [--items all|V,W,...] [--page a4|letter]\n"
+    "  graph FILE --out OUT.png|svg|pdf [--type 0-6] [--term T] [--category G]\n"
+    "        [--students all|P,Q,...] [--items all|V,W,...] [--width W --height H]\n"
 #endif
     ;
 
@@ -43,7 +45,7 @@ int main(int argc, char **argv)
         {"order", runOrder},   {"export", runExport}, {"report", runReport},
         {"import", runImport},
 #ifdef QUILLANE_CLI_PRINT
-        {"print", runPrint},
+        {"print", runPrint},   {"graph", runGraph},
 #endif
     };
 
