@@ -93,9 +93,10 @@ GraphGeometry graphGeometry(const QFont &font, const QPaintDevice *device, const
 
     int left, right, top, bottom;
     if (g.upward) {
-        left = valueWidth + 2 * g.tick;
-        const int lastName = labelWidth(font, device, in) / 2;
-        right = in.type == 0 ? std::min(lastName, area.width() / 6) + w : 2 * w;
+        // A line's first and last item names stand centred under the ends of the axis.
+        const int halfName = std::min(labelWidth(font, device, in) / 2, area.width() / 6) + w;
+        left = std::max(valueWidth + 2 * g.tick, in.type == 0 ? halfName : 0);
+        right = in.type == 0 ? halfName : 2 * w;
         top = h + noteHeight;
         const int cell = shareOut(area.width() - left - right, categories + extra, least);
         g.labelFont = stacked ? crowdedFont(font, device, cell) : font;

@@ -54,9 +54,17 @@ bool GraphLegend::arrange(const QPaintDevice *device, int maxWidth, int height)
     m_lineHeight = h + h / 4;
     m_rows = std::max(1, (height - h) / m_lineHeight);
     const int longest = metrics.averageCharWidth() * longestName;
-    int widest = 0;
-    for (const QString &name : m_names)
-        widest = std::max(widest, std::min(metrics.horizontalAdvance(name), longest));
+    // The widest name is found once: a smaller font keeps the names in nearly the same order of
+    // width, and measuring every name again at each size is what a class of 200 would wait for.
+    if (m_widestName.isNull()) {
+        int widest = -1;
+        for (const QString &name : m_names)
+            if (const int width = metrics.horizontalAdvance(name); width > widest) {
+                widest = width;
+                m_widestName = name;
+            }
+    }
+    const int widest = std::min(metrics.horizontalAdvance(m_widestName), longest);
     // A little slack: a name measured at its exact width may still be shortened on paper.
     m_textWidth = widest + metrics.averageCharWidth();
     m_columnWidth = m_textWidth + 2 * h;

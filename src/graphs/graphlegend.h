@@ -35,6 +35,7 @@ private:
 
     QFont m_font;
     QStringList m_names;
+    QString m_widestName;
     int m_firstSeries = 0;
     int m_rows = 1;
     int m_columns = 1;
