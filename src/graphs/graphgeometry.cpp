@@ -17,7 +17,8 @@ ValueAxis axisOf(const GraphInput &in)
 }
 
 // The smallest cell along the axis of items or students in which every bar stays visible: two
-// pixels a bar side by side, one pixel of depth a student in 3-D, a line of text a name.
+// pixels a bar side by side, one pixel of depth a student in 3-D (the depth across the item
+// cells; the value cells may give none), a line of text a name.
 int smallestCell(const GraphInput &in, int w, int h)
 {
     const int R = in.matrix.rows;
@@ -89,7 +90,6 @@ GraphGeometry graphGeometry(const QFont &font, const QPaintDevice *device, const
     const int smallestLine = QFontMetrics(smallest, device).height() + 2;
     const int noteHeight = g.note ? h + h / 4 : 0;
     const int least = stacked ? smallestLine : smallestCell(in, w, h);
-    const int smallestValueCell = depth ? std::max(h, R) : h;
 
     int left, right, top, bottom;
     if (g.upward) {
@@ -108,7 +108,7 @@ GraphGeometry graphGeometry(const QFont &font, const QPaintDevice *device, const
         g.nx = categories + extra;
         g.ny = g.axis.divisions + extra;
         g.plot.cellWidth = cell;
-        g.plot.cellHeight = std::max(up / g.ny, smallestValueCell);
+        g.plot.cellHeight = std::max(up / g.ny, h);
     } else {
         top = h / 2 + noteHeight + (depth ? 0 : h / 2);
         bottom = 2 * h;
@@ -122,7 +122,7 @@ GraphGeometry graphGeometry(const QFont &font, const QPaintDevice *device, const
         g.nx = g.axis.divisions + extra;
         g.ny = categories + extra;
         g.plot.cellHeight = cell;
-        g.plot.cellWidth = std::max(across / g.nx, smallestValueCell);
+        g.plot.cellWidth = std::max(across / g.nx, h);
     }
     g.plot.x0 = left;
     g.plot.y0 = top + g.plot.cellHeight * g.ny;

@@ -36,6 +36,25 @@ void face(QPainter &painter, const std::array<QPoint, 4> &corners)
     painter.drawConvexPolygon(corners.data(), 4);
 }
 
+// Bars (or 3-D slices) a few pixels thin would show only their black outlines, not their
+// colours: they are drawn without them.
+class OutlineUnlessThin
+{
+public:
+    OutlineUnlessThin(QPainter &painter, int thickness) : m_painter(painter), m_pen(painter.pen())
+    {
+        if (thickness < 4)
+            painter.setPen(Qt::NoPen);
+    }
+    ~OutlineUnlessThin() { m_painter.setPen(m_pen); }
+    OutlineUnlessThin(const OutlineUnlessThin &) = delete;
+    OutlineUnlessThin &operator=(const OutlineUnlessThin &) = delete;
+
+private:
+    QPainter &m_painter;
+    QPen m_pen;
+};
+
 class GraphDrawing
 {
 public:
@@ -193,6 +212,7 @@ private:
         const int L = g.upward ? l.cellWidth : l.cellHeight;
         const int b = L / (R + 1);
         const int o = (L - R * b) / 2;
+        const OutlineUnlessThin outline(p, b);
         for (int c = 0; c < C; ++c)
             for (int r = 0; r < R; ++r) {
                 if (m.isMissing(r, c))
@@ -240,6 +260,7 @@ private:
         const int L = g.upward ? cw : ch;
         const int b = 2 * L / 3;
         const int o = L / 6;
+        const OutlineUnlessThin outline(p, std::max(dx, dy));
         for (int r = R - 1; r >= 0; --r) {
             for (int c = 0; c < C; ++c) {
                 if (m.isMissing(r, c))

@@ -224,6 +224,25 @@ TEST_F(ClassChart, FortyStudentsFitTheWindowAndTwoHundredScroll)
     EXPECT_TRUE(chart->viewport()->rect().contains(last->box.center()));
 }
 
+TEST_F(ClassChart, APrintedClassOfTwoHundredContinuesOnFurtherPages)
+{
+    openClass(200);
+    auto chart = showGraph(5, QSize(1024, 600));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFileName(folder.path("class.pdf"));
+    ScriptedInteraction ui;
+    ASSERT_TRUE(GraphOutput::print(*chart, printer, GraphOutput::Direct, "class", nullptr));
+    const int pages = pdfPageCount(folder.path("class.pdf"));
+    ASSERT_GT(pages, 1);
+    // The first student on the first page, the last on the last; every page keeps the items.
+    EXPECT_TRUE(pdfText(folder.path("class.pdf"), 1).contains("Ann Ng"));
+    EXPECT_TRUE(pdfText(folder.path("class.pdf"), pages).contains("Student199"));
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_TRUE(pdfText(folder.path("class.pdf"), page).contains("Quiz")) << page;
+}
+
 TEST_F(ClassChart, AShortenedNameShowsWholeInItsToolTip)
 {
     openClass(40);
