@@ -61,7 +61,9 @@ public:
     GraphDrawing(QPainter &painter, const GraphInput &input, const GraphGeometry &geometry,
                  std::vector<GraphText> *texts)
         : p(painter), in(input), g(geometry), l(geometry.plot), m(input.matrix), R(m.rows),
-          C(m.columns), h(painter.fontMetrics().height()), m_texts(texts)
+          C(m.columns), h(painter.fontMetrics().height()), m_texts(texts),
+          m_visible(painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect()
+                                          : QRect(-(1 << 29), -(1 << 29), 1 << 30, 1 << 30))
     {
     }
 
@@ -100,6 +102,13 @@ private:
         p.drawText(box, flags, shown);
         if (m_texts)
             m_texts->push_back({p.worldTransform().mapRect(box), shown, full});
+    }
+
+    // A bar from (left, top) to (right, bottom) where it can be seen.
+    void bar(int left, int top, int right, int bottom, int series) const
+    {
+        if (m_visible.intersects(QRect(QPoint(left, top), QPoint(right, bottom)).normalized()))
+            rectangle(p, left, top, right, bottom, series);
     }
 
     int scaled(int value, int cell) const { return ScaleValue(value, cell, g.axis.step); }
@@ -220,10 +229,10 @@ private:
                 const int pos = o + c * L + r * b;
                 if (g.upward) {
                     const int length = scaled(m.at(r, c), l.cellHeight);
-                    rectangle(p, l.x0 + pos, l.y0 - length, l.x0 + pos + b, l.y0, seriesOfRow(r));
+                    bar(l.x0 + pos, l.y0 - length, l.x0 + pos + b, l.y0, seriesOfRow(r));
                 } else {
                     const int length = scaled(m.at(r, c), l.cellWidth);
-                    rectangle(p, l.x0, l.y0 - pos - b, l.x0 + length, l.y0 - pos, seriesOfRow(r));
+                    bar(l.x0, l.y0 - pos - b, l.x0 + length, l.y0 - pos, seriesOfRow(r));
                 }
             }
     }
@@ -278,6 +287,9 @@ private:
                     bottom = y0 - a - r * dy;
                     top = bottom - b;
                 }
+                const QRect whole(QPoint(left, top - dy), QPoint(right + dx, bottom));
+                if (!m_visible.intersects(whole.normalized()))
+                    continue;
                 rectangle(p, left, top, right, bottom, seriesOfRow(r));
                 const int edge = right - 1;
                 face(p, {QPoint(left, top), QPoint(left + dx, top - dy),
@@ -303,11 +315,11 @@ private:
                     continue;
                 if (g.upward) {
                     const int length = scaled(m.at(r, c), l.cellHeight);
-                    rectangle(p, l.x0 + pos, l.y0 - length - a, l.x0 + pos + b, l.y0 - a + 1, c);
+                    bar(l.x0 + pos, l.y0 - length - a, l.x0 + pos + b, l.y0 - a + 1, c);
                     a += length;
                 } else {
                     const int length = scaled(m.at(r, c), l.cellWidth);
-                    rectangle(p, l.x0 + a, l.y0 - pos - b, l.x0 + length + a + 1, l.y0 - pos, c);
+                    bar(l.x0 + a, l.y0 - pos - b, l.x0 + length + a + 1, l.y0 - pos, c);
                     a += length;
                 }
             }
@@ -321,6 +333,8 @@ private:
     const GraphMatrix &m;
     const int R, C, h;
     std::vector<GraphText> *m_texts;
+    // The part of the plot a scrolled window shows: what lies outside it is not drawn at all.
+    const QRect m_visible;
 };
 
 void noSelection(QPainter &painter, std::vector<GraphText> *texts)
