@@ -70,18 +70,6 @@ void CChartView::OnUpdate()
     viewport()->update();
 }
 
-bool CChartView::render(QPainter &painter, const QRect &area) const
-{
-    GraphOptions options;
-    options.wholeLegend = true;
-    return paintGraph(painter, area, m_input, options);
-}
-
-QSize CChartView::wholeSize() const
-{
-    return wholeGraphSize(font(), viewport(), viewport()->size(), m_input);
-}
-
 void CChartView::updateScrollBars()
 {
     QSize overflow(0, 0);

@@ -22,11 +22,6 @@ public:
     void OnUpdate();
     // What is drawn now: the values, names, type and legend.
     const GraphInput &input() const { return m_input; }
-    // Draws the whole graph, every name in its legend, into `area` of any paint device (a
-    // printed page, a picture).
-    bool render(QPainter &painter, const QRect &area) const;
-    // The size of a picture that shows the whole graph: at least the window's.
-    QSize wholeSize() const;
     // The texts of the last drawing in the window, where they stand in the viewport.
     const std::vector<GraphText> &shownTexts() const { return m_texts; }
     // The tool tip at a point of the viewport: the whole of a shortened name, or every name
