@@ -14,6 +14,7 @@ void runOrder(const std::vector<std::string> &words);
 void runExport(const std::vector<std::string> &words);
 void runReport(const std::vector<std::string> &words);
 void runImport(const std::vector<std::string> &words);
-// Draws with Qt's GUI library: it runs in quillane-cli-draw, the only program of the command
-// line that loads it.
+// The drawing commands use Qt's GUI library: they run in quillane-cli-draw, the only program
+// of the command line that loads it.
 void runPrint(const std::vector<std::string> &words);
+void runGraph(const std::vector<std::string> &words);

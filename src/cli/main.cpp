@@ -30,6 +30,8 @@ const char *usageText =
 #ifdef QUILLANE_CLI_PRINT
     "  print FILE --out OUT.pdf (--class-summary | --student-summary) [--term T]\n"
     "        [--category G] [--students all|P,Q,...] [--items all|V,W,...] [--page a4|letter]\n"
+    "  graph FILE --out OUT.png|svg|pdf [--type 0-6] [--term T] [--category G]\n"
+    "        [--students all|P,Q,...] [--items all|V,W,...] [--width W --height H]\n"
 #endif
     ;
 
@@ -51,7 +53,7 @@ int main(int argc, char **argv)
         return argc < 2 ? 2 : 0;
     }
 #ifdef QUILLANE_CLI_PRINT
-    if (std::string(argv[1]) == "print")
+    if (std::string(argv[1]) == "print" || std::string(argv[1]) == "graph")
         return runReportingErrors([&] { DrawingProgram::handOver(argv); });
 #endif
     auto command = commands.find(argv[1]);

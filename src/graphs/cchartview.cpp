@@ -2,20 +2,25 @@
 
 #include "cgraphsetupdlg.h"
 #include "cquillanedoc.h"
+#include "graphsource.h"
 #include "printoutdata.h"
 #include "quillanesettings.h"
 #include "userinteraction.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
 
 CChartView::CChartView(CQuillaneDoc *doc, QuillaneSettings &settings, QWidget *parent)
-    : QWidget(parent), m_doc(doc), m_settings(settings)
+    : QAbstractScrollArea(parent), m_doc(doc), m_settings(settings)
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(true);
+    QPalette p = viewport()->palette();
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
+    viewport()->setPalette(p);
     for (auto signal : {&CQuillaneDoc::graphChanged, &CQuillaneDoc::contentsReplaced})
         connect(doc, signal, this, &CChartView::OnUpdate);
     connect(doc, &CQuillaneDoc::recordsRestored, this, &CChartView::OnUpdate);
@@ -25,34 +30,27 @@ CChartView::CChartView(CQuillaneDoc *doc, QuillaneSettings &settings, QWidget *p
 
 GraphInput CChartView::graphOf(const CQuillaneDoc &doc, const QuillaneSettings &settings)
 {
-    GraphInput input;
-    input.type = doc.viewState().graphType();
-    input.legend = settings.graphLegend();
     const CClass *cls = doc.classRecord();
-    if (!cls)
+    if (!cls) {
+        GraphInput input;
+        input.type = doc.viewState().graphType();
+        input.legend = settings.graphLegend();
         return input;
+    }
     PrintoutData data;
     data.cls = cls;
     data.term = doc.currentTerm();
     data.group = doc.currentGroup();
     const int count = cls->GetStudentCount();
     for (unsigned position : doc.viewState().graphStudents())
-        if (static_cast<int>(position) < count) {
-            const int student = doc.studentAtDisplay(position);
-            data.students.push_back(student);
-            const CStudent &s = cls->GetStudent(student);
-            input.studentNames.append(
-                QString::fromStdString(s.m_strFirstName + " " + s.m_strLastName));
-        }
+        if (static_cast<int>(position) < count)
+            data.students.push_back(doc.studentAtDisplay(position));
     // Only items the level has: a choice made at another level names nothing here.
     const auto names = PrintItemNames(*cls, data.term, data.group, false);
     for (unsigned value : doc.viewState().graphItems())
-        if (value >= 1 && value <= names.size()) {
+        if (value >= 1 && value <= names.size())
             data.items.push_back(value);
-            input.itemNames.append(QString::fromStdString(names[value - 1]));
-        }
-    input.matrix = BuildGraphMatrix(data);
-    return input;
+    return graphInputOf(data, doc.viewState().graphType(), settings.graphLegend());
 }
 
 void CChartView::OnUpdate()
@@ -62,22 +60,71 @@ void CChartView::OnUpdate()
         m_doc->viewState().setGraphSetUp(true);
         CGraphSetupDlg dialog(*m_doc, this);
         if (UserInteraction::current().runDialog(dialog) != QDialog::Accepted) {
-            update();
+            updateScrollBars();
+            viewport()->update();
             return;
         }
     }
     m_input = graphOf(*m_doc, m_settings);
-    update();
+    updateScrollBars();
+    viewport()->update();
 }
 
-bool CChartView::render(QPainter &painter, const QRect &area) const
+void CChartView::updateScrollBars()
 {
-    return paintGraph(painter, area, m_input);
+    QSize overflow(0, 0);
+    QSize page = viewport()->size();
+    if (graphDrawable(m_input)) {
+        const GraphFrame frame = frameGraph(font(), viewport(), viewport()->rect(), m_input, false);
+        overflow = (frame.geometry.size - frame.plotBox.size()).expandedTo(QSize(0, 0));
+        page = frame.plotBox.size();
+    }
+    horizontalScrollBar()->setRange(0, overflow.width());
+    horizontalScrollBar()->setPageStep(page.width());
+    verticalScrollBar()->setRange(0, overflow.height());
+    verticalScrollBar()->setPageStep(page.height());
 }
 
 void CChartView::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
+    QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::WindowText));
-    render(painter, rect());
+    GraphOptions options;
+    options.scroll = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    m_texts.clear();
+    options.texts = &m_texts;
+    paintGraph(painter, viewport()->rect(), m_input, options);
+}
+
+void CChartView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void CChartView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+QString CChartView::toolTipAt(QPoint point) const
+{
+    for (const GraphText &text : m_texts)
+        if (text.box.contains(point) && text.full != text.shown)
+            return text.full;
+    return {};
+}
+
+bool CChartView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = toolTipAt(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 CGraphSetupDlg::CGraphSetupDlg(CQuillaneDoc &doc, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_itemBox(new QGroupBox(this))
@@ -27,7 +28,12 @@ CGraphSetupDlg::CGraphSetupDlg(CQuillaneDoc &doc, QWidget *parent)
     layout->addWidget(studentBox, 0, 0);
     layout->addWidget(m_itemBox, 0, 1);
     layout->addWidget(note, 1, 0, 1, 2);
-    layout->addWidget(okCancelHelpButtons(this), 2, 0, 1, 2);
+    QDialogButtonBox *buttons = okCancelHelpButtons(this);
+    layout->addWidget(buttons, 2, 0, 1, 2);
+    // Enter means OK wherever the focus is, never the Select All or Clear All just pressed.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
 
     const CClass *cls = doc.classRecord();
     if (!cls)

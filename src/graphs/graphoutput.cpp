@@ -1,6 +1,7 @@
 #include "graphoutput.h"
 
 #include "cchartview.h"
+#include "graphpages.h"
 #include "userinteraction.h"
 
 #include <QFileInfo>
@@ -16,15 +17,30 @@ namespace GraphOutput
 {
 namespace
 {
-bool paintOn(const CChartView &chart, QPaintDevice &device)
+// Every page of the graph, or those from `from` to `to` (counted from 1; 0 for all).
+bool paintPages(const GraphInput &input, QPagedPaintDevice &device, int from = 0, int to = 0)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    painter.fillRect(QRect(0, 0, device.width(), device.height()), Qt::white);
-    painter.setPen(Qt::black);
-    chart.render(painter, QRect(0, 0, device.width(), device.height()));
+    const QRect page(0, 0, device.width(), device.height());
+    const GraphPages pages(input, painter.font(), &device, page);
+    const int first = from > 0 ? from - 1 : 0;
+    const int last = to > 0 ? std::min(to, pages.count()) - 1 : pages.count() - 1;
+    for (int index = first; index <= last; ++index) {
+        if (index > first && !device.newPage())
+            return false;
+        painter.fillRect(page, Qt::white);
+        painter.setPen(Qt::black);
+        pages.paint(painter, index);
+    }
     return painter.end();
+}
+
+int pageCount(const GraphInput &input, const QPrinter &printer)
+{
+    return GraphPages(input, QFont(), &printer, QRect(0, 0, printer.width(), printer.height()))
+        .count();
 }
 
 QString cannotWrite(const QString &path)
@@ -33,6 +49,41 @@ QString cannotWrite(const QString &path)
                        "write there.")
         .arg(path);
 }
+
+// A picture: PNG or SVG, drawn at the screen's 96 dots an inch.
+bool writePicture(const GraphInput &input, const QFont &font, QSize size, const QString &path,
+                  bool svgFile)
+{
+    QImage probe(1, 1, QImage::Format_RGB32);
+    size = wholeGraphSize(font, &probe, size, input);
+    const QRect area(QPoint(0, 0), size);
+    const auto draw = [&](QPainter &painter) {
+        painter.fillRect(area, Qt::white);
+        painter.setPen(Qt::black);
+        painter.setFont(font);
+        GraphOptions options;
+        options.wholeLegend = true;
+        paintGraph(painter, area, input, options);
+    };
+    if (svgFile) {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(size);
+        svg.setViewBox(area);
+        svg.setResolution(probe.logicalDpiX());
+        svg.setTitle(QObject::tr("Graph"));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        draw(painter);
+        return painter.end() && QFileInfo(path).size() > 0;
+    }
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    draw(painter);
+    painter.end();
+    return image.save(path, "PNG");
+}
 } // namespace
 
 bool print(const CChartView &chart, QPrinter &printer, Mode mode, const QString &docName,
@@ -40,20 +91,22 @@ bool print(const CChartView &chart, QPrinter &printer, Mode mode, const QString 
 {
     UserInteraction &ui = UserInteraction::current();
     printer.setDocName(docName);
+    const GraphInput &input = chart.input();
     if (mode == Preview) {
         QPrintPreviewDialog preview(&printer, parent);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [&](QPrinter *target) { paintOn(chart, *target); });
+                         [&](QPrinter *target) { paintPages(input, *target); });
         ui.runDialog(preview);
         return true;
     }
     if (mode == WithPrintDialog) {
         QPrintDialog dialog(&printer, parent);
-        dialog.setMinMax(1, 1); // a graph is one page
+        dialog.setMinMax(1, pageCount(input, printer));
         if (ui.runDialog(dialog) != QDialog::Accepted)
             return false;
     }
-    if (paintOn(chart, printer))
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    if (paintPages(input, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0))
         return true;
     ui.tell(printer.outputFileName().isEmpty()
                 ? QObject::tr("The printer could not be started, so nothing was printed.")
@@ -61,40 +114,22 @@ bool print(const CChartView &chart, QPrinter &printer, Mode mode, const QString 
     return false;
 }
 
-bool saveTo(const CChartView &chart, const QPageLayout &page, const QString &path)
+bool write(const GraphInput &input, const QFont &font, QSize size, const QPageLayout &page,
+           const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    bool written = false;
-    if (suffix == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(chart.size());
-        svg.setViewBox(QRect(QPoint(0, 0), chart.size()));
-        svg.setTitle(QObject::tr("Graph"));
-        QPainter painter;
-        written = painter.begin(&svg);
-        if (written) {
-            painter.fillRect(QRect(QPoint(0, 0), chart.size()), Qt::white);
-            painter.setPen(Qt::black);
-            painter.setFont(chart.font());
-            chart.render(painter, QRect(QPoint(0, 0), chart.size()));
-            written = painter.end() && QFileInfo(path).size() > 0;
-        }
-    } else if (suffix == QLatin1String("pdf")) {
+    if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(path);
         pdf.setPageLayout(page);
         pdf.setCreator(QStringLiteral("Quillane"));
-        written = paintOn(chart, pdf);
-    } else {
-        QImage image(chart.size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setPen(Qt::black);
-        painter.setFont(chart.font());
-        chart.render(painter, image.rect());
-        painter.end();
-        written = image.save(path, "PNG");
+        return paintPages(input, pdf);
     }
+    return writePicture(input, font, size, path, suffix == QLatin1String("svg"));
+}
+
+bool saveTo(const CChartView &chart, const QPageLayout &page, const QString &path)
+{
+    const bool written = write(chart.input(), chart.font(), chart.size(), page, path);
     if (!written)
         UserInteraction::current().tell(cannotWrite(path));
     return written;

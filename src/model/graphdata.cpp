@@ -9,7 +9,12 @@
 
 int GraphMatrix::largest() const
 {
-    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+    return values.empty() ? 0 : std::max(0, *std::max_element(values.begin(), values.end()));
+}
+
+bool GraphMatrix::anyMissing() const
+{
+    return std::find(values.begin(), values.end(), missing) != values.end();
 }
 
 int GraphMatrix::largestRowSum() const
@@ -18,7 +23,7 @@ int GraphMatrix::largestRowSum() const
     for (int r = 0; r < rows; ++r) {
         long long sum = 0;
         for (int c = 0; c < columns; ++c)
-            sum += at(r, c);
+            sum += std::max(at(r, c), 0);
         largest = std::max(largest, static_cast<int>(std::min<long long>(sum, INT_MAX)));
     }
     return largest;
@@ -41,10 +46,12 @@ GraphMatrix BuildGraphMatrix(const PrintoutData &data)
     matrix.values.reserve(data.students.size() * data.items.size());
     for (int position : data.students) {
         const CStudent &student = data.cls->GetStudent(position);
-        for (unsigned item : data.items)
-            matrix.values.push_back(GraphValue(student.GetCellText(
-                static_cast<int>(item) + 3, *data.cls, static_cast<short>(data.group), true,
-                false, data.scale)));
+        for (unsigned item : data.items) {
+            const std::string text =
+                student.GetCellText(static_cast<int>(item) + 3, *data.cls,
+                                    static_cast<short>(data.group), true, false, data.scale);
+            matrix.values.push_back(text == "*" ? GraphMatrix::missing : GraphValue(text));
+        }
     }
     return matrix;
 }
@@ -59,8 +66,21 @@ int NiceStep(int maximum, int divisions)
     return 5000;
 }
 
-PlotLayout LayoutPlot(int nx, int ny, int textWidth, int textHeight, int areaWidth,
-                      int areaHeight)
+ValueAxis StackedAxis(int maximum)
+{
+    static const int steps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
+    constexpr int mostDivisions = 8;
+    ValueAxis axis;
+    for (int step : steps) {
+        axis.step = step;
+        axis.divisions = std::max(1, (std::max(maximum, 0) + step - 1) / step);
+        if (axis.divisions <= mostDivisions)
+            return axis;
+    }
+    return axis; // beyond 8 × 5000 the axis grows divisions
+}
+
+PlotLayout LayoutPlot(int nx, int ny, int textWidth, int textHeight, int areaWidth, int areaHeight)
 {
     const int w = textWidth;
     const int h = textHeight;

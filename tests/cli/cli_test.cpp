@@ -621,4 +621,77 @@ TEST_F(Cli, PrintRefusesWhatTheWindowWouldNotPrint)
     EXPECT_FALSE(fs::exists(path("x.pdf")));
     EXPECT_EQ(run("print " + path("big.QL2") + out + " --student-summary").status, 0);
 }
+
+// The width and height of a PNG file, from its header.
+std::pair<int, int> pngSize(const std::string &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char *>(header), sizeof header);
+    const auto number = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    return {number(16), number(20)};
+}
+
+TEST_F(Cli, GraphDrawsTheGraphTabsGraphAsAPictureOrPdf)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(gradedClass()), false, error));
+    const std::string file = path("class.QL2");
+    const CliResult png =
+        run("graph " + file + " --out " + path("g.png") + " --term 1 --category 1");
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(png.err, "");
+    EXPECT_EQ(pngSize(path("g.png")), std::make_pair(1600, 1000));
+    ASSERT_EQ(run("graph " + file + " --out " + path("small.png") +
+                  " --type 5 --term 1 --category 1 --width 800 --height 500")
+                  .status,
+              0);
+    EXPECT_EQ(pngSize(path("small.png")), std::make_pair(800, 500));
+
+    // Students as class positions, items counted from 1: Cy and Bob over Q2 and Q1.
+    ASSERT_EQ(run("graph " + file + " --out " + path("g.svg") +
+                  " --type 2 --term 1 --category 1 --students 0,2 --items 1,2")
+                  .status,
+              0);
+    std::ifstream svgFile(path("g.svg"));
+    const std::string svg((std::istreambuf_iterator<char>(svgFile)), {});
+    for (const char *text : {"<svg", "Cy Ng", "Bob Ng", "Q1", "Q2"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    EXPECT_EQ(svg.find("Ann Ng"), std::string::npos);
+
+    ASSERT_EQ(
+        run("graph " + file + " --out " + path("g.pdf") + " --type 0 --term 1 --category 1").status,
+        0);
+    const std::string info = commandOutput("pdfinfo " + path("g.pdf"));
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\n"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+84[12].* x 595.*A4"))) << info;
+    const std::string text = commandOutput("pdftotext " + path("g.pdf") + " -");
+    for (const char *name : {"Cy Ng", "Ann Ng", "Bob Ng", "Q1", "Q2", "Gaps are missing marks"})
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
+TEST_F(Cli, GraphRefusesWhatItCannotDraw)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(gradedClass()), false, error));
+    const std::string file = path("class.QL2");
+    const std::string level = " --term 1 --category 1";
+    const std::string cases[] = {
+        "graph " + file + level,
+        "graph " + file + " --out " + path("x.gif") + level,
+        "graph " + file + " --out " + path("x.png") + " --type 7" + level,
+        "graph " + file + " --out " + path("x.png") + " --type 0 --items 2" + level,
+        "graph " + file + " --out " + path("x.png") + " --students 3" + level,
+        "graph " + file + " --out " + path("x.png") + " --width 10" + level,
+        "graph " + file + " --out " + path("x.png") + " --term 4",
+        "graph " + file + " --out " + path("no-such-folder/x.png") + level,
+    };
+    for (const std::string &arguments : cases) {
+        SCOPED_TRACE(arguments);
+        expectOneLineError(run(arguments));
+    }
+    EXPECT_FALSE(fs::exists(path("x.png")));
+}
 #endif

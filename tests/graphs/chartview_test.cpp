@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 
 namespace
 {
@@ -63,13 +66,15 @@ TEST_F(ChartView, TheGraphOfAnotherCategoryStartsWithGraphSetup)
     EXPECT_EQ(items, (QStringList{"Quiz", "Essay"}));
     EXPECT_EQ(chart->input().itemNames, QStringList{"Essay"});
     EXPECT_EQ(chart->input().studentNames, (QStringList{"Ann Ng", "Bob Li", "Cy Oz"}));
-    EXPECT_EQ(chart->input().matrix.values, (std::vector<int>{0, 7, 0}));
+    // Ann and Cy have no Essay mark: gaps, not zeros.
+    const int gap = GraphMatrix::missing;
+    EXPECT_EQ(chart->input().matrix.values, (std::vector<int>{gap, 7, gap}));
 
     // Another type redraws at once with the same choice; nothing is asked again.
     doc->viewState().setGraphType(1);
     emit doc->graphChanged();
     EXPECT_EQ(chart->input().type, 1);
-    EXPECT_EQ(chart->input().matrix.values, (std::vector<int>{0, 7, 0}));
+    EXPECT_EQ(chart->input().matrix.values, (std::vector<int>{gap, 7, gap}));
 }
 
 TEST_F(ChartView, CancellingGraphSetupKeepsTheChoice)
@@ -142,6 +147,134 @@ TEST_F(ChartView, TheGraphPrintsAsOnePageAndSavesAsPictures)
     EXPECT_TRUE(pdfText(folder.path("graph-page.pdf")).contains("Essay"));
     EXPECT_FALSE(GraphOutput::saveTo(*chart, page, folder.path("missing/graph.png")));
     EXPECT_EQ(ui.messages.size(), 1);
+}
+
+// A class of `students`: the three of the editor's gradebook and more, all with Quiz marks.
+class ClassChart : public ChartView
+{
+protected:
+    void openClass(int students)
+    {
+        Gradebook g = editorClass();
+        g.cls.m_nCurrentTerm = 1;
+        for (int s = g.cls.GetStudentCount(); s < students; ++s) {
+            CStudent &student =
+                g.cls.AddStudent("S" + std::to_string(s), "Student" + std::to_string(s));
+            student.m_strLastName = "Lastname";
+        }
+        for (int s = 0; s < students; ++s)
+            g.cls.GetStudent(s).GetAssignment(0, 1, 1)->SetText(std::to_string(50 + s % 50));
+        open(g);
+        doc->selectLevel(1, 1);
+        doc->viewState().setGraphSetUp(true);
+        std::vector<unsigned> all(static_cast<size_t>(students));
+        for (int s = 0; s < students; ++s)
+            all[static_cast<size_t>(s)] = static_cast<unsigned>(s);
+        doc->viewState().setGraphStudents(all);
+        doc->viewState().setGraphItems({1, 2});
+    }
+    std::unique_ptr<CChartView> showGraph(int type, QSize size)
+    {
+        doc->viewState().setGraphType(type);
+        auto chart = std::make_unique<CChartView>(doc.get(), settings);
+        chart->resize(size);
+        chart->show();
+        settle();
+        chart->grab(); // paints, as the window would
+        return chart;
+    }
+    static const GraphText *textOf(const CChartView &chart, const QString &full)
+    {
+        for (const GraphText &t : chart.shownTexts())
+            if (t.full == full)
+                return &t;
+        return nullptr;
+    }
+};
+
+TEST_F(ClassChart, FortyStudentsFitTheWindowAndTwoHundredScroll)
+{
+    openClass(40);
+    for (int type = 0; type < 7; ++type) {
+        SCOPED_TRACE(type);
+        auto chart = showGraph(type, QSize(1024, 600));
+        ASSERT_EQ(chart->input().matrix.rows, 40);
+        if (type >= 5) {
+            EXPECT_EQ(chart->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(chart->verticalScrollBar()->maximum(), 0);
+        }
+        // Every student named, on the axis or in the legend (or its "and N more").
+        for (int s = 3; s < 40; ++s) {
+            const QString name = QStringLiteral("Student%1 Lastname").arg(s);
+            bool named = textOf(*chart, name) != nullptr;
+            for (const GraphText &t : chart->shownTexts())
+                named = named || (t.shown.startsWith("and ") && t.full.contains(name));
+            EXPECT_TRUE(named) << name.toStdString();
+        }
+    }
+    openClass(200);
+    auto chart = showGraph(5, QSize(1024, 600));
+    QScrollBar *across = chart->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    EXPECT_EQ(textOf(*chart, "Student199 Lastname"), nullptr) << "past the window at first";
+    across->setValue(across->maximum());
+    chart->grab();
+    const GraphText *last = textOf(*chart, "Student199 Lastname");
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(chart->viewport()->rect().contains(last->box.center()));
+}
+
+TEST_F(ClassChart, APrintedClassOfTwoHundredContinuesOnFurtherPages)
+{
+    openClass(200);
+    auto chart = showGraph(5, QSize(1024, 600));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFileName(folder.path("class.pdf"));
+    ScriptedInteraction ui;
+    ASSERT_TRUE(GraphOutput::print(*chart, printer, GraphOutput::Direct, "class", nullptr));
+    const int pages = pdfPageCount(folder.path("class.pdf"));
+    ASSERT_GT(pages, 1);
+    // The first student on the first page, the last on the last; every page keeps the items.
+    EXPECT_TRUE(pdfText(folder.path("class.pdf"), 1).contains("Ann Ng"));
+    EXPECT_TRUE(pdfText(folder.path("class.pdf"), pages).contains("Student199"));
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_TRUE(pdfText(folder.path("class.pdf"), page).contains("Quiz")) << page;
+}
+
+TEST_F(ClassChart, AShortenedNameShowsWholeInItsToolTip)
+{
+    openClass(40);
+    auto chart = showGraph(1, QSize(640, 300)); // too small a legend for forty names
+    const GraphText *more = nullptr;
+    for (const GraphText &t : chart->shownTexts())
+        if (t.shown.startsWith("and "))
+            more = &t;
+    ASSERT_NE(more, nullptr);
+    const QString tip = chart->toolTipAt(more->box.center());
+    EXPECT_TRUE(tip.contains("Ann Ng"));
+    EXPECT_TRUE(tip.contains("Student39 Lastname"));
+    EXPECT_EQ(chart->toolTipAt(QPoint(2, 2)), QString());
+}
+
+TEST_F(ClassChart, EnterInGraphSetupIsOkEvenAfterClearAll)
+{
+    openClass(3);
+    CGraphSetupDlg dialog(*doc);
+    dialog.show();
+    QPushButton *clearAll = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        if (button->text() == "Clear All" && button->parent() == dialog.studentList()->parent())
+            clearAll = button;
+    ASSERT_NE(clearAll, nullptr);
+    clearAll->setFocus();
+    QTest::mouseClick(clearAll, Qt::LeftButton);
+    EXPECT_TRUE(dialog.studentList()->selectedItems().isEmpty());
+    dialog.studentList()->item(1)->setSelected(true);
+    QTest::keyClick(clearAll, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(doc->viewState().graphStudents(), std::vector<unsigned>{1});
 }
 
 } // namespace

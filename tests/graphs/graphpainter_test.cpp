@@ -34,18 +34,16 @@ protected:
         image = QImage(640, 480, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(12);
         painter.setFont(font);
         metrics = QFontMetrics(font);
         const bool drawn = paintGraph(painter, image.rect(), input);
         painter.end();
         return drawn;
     }
-    PlotLayout layout(int nx, int ny) const
+    // Where the plot of `input` stands in the image.
+    PlotLayout layout(const GraphInput &input) const
     {
-        return LayoutPlot(nx, ny, metrics.horizontalAdvance(QStringLiteral("0")), metrics.height(),
-                          640, 480);
+        return frameGraph(font, &image, image.rect(), input, false).geometry.plot;
     }
     QColor at(int x, int y) const { return image.pixelColor(x, y); }
     bool anyInk(const QRect &area) const
@@ -58,13 +56,18 @@ protected:
     }
 
     QImage image;
-    QFontMetrics metrics{QFont()};
+    QFont font = [] {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(12);
+        return f;
+    }();
+    QFontMetrics metrics{font};
 };
 
 TEST_F(GraphImage, TheHundredBarReachesTheTopTickInThePaletteColourOfItsStudent)
 {
     ASSERT_TRUE(draw(smallGraph(1)));
-    const PlotLayout l = layout(2, 5);
+    const PlotLayout l = layout(smallGraph(1));
     const int top = l.y0 - 5 * l.cellHeight; // step 20: the fifth tick is 100
     const int b = l.cellWidth / 4;
     const int o = (l.cellWidth - 3 * b) / 2;
@@ -72,7 +75,7 @@ TEST_F(GraphImage, TheHundredBarReachesTheTopTickInThePaletteColourOfItsStudent)
     EXPECT_EQ(at(l.x0 + o + b / 2, top + 3), QColor(255, 0, 0));
     EXPECT_EQ(at(l.x0 + o + b / 2, top - 3), QColor(Qt::white));
     // Bob's bar is green and reaches 60.
-    EXPECT_EQ(at(l.x0 + o + b + b / 2, l.y0 - 3 * l.cellHeight + 3), QColor(0, 255, 0));
+    EXPECT_EQ(at(l.x0 + o + b + b / 2, l.y0 - 3 * l.cellHeight + 3), graphColour(1));
     EXPECT_EQ(at(l.x0 + o + b + b / 2, l.y0 - 3 * l.cellHeight - 3), QColor(Qt::white));
     // Cy's Essay bar, 80, is blue.
     EXPECT_EQ(at(l.x0 + l.cellWidth + o + 2 * b + b / 2, l.y0 - 4 * l.cellHeight + 3),
@@ -82,7 +85,7 @@ TEST_F(GraphImage, TheHundredBarReachesTheTopTickInThePaletteColourOfItsStudent)
 TEST_F(GraphImage, HorizontalBarsRunToTheRight)
 {
     ASSERT_TRUE(draw(smallGraph(2)));
-    const PlotLayout l = layout(5, 2);
+    const PlotLayout l = layout(smallGraph(2));
     const int b = l.cellHeight / 4;
     const int o = (l.cellHeight - 3 * b) / 2;
     const int y = l.y0 - o - b / 2; // Ann's Quiz bar
@@ -93,13 +96,14 @@ TEST_F(GraphImage, HorizontalBarsRunToTheRight)
 TEST_F(GraphImage, StackedBarsTakeTheirColoursFromTheItems)
 {
     ASSERT_TRUE(draw(smallGraph(5)));
-    // Row sums 140, 80, 80: step 50, scale to 250.
-    const PlotLayout l = layout(3, 5);
+    // Row sums 140, 80, 80: steps of 20 up to 140, the top of Ann's column.
+    const PlotLayout l = layout(smallGraph(5));
     const int x = l.x0 + l.cellWidth / 6 + l.cellWidth / 3; // inside Ann's column
-    const int quizTop = l.y0 - ScaleValue(100, l.cellHeight, 50);
-    EXPECT_EQ(at(x, quizTop + 3), QColor(255, 0, 0)); // item 0: Quiz
-    EXPECT_EQ(at(x, quizTop - 3), QColor(0, 255, 0)); // item 1: Essay
-    EXPECT_EQ(at(x, l.y0 - ScaleValue(140, l.cellHeight, 50) - 3), QColor(Qt::white));
+    const int quizTop = l.y0 - ScaleValue(100, l.cellHeight, 20);
+    EXPECT_EQ(at(x, quizTop + 3), graphColour(0)); // item 0: Quiz
+    EXPECT_EQ(at(x, quizTop - 3), graphColour(1)); // item 1: Essay
+    EXPECT_EQ(l.y0 - 7 * l.cellHeight, l.y0 - ScaleValue(140, l.cellHeight, 20));
+    EXPECT_EQ(at(x, l.y0 - 7 * l.cellHeight - 3), QColor(Qt::white));
 }
 
 TEST_F(GraphImage, EveryTypeDrawsAndALineNeedsTwoItems)
@@ -111,7 +115,7 @@ TEST_F(GraphImage, EveryTypeDrawsAndALineNeedsTwoItems)
     }
     // A line graph: Ann's red line starts at 100 on the first item.
     ASSERT_TRUE(draw(smallGraph(0)));
-    const PlotLayout l = layout(1, 5);
+    const PlotLayout l = layout(smallGraph(0));
     EXPECT_EQ(at(l.x0 + 4, l.y0 - 5 * l.cellHeight + 2), QColor(255, 0, 0));
 
     GraphInput one = smallGraph(0);

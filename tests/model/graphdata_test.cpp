@@ -38,6 +38,21 @@ TEST(GraphScale, ValuesScaleToTheNearestUnit)
     EXPECT_EQ(ScaleValue(0, 60, 20), 0);
 }
 
+TEST(GraphScale, AStackedAxisEndsAtTheFirstWholeStepAboveTheLargestSum)
+{
+    struct Case {
+        int maximum, step, divisions;
+    };
+    for (const Case &c :
+         {Case{0, 1, 1}, Case{7, 1, 7}, Case{140, 20, 7}, Case{255, 50, 6}, Case{300, 50, 6},
+          Case{301, 50, 7}, Case{1000, 200, 5}, Case{39000, 5000, 8}, Case{50000, 5000, 10}}) {
+        const ValueAxis axis = StackedAxis(c.maximum);
+        EXPECT_EQ(axis.step, c.step) << c.maximum;
+        EXPECT_EQ(axis.divisions, c.divisions) << c.maximum;
+        EXPECT_GE(axis.top(), c.maximum);
+    }
+}
+
 TEST(GraphValues, CellTextsBecomeWholeNumbersNeverBelowZero)
 {
     struct Case {
@@ -64,7 +79,11 @@ TEST(GraphValues, TheMatrixHoldsMarksInPointsOrAveragesOfTheLevel)
     const GraphMatrix marks = BuildGraphMatrix(data);
     ASSERT_EQ(marks.rows, 2);
     ASSERT_EQ(marks.columns, 2);
-    EXPECT_EQ(marks.values, (std::vector<int>{0, 7, 40, 0}));
+    // Marks not given ("*") are missing, not 0: the graph leaves a gap for them.
+    const int gap = GraphMatrix::missing;
+    EXPECT_EQ(marks.values, (std::vector<int>{gap, 7, 40, gap}));
+    EXPECT_TRUE(marks.isMissing(0, 0));
+    EXPECT_TRUE(marks.anyMissing());
     EXPECT_EQ(marks.largest(), 40);
     EXPECT_EQ(marks.largestRowSum(), 40);
 

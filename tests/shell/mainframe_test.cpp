@@ -3,6 +3,7 @@
 #include "choverbitmapbutton.h"
 #include "cmainframe.h"
 #include "cnewgradebookdlg.h"
+#include "commandid.h"
 #include "cprintselectdlg.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
@@ -83,6 +84,36 @@ TEST_F(MainFrame, MenusFollowWhetherAGradebookIsOpen)
     delete child->parentWidget();
     QCoreApplication::processEvents();
     EXPECT_EQ(menuTitles(frame), (QStringList{"&File", "&View", "&Help"}));
+}
+
+// Alt and a letter chooses one item in an open menu: no two items of a menu share a letter.
+TEST_F(MainFrame, EveryItemOfAMenuHasAKeyOfItsOwn)
+{
+    CMainFrame frame(settings);
+    CChildFrame *child = blankGradebook(frame);
+    ASSERT_NE(child, nullptr);
+    std::vector<QMenu *> menus;
+    for (QAction *menu : frame.menuBar()->actions())
+        menus.push_back(menu->menu());
+    ASSERT_GT(menus.size(), 5u);
+    for (size_t m = 0; m < menus.size(); ++m) {
+        QMap<QChar, QString> keys;
+        for (QAction *item : menus[m]->actions()) {
+            if (item->menu())
+                menus.push_back(item->menu());
+            const QString text = item->text().remove(QStringLiteral("&&"));
+            const qsizetype amp = text.indexOf('&');
+            if (item->isSeparator() || amp < 0 || amp + 1 >= text.size())
+                continue;
+            const QChar key = text[amp + 1].toLower();
+            EXPECT_FALSE(keys.contains(key))
+                << menus[m]->title().toStdString() << ": " << item->text().toStdString() << " and "
+                << keys.value(key).toStdString();
+            keys.insert(key, item->text());
+        }
+    }
+    EXPECT_EQ(frame.action(CommandId::GraphLegend)->text(), "Lege&nd");
+    EXPECT_EQ(frame.action(CommandId::SaveGraph)->text(), "&Save Graph As...");
 }
 
 TEST_F(MainFrame, TheToolBarHoldsItsButtonsInOrder)

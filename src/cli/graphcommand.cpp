@@ -1,0 +1,97 @@
+// quillane-cli graph: the Graph tab's drawing as a picture or PDF, without a display.
+
+#include "arguments.h"
+#include "commands.h"
+#include "gradebookio.h"
+#include "graphoutput.h"
+#include "graphsource.h"
+#include "leveloptions.h"
+#include "printoutdata.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+const char *usage = "graph FILE --out OUT.png|svg|pdf [--type 0-6] [--term T] [--category G] "
+                    "[--students all|P,Q,...] [--items all|V,W,...] [--width W --height H]";
+
+// The type the program starts with: 3-D vertical bars.
+constexpr int defaultType = 3;
+
+std::string suffixOf(const std::string &path)
+{
+    const auto dot = path.rfind('.');
+    std::string suffix = dot == std::string::npos ? "" : path.substr(dot + 1);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return suffix;
+}
+
+PrintoutData chosenData(const Arguments &args, const CClass &cls)
+{
+    PrintoutData data;
+    data.cls = &cls;
+    data.term = args.integer("term", 0);
+    selectTerm(cls, data.term);
+    data.group = args.integer("category", 0);
+    requireRange("category", data.group, "term " + std::to_string(data.term), "categories", 0,
+                 data.term == 0 ? 0 : cls.GetGroupCount() - 1);
+    data.students = parseSelection(args.text("students"), "students", 0, cls.GetStudentCount() - 1);
+    const int itemCount =
+        static_cast<int>(PrintItemNames(cls, data.term, data.group, false).size());
+    for (int value : parseSelection(args.text("items"), "items", 1, itemCount))
+        data.items.push_back(static_cast<unsigned>(value));
+    std::sort(data.items.begin(), data.items.end());
+    data.items.erase(std::unique(data.items.begin(), data.items.end()), data.items.end());
+    return data;
+}
+} // namespace
+
+void runGraph(const std::vector<std::string> &words)
+{
+    Arguments args(words,
+                   {"out", "type", "term", "category", "students", "items", "width", "height"});
+    args.expectPositional(1, usage);
+    if (!args.has("out"))
+        throw UsageError(std::string("usage: quillane-cli ") + usage);
+    const std::string out = *args.text("out");
+    const std::string suffix = suffixOf(out);
+    if (suffix != "png" && suffix != "svg" && suffix != "pdf")
+        throw UsageError("--out " + out + ": the file's name ends in .png, .svg or .pdf");
+    const int type = args.integer("type", defaultType);
+    requireRange("type", type, "a graph", "types", 0, 6);
+    const int width = args.integer("width", 1600);
+    const int height = args.integer("height", 1000);
+    if (width < 100 || height < 100 || width > 20000 || height > 20000)
+        throw UsageError("--width and --height take 100 to 20000 pixels");
+
+    Gradebook gradebook = loadGradebook(args.positional()[0]);
+    const PrintoutData data = chosenData(args, gradebook.cls);
+    if (data.students.empty() || data.items.empty())
+        throw UsageError("there is nothing to draw: the level has no students or no items");
+    if (type == 0 && data.items.size() < 2)
+        throw UsageError("a line graph (--type 0) needs at least two items");
+
+    // Drawn as for a printer, so no display is needed; Qt's own notices about the desktop
+    // session are no concern of a command that writes a file.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "quillane-cli: %s\n", qPrintable(text));
+    });
+    int argc = 1;
+    char name[] = "quillane-cli";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const GraphInput input = graphInputOf(data, type, true);
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    if (!GraphOutput::write(input, QGuiApplication::font(), QSize(width, height), page,
+                            QString::fromStdString(out)))
+        throw std::runtime_error("cannot write " + out);
+}
