@@ -1,5 +1,5 @@
 // The undo history on a 1,000-student class (4 terms of 5 categories of 10 assignments):
-// recording a typed mark, undoing and redoing it, a structural step, and memory per step.
+// recording a typed mark, undoing and redoing it, structural steps, and memory per step.
 
 #include "cquillanedoc.h"
 #include "largedocument.h"
@@ -21,6 +21,12 @@ void typeMark(CQuillaneDoc &doc, int student, int value)
     doc.change(QStringLiteral("Typing in Quiz"), doc.here(student, 4), [&](CClass &records) {
         records.GetStudent(student).GetAssignment(0, 3, 2)->SetText(std::to_string(value));
     });
+}
+
+void addAssignment(CQuillaneDoc &doc)
+{
+    doc.change(QStringLiteral("Add Assignment"), doc.here(),
+               [](CClass &records) { records.AddAssignment("0", "New", 3); });
 }
 
 void recordTypedMark(benchmark::State &state)
@@ -61,17 +67,63 @@ void redoTypedMark(benchmark::State &state)
 }
 BENCHMARK(redoTypedMark)->Unit(benchmark::kMillisecond);
 
-void addAssignmentStep(benchmark::State &state)
+// A change to every student's record, recorded as one step. Each is undone (untimed) before
+// the next, so the class keeps its size and the history holds just that step: its bytes, and
+// how many such steps the history's budget keeps.
+void recordStructuralStep(benchmark::State &state, const QString &name,
+                          const CQuillaneDoc::Edit &edit)
 {
     auto doc = largeGradebook();
     for (auto _ : state) {
-        doc->change(QStringLiteral("Add Assignment"), doc->here(),
-                    [](CClass &records) { records.AddAssignment("0", "New", 3); });
+        doc->change(name, doc->here(), edit);
+        state.PauseTiming();
+        doc->undo();
+        state.ResumeTiming();
     }
-    state.counters["bytes_per_step"] = static_cast<double>(doc->history().bytes()) /
-                                       static_cast<double>(doc->history().stepCount());
+    const auto bytes = static_cast<double>(doc->history().bytes());
+    state.counters["bytes_per_step"] = bytes;
+    state.counters["steps_in_budget"] = static_cast<double>(UndoHistory::defaultBudget) / bytes;
+}
+
+void addAssignmentStep(benchmark::State &state)
+{
+    recordStructuralStep(state, QStringLiteral("Add Assignment"),
+                         [](CClass &records) { records.AddAssignment("0", "New", 3); });
 }
 BENCHMARK(addAssignmentStep)->Unit(benchmark::kMillisecond);
+
+// A larger one: a term of 5 categories of 10 marks removed from every student's record.
+void removeTermStep(benchmark::State &state)
+{
+    recordStructuralStep(state, QStringLiteral("Delete Term"),
+                         [](CClass &records) { records.RemoveTerm(1); });
+}
+BENCHMARK(removeTermStep)->Unit(benchmark::kMillisecond);
+
+void undoAddAssignment(benchmark::State &state)
+{
+    auto doc = largeGradebook();
+    for (auto _ : state) {
+        state.PauseTiming();
+        addAssignment(*doc);
+        state.ResumeTiming();
+        doc->undo();
+    }
+}
+BENCHMARK(undoAddAssignment)->Unit(benchmark::kMillisecond);
+
+void redoAddAssignment(benchmark::State &state)
+{
+    auto doc = largeGradebook();
+    addAssignment(*doc);
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc->undo();
+        state.ResumeTiming();
+        doc->redo();
+    }
+}
+BENCHMARK(redoAddAssignment)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
