@@ -1,5 +1,6 @@
 // The undo history on a 1,000-student class (4 terms of 5 categories of 10 assignments):
-// recording a typed mark, undoing and redoing it, structural steps, and memory per step.
+// recording a typed mark, undoing and redoing it, structural steps, memory per step, and the
+// comparison's worst cases.
 
 #include "cquillanedoc.h"
 #include "largedocument.h"
@@ -7,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
+#include <string>
 
 namespace
 {
@@ -124,6 +127,43 @@ void redoAddAssignment(benchmark::State &state)
     }
 }
 BENCHMARK(redoAddAssignment)->Unit(benchmark::kMillisecond);
+
+// The comparison's worst cases, on encodings of 2 MB without a document: nothing in common,
+// and 8,000 bytes removed of every 8,100 (each search runs far before it finds its anchor, so
+// the bound on the searches' work ends the comparison).
+std::string randomBytes(size_t size, unsigned seed)
+{
+    std::mt19937_64 random(seed);
+    std::string bytes(size, '\0');
+    for (char &byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+void recordBytes(benchmark::State &state, const std::string &before, const std::string &after)
+{
+    for (auto _ : state) {
+        UndoHistory history;
+        history.record("Step", {}, before, after);
+        state.counters["bytes_per_step"] = static_cast<double>(history.bytes());
+    }
+}
+
+void recordNothingInCommon(benchmark::State &state)
+{
+    recordBytes(state, randomBytes(2'000'000, 1), randomBytes(2'000'000, 2));
+}
+BENCHMARK(recordNothingInCommon)->Unit(benchmark::kMillisecond);
+
+void recordRemovalsEverywhere(benchmark::State &state)
+{
+    const std::string before = randomBytes(2'000'000, 1);
+    std::string after;
+    for (size_t at = 8000; at < before.size(); at += 8100)
+        after += before.substr(at, 100);
+    recordBytes(state, before, after);
+}
+BENCHMARK(recordRemovalsEverywhere)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

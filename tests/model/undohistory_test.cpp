@@ -91,6 +91,18 @@ TEST(UndoHistory, RandomCommandsUndoToTheOriginalBytesAndRedoToTheFinalOnes)
                     .GetAssignment(pick(def->GetAssignmentCount()), group, cls.m_nCurrentTerm)
                     ->SetText(std::to_string(pick(100)));
             },
+            [&] { // a mark typed for every third student, of varying length
+                cls.m_nCurrentTerm = 1 + pick(cls.GetTermCount() - 1);
+                const int group = 1 + pick(cls.GetGroupCount() - 1);
+                const CGroupDefinition *def = cls.GetGroupDefinition(group);
+                if (!def || def->m_arrAssignments.empty())
+                    return;
+                const int assignment = pick(def->GetAssignmentCount());
+                for (int s = pick(3); s < cls.GetStudentCount(); s += 3)
+                    cls.GetStudent(s)
+                        .GetAssignment(assignment, group, cls.m_nCurrentTerm)
+                        ->SetText(std::to_string(pick(1000)));
+            },
             [&] { cls.AddStudent("N" + std::to_string(pick(99)), "New"); },
             [&] {
                 if (cls.GetStudentCount() > 1)
