@@ -4,6 +4,8 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Where a change happened, so that undoing it can show the teacher the same place: the term
 // and category chosen, and for typed values the student (class position) and grid column.
@@ -14,11 +16,12 @@ struct StepPlace {
     int column = -1;
 };
 
-// The undo history of one gradebook. A step keeps only the bytes that differ between the
-// encoded records before and after a change (the common beginning and end trimmed), so one
-// typed mark costs a few bytes whatever the size of the class. Undoing patches the current
-// encoding back; the caller decodes it. The history is bounded by the bytes its steps hold:
-// past the budget the oldest steps are dropped.
+// The undo history of one gradebook. A step keeps only the byte ranges that differ between the
+// encoded records before and after a change, each with the unchanged stretch before it, so one
+// typed mark costs a few bytes whatever the size of the class, and a change to every student
+// (an assignment added, say) costs a few bytes per student rather than the whole encoding.
+// Undoing patches the current encoding back; the caller decodes it. The history is bounded by
+// the bytes its steps hold: past the budget the oldest steps are dropped.
 class UndoHistory
 {
 public:
@@ -56,16 +59,23 @@ public:
     size_t bytes() const { return m_bytes; }
 
 private:
+    // One differing range: `unchanged` bytes equal on both sides come before it, then
+    // `removed` bytes of the encoding before the change became `added` bytes after it.
+    struct Hunk {
+        size_t unchanged = 0;
+        size_t removed = 0;
+        size_t added = 0;
+    };
     struct Step {
         std::string name;
         StepPlace place;
-        size_t offset = 0;
-        std::string before, after; // the differing bytes
+        std::vector<Hunk> hunks;
+        std::string bytes; // each hunk's removed bytes then its added bytes, in order
     };
     static size_t sizeOf(const Step &step);
-    static std::optional<std::string> patch(const std::string &current, size_t offset,
-                                            const std::string &expected,
-                                            const std::string &replacement);
+    static void findHunks(std::string_view before, std::string_view after, Step &step);
+    static std::optional<std::string> patch(const std::string &current, const Step &step,
+                                            bool undoing);
 
     std::deque<Step> m_steps;
     size_t m_position = 0; // steps before it are done, from it on undone

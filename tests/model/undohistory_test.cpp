@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 
 TEST(UndoHistory, StepsUndoAndRedoAndKnowTheSavedState)
@@ -90,6 +91,18 @@ TEST(UndoHistory, RandomCommandsUndoToTheOriginalBytesAndRedoToTheFinalOnes)
                     .GetAssignment(pick(def->GetAssignmentCount()), group, cls.m_nCurrentTerm)
                     ->SetText(std::to_string(pick(100)));
             },
+            [&] { // a mark typed for every third student, of varying length
+                cls.m_nCurrentTerm = 1 + pick(cls.GetTermCount() - 1);
+                const int group = 1 + pick(cls.GetGroupCount() - 1);
+                const CGroupDefinition *def = cls.GetGroupDefinition(group);
+                if (!def || def->m_arrAssignments.empty())
+                    return;
+                const int assignment = pick(def->GetAssignmentCount());
+                for (int s = pick(3); s < cls.GetStudentCount(); s += 3)
+                    cls.GetStudent(s)
+                        .GetAssignment(assignment, group, cls.m_nCurrentTerm)
+                        ->SetText(std::to_string(pick(1000)));
+            },
             [&] { cls.AddStudent("N" + std::to_string(pick(99)), "New"); },
             [&] {
                 if (cls.GetStudentCount() > 1)
@@ -148,4 +161,124 @@ TEST(UndoHistory, RandomCommandsUndoToTheOriginalBytesAndRedoToTheFinalOnes)
         }
         EXPECT_EQ(state, final) << seed;
     }
+}
+
+namespace
+{
+
+// Undoes every step from `final`, which must give `original`, then redoes them all, which must
+// give `final` again.
+void expectUndoAndRedoAll(UndoHistory &history, const std::string &original,
+                          const std::string &final)
+{
+    std::string state = final;
+    while (history.canUndo()) {
+        auto back = history.undone(state);
+        ASSERT_TRUE(back);
+        state = *back;
+        history.stepBack();
+    }
+    EXPECT_EQ(state, original);
+    while (history.canRedo()) {
+        auto forward = history.redone(state);
+        ASSERT_TRUE(forward);
+        state = *forward;
+        history.stepForward();
+    }
+    EXPECT_EQ(state, final);
+}
+
+// Bytes like a record's: mostly small numbers and zeros, with repeats, so that anchors can
+// match in the wrong place.
+std::string recordLikeBytes(std::mt19937 &random, size_t size)
+{
+    std::string bytes(size, '\0');
+    for (char &byte : bytes)
+        byte = random() % 3 == 0 ? static_cast<char>('0' + random() % 4) : '\0';
+    return bytes;
+}
+
+} // namespace
+
+TEST(UndoHistory, RandomInsertionsDeletionsAndReplacementsUndoAndRedoExactly)
+{
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        auto pick = [&](size_t n) { return n == 0 ? size_t{0} : size_t{random() % n}; };
+        UndoHistory history;
+        const std::string original = recordLikeBytes(random, pick(10000));
+        std::string state = original;
+        for (int step = 0; step < 30; ++step) {
+            std::string next = state;
+            // Some steps touch many places a little, others few places by up to 3 KB.
+            const bool many = step % 3 == 0;
+            const size_t edits = 1 + pick(many ? 100 : 4);
+            const size_t longest = many || step % 2 == 0 ? 40 : 3000;
+            for (size_t e = 0; e < edits; ++e) {
+                const size_t at = pick(next.size() + 1);
+                const std::string bytes = recordLikeBytes(random, 1 + pick(longest));
+                switch (random() % 3) {
+                case 0:
+                    next.insert(at, bytes);
+                    break;
+                case 1:
+                    next.erase(at, bytes.size());
+                    break;
+                default:
+                    next.replace(at, bytes.size(), bytes);
+                }
+            }
+            if (step == 17)
+                next = recordLikeBytes(random, pick(5000)); // nothing in common, or empty
+            history.record("Step", {}, state, next);
+            state = next;
+        }
+        SCOPED_TRACE(seed);
+        expectUndoAndRedoAll(history, original, state);
+    }
+}
+
+TEST(UndoHistory, AChangeToEveryRecordHoldsWhatChangedNotTheWholeEncoding)
+{
+    // 500 records of 400 bytes; a few bytes inserted into each and a count changed in each,
+    // as adding an assignment to every student does.
+    std::mt19937 random(7);
+    std::string before, after;
+    for (int r = 0; r < 500; ++r) {
+        const std::string head = "student " + std::to_string(r),
+                          body = recordLikeBytes(random, 400);
+        before += head + '\x0a' + body;
+        after += head + '\x0b' + body.substr(0, 300) + "NEW" + body.substr(300);
+    }
+    UndoHistory history;
+    ASSERT_TRUE(history.record("Add Assignment", {}, before, after));
+    // Two ranges a record, a few dozen bytes, where each record encodes in over 400.
+    EXPECT_LT(history.bytes(), 500u * 64);
+    expectUndoAndRedoAll(history, before, after);
+}
+
+TEST(UndoHistory, AStepWhoseBytesAreNotFoundIsRefused)
+{
+    // Three separate changes, so the step holds three ranges; each must be found as it was left.
+    const std::string filler(100, '.');
+    const std::string before = "A" + filler + "B" + filler + "C";
+    const std::string after = "a" + filler + "bb" + filler;
+    UndoHistory history;
+    ASSERT_TRUE(history.record("Step", {}, before, after));
+    const struct {
+        std::string current;
+        std::optional<std::string> undone;
+    } cases[] = {
+        {after, before},
+        {"x" + filler + "bb" + filler, std::nullopt}, // the first range differs
+        {"a" + filler + "bX" + filler, std::nullopt}, // the second
+        {"a" + filler + "b", std::nullopt},           // cut short
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(history.undone(c.current), c.undone) << c.current;
+    EXPECT_FALSE(history.redone(before)); // nothing to redo yet
+    history.stepBack();
+    EXPECT_FALSE(history.redone(after));
+    EXPECT_EQ(history.redone(before), after);
 }
