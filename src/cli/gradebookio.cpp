@@ -3,11 +3,46 @@
 #include "filestorage.h"
 #include "gradebookformat.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// A command reads one file and builds its records, then ends: the memory for both is taken
+// from the heap at once and made present in one call, instead of page by page as it is first
+// touched (a fault for every 4 KiB, which is most of a command's time on a virtual machine).
+void prepareHeapFor(const std::string &path)
+{
+    struct stat info {
+    };
+    if (::stat(path.c_str(), &info) != 0 || info.st_size <= 0 || info.st_size > (256 << 20))
+        return;
+    // The file's bytes, the records (about as large again) and room to spare.
+    const size_t bytes = static_cast<size_t>(info.st_size) * 3;
+    // Large blocks from the heap too, and nothing given back while the command runs.
+    mallopt(M_MMAP_THRESHOLD, 512 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1024 << 20);
+    void *block = std::malloc(bytes);
+    if (!block)
+        return;
+    const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
+    if (end > first)
+        ::madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+    std::free(block);
+}
+} // namespace
+
 Gradebook loadGradebook(const std::string &path)
 {
+    prepareHeapFor(path);
     std::string bytes, error;
     if (!readWholeFile(path, bytes, error))
         throw std::runtime_error(path + ": " + error);
