@@ -32,24 +32,6 @@ std::string suffixOf(const std::string &path)
     return suffix;
 }
 
-PrintoutData chosenData(const Arguments &args, const CClass &cls)
-{
-    PrintoutData data;
-    data.cls = &cls;
-    data.term = args.integer("term", 0);
-    selectTerm(cls, data.term);
-    data.group = args.integer("category", 0);
-    requireRange("category", data.group, "term " + std::to_string(data.term), "categories", 0,
-                 data.term == 0 ? 0 : cls.GetGroupCount() - 1);
-    data.students = parseSelection(args.text("students"), "students", 0, cls.GetStudentCount() - 1);
-    const int itemCount =
-        static_cast<int>(PrintItemNames(cls, data.term, data.group, false).size());
-    for (int value : parseSelection(args.text("items"), "items", 1, itemCount))
-        data.items.push_back(static_cast<unsigned>(value));
-    std::sort(data.items.begin(), data.items.end());
-    data.items.erase(std::unique(data.items.begin(), data.items.end()), data.items.end());
-    return data;
-}
 } // namespace
 
 void runGraph(const std::vector<std::string> &words)
@@ -71,23 +53,12 @@ void runGraph(const std::vector<std::string> &words)
         throw UsageError("--width and --height take 100 to 20000 pixels");
 
     Gradebook gradebook = loadGradebook(args.positional()[0]);
-    const PrintoutData data = chosenData(args, gradebook.cls);
+    const PrintoutData data = chosenPrintoutData(args, gradebook.cls, false);
     if (data.students.empty() || data.items.empty())
         throw UsageError("there is nothing to draw: the level has no students or no items");
     if (type == 0 && data.items.size() < 2)
         throw UsageError("a line graph (--type 0) needs at least two items");
 
-    // Drawn as for a printer, so no display is needed; Qt's own notices about the desktop
-    // session are no concern of a command that writes a file.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "quillane-cli: %s\n", qPrintable(text));
-    });
-    int argc = 1;
-    char name[] = "quillane-cli";
-    char *argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
     const GraphInput input = graphInputOf(data, type, true);
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);

@@ -3,6 +3,8 @@
 #include "arguments.h"
 #include "cclass.h"
 
+#include <algorithm>
+
 namespace
 {
 // "has terms 0 to 3", or "has no terms" where the list is empty.
@@ -26,4 +28,23 @@ void selectTerm(const CClass &cls, int term)
 {
     requireRange("term", term, "the gradebook", "terms", 0, cls.GetTermCount() - 1);
     cls.m_nCurrentTerm = term;
+}
+
+PrintoutData chosenPrintoutData(const Arguments &args, const CClass &cls, bool studentPrintout)
+{
+    PrintoutData data;
+    data.cls = &cls;
+    data.term = args.integer("term", 0);
+    selectTerm(cls, data.term);
+    data.group = args.integer("category", 0);
+    requireRange("category", data.group, "term " + std::to_string(data.term), "categories", 0,
+                 data.term == 0 ? 0 : cls.GetGroupCount() - 1);
+    data.students = parseSelection(args.text("students"), "students", 0, cls.GetStudentCount() - 1);
+    const int itemCount =
+        static_cast<int>(PrintItemNames(cls, data.term, data.group, studentPrintout).size());
+    for (int value : parseSelection(args.text("items"), "items", 1, itemCount))
+        data.items.push_back(static_cast<unsigned>(value));
+    std::sort(data.items.begin(), data.items.end());
+    data.items.erase(std::unique(data.items.begin(), data.items.end()), data.items.end());
+    return data;
 }

@@ -48,36 +48,12 @@ void runPrint(const std::vector<std::string> &words)
 
     Gradebook gradebook = loadGradebook(args.positional()[0]);
     const CClass &cls = gradebook.cls;
-    PrintoutData data;
-    data.cls = &cls;
-    data.term = args.integer("term", 0);
-    selectTerm(cls, data.term);
-    data.group = args.integer("category", 0);
-    requireRange("category", data.group, "term " + std::to_string(data.term), "categories", 0,
-                 data.term == 0 ? 0 : cls.GetGroupCount() - 1);
-    data.students = parseSelection(args.text("students"), "students", 0, cls.GetStudentCount() - 1);
-    const int itemCount =
-        static_cast<int>(PrintItemNames(cls, data.term, data.group, !classSummary).size());
-    for (int value : parseSelection(args.text("items"), "items", 1, itemCount))
-        data.items.push_back(static_cast<unsigned>(value));
-    std::sort(data.items.begin(), data.items.end());
-    data.items.erase(std::unique(data.items.begin(), data.items.end()), data.items.end());
+    const PrintoutData data = chosenPrintoutData(args, cls, !classSummary);
     if (classSummary && data.students.size() > static_cast<size_t>(ClassSummary::maxStudents))
         throw UsageError("a class summary prints at most " +
                          std::to_string(ClassSummary::maxStudents) +
                          " students at one time; choose them with --students");
 
-    // Pages are drawn as for a printer, so no display is needed; Qt's own notices about the
-    // desktop session are no concern of a command that writes a file.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "quillane-cli: %s\n", qPrintable(text));
-    });
-    int argc = 1;
-    char name[] = "quillane-cli";
-    char *argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
     QPdfWriter writer(QString::fromStdString(out));
     writer.setResolution(1200);
     writer.setCreator(QStringLiteral("Quillane"));
