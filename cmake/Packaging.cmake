@@ -24,7 +24,8 @@ xlsx workbook, and e-mails reports to parents. quillane-cli does the same
 from scripts, and renovane installs signed updates.")
 # Libraries from the programs themselves; the display plugins, fonts and desktop tools by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils")
+# libxlsxwriter is loaded when a workbook is written, so the linker does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils, libxlsxwriter4")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # Folders owned by other packages keep their usual modes.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

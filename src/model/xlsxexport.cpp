@@ -1,8 +1,7 @@
 #include "xlsxexport.h"
 
 #include "filestorage.h"
-
-#include <xlsxwriter.h>
+#include "xlsxwriterlibrary.h"
 
 #include <charconv>
 #include <cstdio>
@@ -57,12 +56,15 @@ std::string ExportSheetName(const std::string &name)
 bool WriteExportXlsx(const std::vector<ExportRow> &rows, const std::string &path,
                      const std::string &sheetName, std::string &error)
 {
+    const XlsxWriterLibrary *xlsx = XlsxWriterLibrary::load(error);
+    if (!xlsx)
+        return false;
     const std::string temporary = temporaryPath();
     if (temporary.empty()) {
         error = "no temporary file could be made";
         return false;
     }
-    lxw_workbook *workbook = workbook_new(temporary.c_str());
+    lxw_workbook *workbook = xlsx->workbookNew(temporary.c_str());
     if (!workbook) {
         std::remove(temporary.c_str());
         error = "the workbook could not be started";
@@ -71,15 +73,15 @@ bool WriteExportXlsx(const std::vector<ExportRow> &rows, const std::string &path
     // Every call of the library can fail (a sheet name it refuses, a text longer than a cell
     // holds, no memory); the first failure ends the export with its reason.
     lxw_error failure = LXW_NO_ERROR;
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, ExportSheetName(sheetName).c_str());
-    lxw_format *bold = sheet ? workbook_add_format(workbook) : nullptr;
+    lxw_worksheet *sheet = xlsx->addWorksheet(workbook, ExportSheetName(sheetName).c_str());
+    lxw_format *bold = sheet ? xlsx->addFormat(workbook) : nullptr;
     // Exact values shown as the grid shows them, to one decimal.
-    lxw_format *oneDecimal = sheet ? workbook_add_format(workbook) : nullptr;
+    lxw_format *oneDecimal = sheet ? xlsx->addFormat(workbook) : nullptr;
     if (!sheet || !bold || !oneDecimal) {
         failure = LXW_ERROR_MEMORY_MALLOC_FAILED;
     } else {
-        format_set_bold(bold);
-        format_set_num_format(oneDecimal, "0.0");
+        xlsx->setBold(bold);
+        xlsx->setNumberFormat(oneDecimal, "0.0");
     }
     for (size_t r = 0; r < rows.size() && failure == LXW_NO_ERROR; ++r) {
         const auto row = static_cast<lxw_row_t>(r);
@@ -91,24 +93,24 @@ bool WriteExportXlsx(const std::vector<ExportRow> &rows, const std::string &path
             if (field.text.empty() || (field.number && field.text == "*"))
                 continue; // missing marks stay empty, so that AVERAGE skips them
             if (field.exact && r >= headerRows)
-                failure = worksheet_write_number(sheet, row, column, *field.exact, oneDecimal);
+                failure = xlsx->writeNumber(sheet, row, column, *field.exact, oneDecimal);
             else if (field.number && parseNumber(field.text, value))
-                failure = worksheet_write_number(sheet, row, column, value, format);
+                failure = xlsx->writeNumber(sheet, row, column, value, format);
             else
-                failure = worksheet_write_string(sheet, row, column, field.text.c_str(), format);
+                failure = xlsx->writeString(sheet, row, column, field.text.c_str(), format);
         }
     }
     if (failure == LXW_NO_ERROR)
-        worksheet_freeze_panes(sheet, headerRows, identityColumns);
+        xlsx->freezePanes(sheet, headerRows, identityColumns);
     // Closing frees the workbook, also after a failure; only then is the file complete.
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = xlsx->close(workbook);
     if (failure == LXW_NO_ERROR)
         failure = closed;
     std::string bytes;
     const bool written = failure == LXW_NO_ERROR && readWholeFile(temporary, bytes, error);
     std::remove(temporary.c_str());
     if (failure != LXW_NO_ERROR) {
-        error = !sheet ? "the sheet could not be added to the workbook" : lxw_strerror(failure);
+        error = !sheet ? "the sheet could not be added to the workbook" : xlsx->errorText(failure);
         return false;
     }
     return written && saveFileSafely(path, bytes, false, error);
