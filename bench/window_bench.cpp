@@ -1,7 +1,7 @@
 // How long the window is busy with each everyday step on a large class, offscreen, on the real
 // widgets: from the input (keys, a list click, a command) until the grid or the dialog has
 // been painted again. Each step runs several times; the median and the longest are printed.
-// Usage: window_bench [STUDENTS] [REPEATS]
+// Usage: window_bench [STUDENTS] [REPEATS] [STEP]   (STEP: only the steps whose name holds it)
 
 #include "cattendancedlg.h"
 #include "clipboardstream.h"
@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -41,16 +42,18 @@ void settle()
 class Bench
 {
 public:
-    Bench(CQuillaneDoc &doc, CQuillaneView &view, int repeats)
-        : m_doc(doc), m_view(view), m_repeats(repeats)
+    Bench(CQuillaneDoc &doc, CQuillaneView &view, int repeats, std::string only)
+        : m_doc(doc), m_view(view), m_repeats(repeats), m_only(std::move(only))
     {
     }
 
     // Times `step` (after `prepare`, which is not timed) as often as asked, each time until
-    // the grid has been painted again.
+    // the events it posted have run, the grid's repaint among them (once, as in the window).
     void measure(const char *name, const std::function<void(int)> &step,
                  const std::function<void(int)> &prepare = {})
     {
+        if (std::string(name).find(m_only) == std::string::npos)
+            return;
         std::vector<double> times;
         QElapsedTimer timer;
         for (int i = 0; i < m_repeats; ++i) {
@@ -60,7 +63,6 @@ public:
             timer.start();
             step(i);
             settle();
-            m_view.grid()->viewport()->repaint();
             times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
         std::sort(times.begin(), times.end());
@@ -138,6 +140,7 @@ private:
     CQuillaneDoc &m_doc;
     CQuillaneView &m_view;
     int m_repeats;
+    std::string m_only;
 };
 
 } // namespace
@@ -175,7 +178,7 @@ int main(int argc, char **argv)
 
     std::printf("%d students, 4 terms of 5 categories of 10 assignments, 20 attendance dates\n",
                 students);
-    Bench bench(doc, view, repeats);
+    Bench bench(doc, view, repeats, argc > 3 ? argv[3] : "");
     bench.typeMarks();
     bench.switchLevels();
     bench.openDialogs(settings);
