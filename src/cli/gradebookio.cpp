@@ -21,7 +21,9 @@ void prepareHeapFor(const std::string &path)
 {
     struct stat info {
     };
-    if (::stat(path.c_str(), &info) != 0 || info.st_size <= 0 || info.st_size > (256 << 20))
+    // Only for the sizes classes have (10,000 students: 19 MB): a larger file, damaged or not
+    // a gradebook, is read as before rather than tripled in memory before it is refused.
+    if (::stat(path.c_str(), &info) != 0 || info.st_size <= 0 || info.st_size > (32 << 20))
         return;
     // The file's bytes, the records (about as large again) and room to spare.
     const size_t bytes = static_cast<size_t>(info.st_size) * 3;
