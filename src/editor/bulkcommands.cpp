@@ -230,7 +230,7 @@ void BulkCommands::clearFields()
         for (CStudent &student : records.m_arrStudents)
             if (CAssignment *mark =
                     student.GetAssignment(c - 4, m_doc.currentGroup(), m_doc.currentTerm()))
-                mark->SetText("*");
+                mark->ClearMark();
     });
     m_view.gridModel()->reread();
 }

@@ -13,6 +13,7 @@ class ByteReader
 public:
     explicit ByteReader(std::string_view bytes) : m_bytes(bytes) {}
 
+    uint8_t readByte() { return readRaw<uint8_t>(); }
     uint16_t readWord() { return readRaw<uint16_t>(); }
     int16_t readShort() { return readRaw<int16_t>(); }
     int32_t readInt() { return readRaw<int32_t>(); }

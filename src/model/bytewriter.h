@@ -11,11 +11,14 @@ class ByteWriter
 {
 public:
     void reserve(size_t bytes) { m_bytes.reserve(bytes); }
+    void writeByte(uint8_t value) { appendRaw(value); }
     void writeWord(uint16_t value) { appendRaw(value); }
     void writeShort(int16_t value) { appendRaw(value); }
     void writeInt(int32_t value) { appendRaw(value); }
     void writeFloat(float value) { appendRaw(value); }
     void writeText(std::string_view text);
+    // Bytes as they are, without a length.
+    void writeBytes(std::string_view bytes) { m_bytes.append(bytes); }
 
     const std::string &bytes() const { return m_bytes; }
     std::string takeBytes() { return std::move(m_bytes); }

@@ -16,8 +16,56 @@ std::string CAssignment::GetText(const CAssignDefinition &definition) const
     return formatOneDecimal(GetMark(definition));
 }
 
+namespace
+{
+// "ex" and "m" in any case, blanks around them allowed.
+MarkStatus typedStatus(const std::string &text)
+{
+    std::string word = trimmed(text);
+    for (char &c : word)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == "ex")
+        return MarkStatus::Excused;
+    if (word == "m")
+        return MarkStatus::Missing;
+    return MarkStatus::None;
+}
+} // namespace
+
+void CAssignment::SetStatus(MarkStatus status)
+{
+    const MarkStatus before = GetStatus();
+    if (status == MarkStatus::Excused) {
+        m_bEntered = 0;
+    } else if (status == MarkStatus::Missing) {
+        m_fMark = 0.0f;
+        m_bEntered = 1;
+    } else if (before == MarkStatus::Missing) {
+        m_bEntered = 0; // the 0 was the status's, not a typed mark
+    }
+    m_note.set({status, GetComment()});
+}
+
+void CAssignment::SetComment(std::string comment)
+{
+    m_note.set({GetStatus(), std::move(comment)});
+}
+
+void CAssignment::ClearMark()
+{
+    m_bEntered = 0;
+    if (GetStatus() == MarkStatus::Missing)
+        m_note.set({MarkStatus::None, GetComment()});
+}
+
 void CAssignment::SetText(const std::string &text)
 {
+    if (const MarkStatus status = typedStatus(text); status != MarkStatus::None) {
+        SetStatus(status);
+        return;
+    }
+    if (GetStatus() == MarkStatus::Excused || GetStatus() == MarkStatus::Missing)
+        m_note.set({MarkStatus::None, GetComment()});
     if (text == "*") {
         m_bEntered = 0;
         return;
@@ -34,7 +82,7 @@ void CAssignment::SetText(const std::string &text)
 
 bool CAssignment::IsMarkText(const std::string &text)
 {
-    if (text == "*")
+    if (text == "*" || typedStatus(text) != MarkStatus::None)
         return true;
     // [+-] digits [(.|,) digits], at least one digit, blanks around it.
     const std::string number = trimmed(text);

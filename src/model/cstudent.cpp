@@ -162,6 +162,26 @@ std::string CStudent::GetCellText(int column, const CClass &cls, short group, bo
     return numbersOnly ? valueText(*value) : letterText(*value, scale);
 }
 
+std::string CStudent::GetShownCellText(int column, const CClass &cls, short group, bool numbersOnly,
+                                       bool percent, const LetterScale &scale) const
+{
+    if (const CAssignment *mark = GetMarkInColumn(column, cls, group)) {
+        const MarkStatus status = mark->GetStatus();
+        if (status == MarkStatus::Excused)
+            return "EX";
+        if (status == MarkStatus::Missing)
+            return "M";
+    }
+    return GetCellText(column, cls, group, numbersOnly, percent, scale);
+}
+
+const CAssignment *CStudent::GetMarkInColumn(int column, const CClass &cls, short group) const
+{
+    if (cls.m_nCurrentTerm == 0 || group == 0 || column < 4)
+        return nullptr;
+    return GetAssignment(column - 4, group, cls.m_nCurrentTerm);
+}
+
 std::optional<float> CStudent::GetCellValue(int column, const CClass &cls, short group,
                                             bool percent) const
 {
@@ -245,7 +265,7 @@ void dropMark(CStudent &student, int group, const CClass &cls, Better better)
             pick = a;
         }
     }
-    marks->m_arrAssignments[pick].SetText("*");
+    marks->m_arrAssignments[pick].ClearMark();
 }
 
 } // namespace

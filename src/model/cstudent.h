@@ -59,6 +59,13 @@ public:
     // marks show as percentages (and as letters too, unless `numbersOnly`).
     std::string GetCellText(int column, const CClass &cls, short group, bool numbersOnly,
                             bool percent, const LetterScale &scale) const;
+    // GetCellText, except that a mark the teacher marked excused or missing shows as "EX" or
+    // "M": what the grid, the printouts, the reports and the exports show. Computations read
+    // GetCellText or GetCellValue, where such marks are not entered or an entered 0.
+    std::string GetShownCellText(int column, const CClass &cls, short group, bool numbersOnly,
+                                 bool percent, const LetterScale &scale) const;
+    // The mark behind a cell of a category's level, or none for any other cell.
+    const CAssignment *GetMarkInColumn(int column, const CClass &cls, short group) const;
     // The value behind a cell from column 3 on, unrounded: an average, or a mark's points
     // (after cap and minimum; a percentage with `percent`); -1 where nothing is entered or
     // nothing can be computed; nothing for a column the level does not have.

@@ -1,5 +1,6 @@
 #include "gradebookformat.h"
 
+#include "annotationblock.h"
 #include "bytereader.h"
 #include "bytewriter.h"
 #include "mirrorrepair.h"
@@ -278,6 +279,14 @@ bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, st
         return false;
     }
     gradebook.repaired = mirror.repaired;
+    // After the last field only the notes block may follow.
+    const std::string_view rest = bytes.substr(reader.in().position());
+    if (!rest.empty() && !annotations::startsBlock(rest)) {
+        error = "the file goes on after its last field";
+        return false;
+    }
+    if (!rest.empty() && !annotations::read(rest, gradebook.cls, error))
+        return false;
     out = std::move(gradebook);
     return true;
 }
@@ -311,5 +320,6 @@ std::string writeGradebook(const CClass &cls, std::string_view password, int sor
     }
     out.writeText(password);
     out.writeInt(sortMode);
+    annotations::write(out, cls);
     return out.takeBytes();
 }

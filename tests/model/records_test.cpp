@@ -235,8 +235,8 @@ TEST(Records, AttendanceTotalsCountEveryDate)
     cls.AddAttendDate(CAttendMod(4, 9, 2026));
     cls.AddAttendDate(CAttendMod(5, 9, 2026));
     CStudent &ann = cls.GetStudent(0);
-    ann.m_arrAttendance[0] = {1, 1, 10}; // excused, unexcused, 10 minutes
-    ann.m_arrAttendance[2] = {0, 1, -5}; // a stored negative value is totalled as it is
+    ann.m_arrAttendance[0] = {1, 1, 10, {}}; // excused, unexcused, 10 minutes
+    ann.m_arrAttendance[2] = {0, 1, -5, {}}; // a stored negative value is totalled as it is
     EXPECT_EQ(ann.UnexcusedCount(), 2);
     EXPECT_EQ(ann.ExcusedCount(), 1);
     EXPECT_EQ(ann.LateMinutes(), 5);

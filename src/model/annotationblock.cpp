@@ -1,0 +1,233 @@
+#include "annotationblock.h"
+
+#include "bytereader.h"
+#include "bytewriter.h"
+#include "cclass.h"
+#include "textcodec.h"
+
+#include <array>
+#include <tuple>
+
+namespace annotations
+{
+namespace
+{
+
+// A comment or reason of maxNoteCharacters takes at most four bytes a character.
+constexpr size_t maxNoteBytes = 4 * static_cast<size_t>(maxNoteCharacters);
+constexpr size_t markRecordBytes = 4 * 4 + 1 + 1;
+constexpr size_t reasonRecordBytes = 2 * 4 + 1;
+
+template <typename Visit> void forEachNote(const CClass &cls, Visit visit)
+{
+    for (size_t s = 0; s < cls.m_arrStudents.size(); ++s) {
+        const CStudent &student = cls.m_arrStudents[s];
+        for (size_t t = 0; t < student.m_arrTerms.size(); ++t)
+            for (size_t g = 0; g < student.m_arrTerms[t].m_arrGroups.size(); ++g) {
+                const auto &marks = student.m_arrTerms[t].m_arrGroups[g].m_arrAssignments;
+                for (size_t a = 0; a < marks.size(); ++a)
+                    if (marks[a].HasNote())
+                        visit(std::array<size_t, 4>{s, t, g, a}, marks[a]);
+            }
+    }
+}
+
+template <typename Visit> void forEachReason(const CClass &cls, Visit visit)
+{
+    for (size_t s = 0; s < cls.m_arrStudents.size(); ++s) {
+        const auto &entries = cls.m_arrStudents[s].m_arrAttendance;
+        for (size_t d = 0; d < entries.size(); ++d)
+            if (!entries[d].GetReason().empty())
+                visit(s, d, entries[d].GetReason());
+    }
+}
+
+std::string writeContents(const CClass &cls)
+{
+    ByteWriter out;
+    int notes = 0, reasons = 0;
+    forEachNote(cls, [&](auto, const CAssignment &) { ++notes; });
+    forEachReason(cls, [&](size_t, size_t, const std::string &) { ++reasons; });
+    out.writeInt(notes);
+    forEachNote(cls, [&](const std::array<size_t, 4> &at, const CAssignment &mark) {
+        for (size_t index : at)
+            out.writeInt(static_cast<int32_t>(index));
+        out.writeByte(static_cast<uint8_t>(mark.GetStatus()));
+        out.writeText(mark.GetComment());
+    });
+    out.writeInt(reasons);
+    forEachReason(cls, [&](size_t s, size_t d, const std::string &reason) {
+        out.writeInt(static_cast<int32_t>(s));
+        out.writeInt(static_cast<int32_t>(d));
+        out.writeText(reason);
+    });
+    return out.takeBytes();
+}
+
+// Reads the records; every failure names what is wrong.
+class BlockReader
+{
+public:
+    BlockReader(std::string_view contents, CClass &cls) : m_in(contents), m_cls(cls) {}
+
+    bool readNotes()
+    {
+        const int count = m_in.readCount(markRecordBytes);
+        std::array<int, 4> previous{-1, -1, -1, -1};
+        for (int i = 0; i < count && m_in.ok(); ++i) {
+            std::array<int, 4> at{};
+            for (int &index : at)
+                index = m_in.readInt();
+            const uint8_t status = m_in.readByte();
+            std::string comment;
+            if (!readNote(comment))
+                return false;
+            if (at <= previous)
+                return fail("the marks' notes are out of order");
+            previous = at;
+            CAssignment *mark = markAt(at);
+            if (!mark)
+                return fail("a note names a mark the class does not have");
+            if (!storeNote(*mark, status, std::move(comment)))
+                return false;
+        }
+        return m_in.ok() || fail(m_in.error());
+    }
+
+    bool readReasons()
+    {
+        const int count = m_in.readCount(reasonRecordBytes);
+        std::pair<int, int> previous{-1, -1};
+        for (int i = 0; i < count && m_in.ok(); ++i) {
+            const std::pair<int, int> at{m_in.readInt(), m_in.readInt()};
+            std::string reason;
+            if (!readNote(reason))
+                return false;
+            if (at <= previous)
+                return fail("the absence reasons are out of order");
+            previous = at;
+            const auto &students = m_cls.m_arrStudents;
+            if (at.first < 0 || size_t(at.first) >= students.size() || at.second < 0 ||
+                size_t(at.second) >= students[size_t(at.first)].m_arrAttendance.size() ||
+                size_t(at.second) >= m_cls.m_arrAttendDates.size())
+                return fail("a reason names an attendance entry the class does not have");
+            if (reason.empty())
+                return fail("an absence reason is empty");
+            m_cls.m_arrStudents[size_t(at.first)].m_arrAttendance[size_t(at.second)].SetReason(
+                std::move(reason));
+        }
+        return m_in.ok() || fail(m_in.error());
+    }
+
+    size_t remaining() const { return m_in.remaining(); }
+    const std::string &error() const { return m_error; }
+
+private:
+    bool fail(const std::string &what)
+    {
+        if (m_error.empty())
+            m_error = what;
+        return false;
+    }
+
+    bool readNote(std::string &into)
+    {
+        const std::string_view bytes = m_in.readTextBytes();
+        if (!m_in.ok())
+            return fail(m_in.error());
+        if (bytes.size() > maxNoteBytes)
+            return fail("a comment or reason is longer than " + std::to_string(maxNoteBytes) +
+                        " bytes");
+        into = decodeStoredText(bytes);
+        return true;
+    }
+
+    CAssignment *markAt(const std::array<int, 4> &at)
+    {
+        const auto [s, t, g, a] = at;
+        if (s < 0 || t < 0 || g < 0 || a < 0 || size_t(s) >= m_cls.m_arrStudents.size())
+            return nullptr;
+        CStudent &student = m_cls.m_arrStudents[size_t(s)];
+        if (size_t(t) >= student.m_arrTerms.size())
+            return nullptr;
+        auto &groups = student.m_arrTerms[size_t(t)].m_arrGroups;
+        if (size_t(g) >= groups.size() || size_t(a) >= groups[size_t(g)].m_arrAssignments.size())
+            return nullptr;
+        return &groups[size_t(g)].m_arrAssignments[size_t(a)];
+    }
+
+    // The status must agree with the mark it is kept beside: an excused mark is not entered,
+    // a missing one is an entered 0.
+    bool storeNote(CAssignment &mark, uint8_t status, std::string comment)
+    {
+        if (status > static_cast<uint8_t>(MarkStatus::Late))
+            return fail("a mark has an unknown status " + std::to_string(status));
+        const auto kind = static_cast<MarkStatus>(status);
+        if (kind == MarkStatus::None && comment.empty())
+            return fail("a mark's note is empty");
+        if (kind == MarkStatus::Excused && mark.m_bEntered)
+            return fail("an excused mark is entered");
+        if (kind == MarkStatus::Missing && (!mark.m_bEntered || mark.m_fMark != 0.0f))
+            return fail("a missing mark is not an entered 0");
+        mark.m_note.set({kind, std::move(comment)});
+        return true;
+    }
+
+    ByteReader m_in;
+    CClass &m_cls;
+    std::string m_error;
+};
+
+} // namespace
+
+bool present(const CClass &cls)
+{
+    bool any = false;
+    forEachNote(cls, [&](auto, const CAssignment &) { any = true; });
+    forEachReason(cls, [&](size_t, size_t, const std::string &) { any = true; });
+    return any;
+}
+
+void write(ByteWriter &out, const CClass &cls)
+{
+    if (!present(cls))
+        return;
+    const std::string contents = writeContents(cls);
+    out.writeBytes(tag);
+    out.writeWord(static_cast<uint16_t>(version));
+    out.writeInt(static_cast<int32_t>(contents.size()));
+    out.writeBytes(contents);
+}
+
+bool startsBlock(std::string_view bytes)
+{
+    return bytes.substr(0, tag.size()) == tag;
+}
+
+bool read(std::string_view bytes, CClass &cls, std::string &error)
+{
+    ByteReader header(bytes.substr(std::min(bytes.size(), tag.size())));
+    const uint16_t blockVersion = header.readWord();
+    const int32_t length = header.readInt();
+    if (!startsBlock(bytes) || !header.ok()) {
+        error = "the notes block is cut short";
+        return false;
+    }
+    if (blockVersion < 1 || length < 0 || size_t(length) != header.remaining()) {
+        error = "the notes block's version or length is wrong";
+        return false;
+    }
+    BlockReader reader(bytes.substr(bytes.size() - size_t(length)), cls);
+    if (!reader.readNotes() || !reader.readReasons()) {
+        error = "the notes block is damaged: " + reader.error();
+        return false;
+    }
+    // A newer version may add records after these; this one must end here.
+    if (blockVersion == version && reader.remaining() != 0) {
+        error = "the notes block goes on after its last record";
+        return false;
+    }
+    return true;
+}
+
+} // namespace annotations

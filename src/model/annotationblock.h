@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class ByteWriter;
+class CClass;
+
+// The marks' statuses and comments and the absence reasons of a class, kept in one block
+// after the last field of the gradebook file, so that a class without them is written byte for
+// byte as before and a reader that stops at the last field still reads every mark (an excused
+// mark as not entered, a missing one as an entered 0).
+//
+// Layout: the tag "QLAN", a version WORD (1), the length int of what follows; then the count
+// int and records of the marks' notes (student, term, category, assignment ints, status byte,
+// comment text), in the order of the records, and the count int and records of the reasons
+// (student, date ints, reason text).
+namespace annotations
+{
+inline constexpr std::string_view tag = "QLAN";
+inline constexpr int version = 1;
+
+// Whether any mark has a status or comment, or any attendance entry a reason.
+bool present(const CClass &cls);
+// Writes the block, or nothing when there is nothing to keep.
+void write(ByteWriter &out, const CClass &cls);
+// Whether `bytes` (what follows the file's last field) begin with the block's tag.
+bool startsBlock(std::string_view bytes);
+// Reads a whole block into the students of `cls`, whose records must mirror its definitions;
+// false with `error` for anything damaged, out of bounds or contradicting a mark. A newer
+// version's block is read as far as this version knows it.
+bool read(std::string_view bytes, CClass &cls, std::string &error);
+} // namespace annotations

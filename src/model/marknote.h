@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What a teacher says about a mark beyond its value. Excused and Missing are also values:
+// an excused mark is never entered (it counts nowhere), a missing one is an entered 0 (it
+// counts as 0 of the maximum), so every computation reads the mark alone.
+enum class MarkStatus : std::uint8_t { None = 0, Excused = 1, Missing = 2, Late = 3 };
+
+struct MarkNote {
+    MarkStatus status = MarkStatus::None;
+    std::string comment;
+
+    bool operator==(const MarkNote &) const = default;
+};
+
+// The longest comment or absence reason, in characters, that the window takes.
+inline constexpr int maxNoteCharacters = 500;
