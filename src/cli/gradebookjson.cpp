@@ -11,9 +11,29 @@ template <typename T, typename F> Json list(const std::vector<T> &items, F toJso
     return out;
 }
 
+const char *statusName(MarkStatus status)
+{
+    switch (status) {
+    case MarkStatus::Excused:
+        return "Excused";
+    case MarkStatus::Missing:
+        return "Missing";
+    case MarkStatus::Late:
+        return "Late";
+    default:
+        return "None";
+    }
+}
+
+// A status and a comment are shown only where a mark has them.
 Json toJson(const CAssignment &mark)
 {
-    return {{"m_fMark", mark.m_fMark}, {"m_bEntered", mark.m_bEntered}};
+    Json out = {{"m_fMark", mark.m_fMark}, {"m_bEntered", mark.m_bEntered}};
+    if (mark.GetStatus() != MarkStatus::None)
+        out["status"] = statusName(mark.GetStatus());
+    if (!mark.GetComment().empty())
+        out["comment"] = mark.GetComment();
+    return out;
 }
 
 Json toJson(const CGroup &group)
@@ -28,9 +48,12 @@ Json toJson(const CTerm &term)
 
 Json toJson(const CAttendance &entry)
 {
-    return {{"m_bExcused", entry.m_bExcused},
-            {"m_bUnexcused", entry.m_bUnexcused},
-            {"m_nLateMinutes", entry.m_nLateMinutes}};
+    Json out = {{"m_bExcused", entry.m_bExcused},
+                {"m_bUnexcused", entry.m_bUnexcused},
+                {"m_nLateMinutes", entry.m_nLateMinutes}};
+    if (!entry.GetReason().empty())
+        out["reason"] = entry.GetReason();
+    return out;
 }
 
 Json toJson(const CAttendMod &date)

@@ -1,5 +1,6 @@
 #include "clipboardstream.h"
 
+#include "annotationblock.h"
 #include "bytereader.h"
 #include "bytewriter.h"
 #include "cclass.h"
@@ -7,12 +8,61 @@
 #include "gradebookformat.h"
 #include "textcodec.h"
 
+#include <array>
+
 namespace
 {
 // Definitions are written and read in the current layout, whatever file either window came
 // from: both sides then agree on every field.
 constexpr int streamVersion = Gradebook::currentVersion;
 constexpr size_t markBytes = 8;
+constexpr size_t noteBytes = 4 + 4 + 1 + 1;
+constexpr size_t maxNoteBytes = 4 * static_cast<size_t>(maxNoteCharacters);
+
+// The copied marks' notes: the tag, their count, then student, column, status and comment.
+void writeNotes(ByteWriter &out, const std::vector<std::pair<std::array<int, 2>, MarkNote>> &notes)
+{
+    if (notes.empty())
+        return;
+    out.writeBytes(annotations::tag);
+    out.writeInt(static_cast<int32_t>(notes.size()));
+    for (const auto &[at, note] : notes) {
+        out.writeInt(at[0]);
+        out.writeInt(at[1]);
+        out.writeByte(static_cast<uint8_t>(note.status));
+        out.writeText(note.comment);
+    }
+}
+
+bool readNotes(ByteReader &in, ClipboardBlock &block, std::string &error)
+{
+    const int count = in.readCount(noteBytes);
+    for (int i = 0; i < count && in.ok(); ++i) {
+        const int student = in.readInt(), column = in.readInt();
+        const uint8_t status = in.readByte();
+        const std::string_view comment = in.readTextBytes();
+        if (!in.ok())
+            break;
+        if (student < 0 || size_t(student) >= block.marks.size() || column < 0 ||
+            size_t(column) >= block.definitions.size() ||
+            status > static_cast<uint8_t>(MarkStatus::Late) || comment.size() > maxNoteBytes) {
+            error = "a copied mark's note does not fit the marks";
+            return false;
+        }
+        CAssignment &mark = block.marks[size_t(student)][size_t(column)];
+        const auto kind = static_cast<MarkStatus>(status);
+        // The status goes with its value: excused not entered, missing an entered 0.
+        if ((kind == MarkStatus::Excused && mark.m_bEntered) ||
+            (kind == MarkStatus::Missing && (!mark.m_bEntered || mark.m_fMark != 0.0f))) {
+            error = "a copied mark's status contradicts its value";
+            return false;
+        }
+        mark.m_note.set({kind, decodeStoredText(comment)});
+    }
+    if (!in.ok())
+        error = in.error();
+    return in.ok();
+}
 } // namespace
 
 std::string encodeAssignments(const CClass &cls, int term, int group, int first, int last)
@@ -25,12 +75,16 @@ std::string encodeAssignments(const CClass &cls, int term, int group, int first,
     const CGroupDefinition &groupDef = termDef->m_arrGroups[static_cast<size_t>(group)];
     for (int a = first; a <= last; ++a)
         writeAssignDefinitionRecord(out, groupDef.m_arrAssignments[static_cast<size_t>(a)]);
-    for (const CStudent &student : cls.m_arrStudents)
+    std::vector<std::pair<std::array<int, 2>, MarkNote>> notes;
+    for (int s = 0; s < cls.GetStudentCount(); ++s)
         for (int a = first; a <= last; ++a) {
-            const CAssignment *mark = student.GetAssignment(a, group, term);
+            const CAssignment *mark = cls.GetStudent(s).GetAssignment(a, group, term);
             out.writeInt(mark ? mark->m_bEntered : 0);
             out.writeFloat(mark ? mark->m_fMark : -1.0f);
+            if (mark && mark->HasNote())
+                notes.push_back({{s, a - first}, mark->m_note.get()});
         }
+    writeNotes(out, notes);
     return out.takeBytes();
 }
 
@@ -102,6 +156,12 @@ bool readClipboardBlock(std::string_view bytes, ClipboardBlock &out, std::string
                 mark.m_bEntered = in.readInt();
                 mark.m_fMark = in.readFloat();
             }
+        }
+        const std::string_view rest = bytes.substr(in.position());
+        if (in.ok() && annotations::startsBlock(rest)) {
+            in = ByteReader(rest.substr(annotations::tag.size()));
+            if (!readNotes(in, block, error))
+                return false;
         }
     } else if (in.ok()) {
         error = "unknown kind " + std::to_string(block.kind);

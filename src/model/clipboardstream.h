@@ -11,7 +11,9 @@ class CClass;
 
 // What the editor puts on the clipboard under its private format: assignments with every
 // student's marks for them, or the student list. The bytes are those of the gradebook file's
-// encoding, so copies move between two windows and two running programs alike.
+// encoding, so copies move between two windows and two running programs alike. The marks'
+// statuses and comments follow the marks under the notes block's tag, where a program that
+// does not know them stops reading.
 struct ClipboardBlock {
     enum Kind { Assignments = 0, Students = 1 };
     struct Student {

@@ -29,6 +29,23 @@ ExportField number(std::string value, std::optional<float> exact = std::nullopt)
     return field;
 }
 
+// A mark as the grid shows it ("EX" and "M" for the statuses), with its value and its notes.
+ExportField markField(const CStudent &student, const CClass &cls, int column, int group,
+                      bool numbersOnly, const LetterScale &scale)
+{
+    const auto level = static_cast<short>(group);
+    ExportField field =
+        number(student.GetShownCellText(column, cls, level, numbersOnly, false, scale),
+               student.GetCellValue(column, cls, level));
+    if (const CAssignment *mark = student.GetMarkInColumn(column, cls, level)) {
+        field.status = mark->GetStatus();
+        field.comment = mark->GetComment();
+        if (field.status == MarkStatus::Missing)
+            field.exact = 0.0;
+    }
+    return field;
+}
+
 std::string csvField(const ExportField &field)
 {
     std::string value = field.text;
@@ -91,7 +108,7 @@ std::vector<ExportRow> BuildTermExport(const CClass &cls, int term, bool numbers
             row.insert(row.end(), {text(""), text(categories[g]->m_strName),
                                    number(cell(3, group), value(3, group))});
             for (int a = 0; a < categories[g]->GetAssignmentCount(); ++a)
-                row.push_back(number(cell(a + 4, group), value(a + 4, group)));
+                row.push_back(markField(student, cls, a + 4, group, numbersOnly, scale));
         }
         rows.push_back(std::move(row));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "marknote.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +17,17 @@ struct ExportField {
     // A number field's value unrounded (a mark as entered, an average as the shortest decimal
     // that reads back as the computed value); empty where the text is no number.
     std::optional<double> exact = std::nullopt;
+    // A mark's status (its text is "EX" or "M" for Excused and Missing) and the teacher's
+    // comment on it; the workbook keeps them as the cell's comment.
+    MarkStatus status = MarkStatus::None;
+    std::string comment = {};
 };
 using ExportRow = std::vector<ExportField>;
 
 // A term as the export table: the title line, an empty line, the names, dates and weights
 // lines of the term's categories and assignments, and one line per student in the order of
-// the class list. Averages are letters unless `numbersOnly`; marks are points.
+// the class list. Averages are letters unless `numbersOnly`; marks are points, "EX" where the
+// student is excused and "M" where the mark is missing (it counts as 0).
 std::vector<ExportRow> BuildTermExport(const CClass &cls, int term, bool numbersOnly,
                                        const LetterScale &scale);
 

@@ -14,6 +14,18 @@ namespace
 constexpr int headerRows = 5; // title, empty line, names, dates, weights
 constexpr int identityColumns = 4;
 
+// The cell comment of a mark: its status in words, then the teacher's comment.
+std::string cellComment(const ExportField &field)
+{
+    std::string comment = field.status == MarkStatus::Excused   ? "Excused"
+                          : field.status == MarkStatus::Missing ? "Missing: counts as 0"
+                          : field.status == MarkStatus::Late    ? "Late"
+                                                                : "";
+    if (!field.comment.empty())
+        comment += (comment.empty() ? "" : "\n") + field.comment;
+    return comment;
+}
+
 bool parseNumber(const std::string &text, double &value)
 {
     const char *end = text.data() + text.size();
@@ -90,8 +102,12 @@ bool WriteExportXlsx(const std::vector<ExportRow> &rows, const std::string &path
             const auto column = static_cast<lxw_col_t>(c);
             const ExportField &field = rows[r][c];
             double value = 0;
-            if (field.text.empty() || (field.number && field.text == "*"))
-                continue; // missing marks stay empty, so that AVERAGE skips them
+            if (const std::string comment = cellComment(field); !comment.empty())
+                failure = xlsx->writeComment(sheet, row, column, comment.c_str());
+            // Marks not entered, and excused ones, stay empty, so that AVERAGE skips them.
+            if (failure != LXW_NO_ERROR || field.text.empty() ||
+                (field.number && (field.text == "*" || field.status == MarkStatus::Excused)))
+                continue;
             if (field.exact && r >= headerRows)
                 failure = xlsx->writeNumber(sheet, row, column, *field.exact, oneDecimal);
             else if (field.number && parseNumber(field.text, value))

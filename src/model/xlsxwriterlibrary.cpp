@@ -29,6 +29,8 @@ std::string resolveAll(void *handle, XlsxWriterLibrary &library)
         {"worksheet_write_number", resolve(handle, "worksheet_write_number", library.writeNumber)},
         {"worksheet_write_string", resolve(handle, "worksheet_write_string", library.writeString)},
         {"worksheet_freeze_panes", resolve(handle, "worksheet_freeze_panes", library.freezePanes)},
+        {"worksheet_write_comment",
+         resolve(handle, "worksheet_write_comment", library.writeComment)},
         {"lxw_strerror", resolve(handle, "lxw_strerror", library.errorText)},
     };
     for (const auto &function : functions)

@@ -18,6 +18,7 @@ struct XlsxWriterLibrary {
     decltype(&::worksheet_write_number) writeNumber = nullptr;
     decltype(&::worksheet_write_string) writeString = nullptr;
     decltype(&::worksheet_freeze_panes) freezePanes = nullptr;
+    decltype(&::worksheet_write_comment) writeComment = nullptr;
     decltype(&::lxw_strerror) errorText = nullptr;
 
     // The library, loaded on the first call and kept; none, with the reason in `error`, when

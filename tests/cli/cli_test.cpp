@@ -149,6 +149,36 @@ TEST_F(Cli, DumpUsesTheRecordMemberNames)
     EXPECT_EQ(keys(cls["m_arrAttendDates"][0]), (V{"m_nDay", "m_nMonth", "m_nYear"}));
 }
 
+TEST_F(Cli, DumpShowsStatusesCommentsAndReasons)
+{
+    std::string bytes, error;
+    Gradebook g;
+    ASSERT_EQ(run("new " + path("c.QL2") + " --terms 1").status, 0);
+    ASSERT_TRUE(readWholeFile(path("c.QL2"), bytes, error));
+    ASSERT_TRUE(readGradebook(bytes, FileFormat::Current, g, error));
+    g.cls.m_nCurrentTerm = 1;
+    g.cls.AddGroup();
+    g.cls.AddAssignment("0", "Quiz", 1);
+    g.cls.AddAssignment("0", "Essay", 1);
+    g.cls.AddAttendDate(CAttendMod(2, 9, 2026));
+    CStudent &ann = g.cls.AddStudent("S1", "Ann");
+    ann.GetAssignment(0, 1, 1)->SetText("ex");
+    ann.GetAssignment(1, 1, 1)->SetStatus(MarkStatus::Late);
+    ann.GetAssignment(1, 1, 1)->SetComment("resubmitted");
+    ann.m_arrAttendance[0].SetReason("dentist");
+    ASSERT_TRUE(saveFileSafely(path("c.QL2"), writeGradebook(g), false, error));
+
+    CliResult r = run("dump " + path("c.QL2"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto student = nlohmann::json::parse(r.out)["class"]["m_arrStudents"][0];
+    const auto &marks = student["m_arrTerms"][1]["m_arrGroups"][1]["m_arrAssignments"];
+    EXPECT_EQ(marks[0]["status"], "Excused");
+    EXPECT_FALSE(marks[0].contains("comment"));
+    EXPECT_EQ(marks[1]["status"], "Late");
+    EXPECT_EQ(marks[1]["comment"], "resubmitted");
+    EXPECT_EQ(student["m_arrAttendance"][0]["reason"], "dentist");
+}
+
 TEST_F(Cli, ConvertTurnsAnOlderFileIntoTheCurrentFormat)
 {
     // The older format is the current one without its version word, read as version 1:

@@ -72,3 +72,38 @@ TEST(ClipboardStream, DamagedBlocksAreErrorsBeforeAnyLargeAllocation)
         EXPECT_FALSE(readClipboardBlock(good.substr(0, cut), block, error)) << cut;
     }
 }
+
+TEST(ClipboardStream, CopiedMarksKeepTheirStatusesAndComments)
+{
+    Gradebook g = makeSampleGradebook(SampleShape{});
+    g.cls.GetStudent(0).GetAssignment(1, 1, 1)->SetStatus(MarkStatus::Excused);
+    g.cls.GetStudent(1).GetAssignment(2, 1, 1)->SetStatus(MarkStatus::Missing);
+    g.cls.GetStudent(2).GetAssignment(2, 1, 1)->SetStatus(MarkStatus::Late);
+    g.cls.GetStudent(2).GetAssignment(2, 1, 1)->SetComment("two days late");
+    g.cls.GetStudent(2).GetAssignment(0, 1, 1)->SetComment("not copied");
+    const std::string bytes = encodeAssignments(g.cls, 1, 1, 1, 2);
+    ClipboardBlock block;
+    std::string error;
+    ASSERT_TRUE(readClipboardBlock(bytes, block, error)) << error;
+    EXPECT_EQ(block.marks[0][0].GetStatus(), MarkStatus::Excused);
+    EXPECT_EQ(block.marks[1][1].GetStatus(), MarkStatus::Missing);
+    EXPECT_EQ(block.marks[2][1].GetStatus(), MarkStatus::Late);
+    EXPECT_EQ(block.marks[2][1].GetComment(), "two days late");
+    EXPECT_FALSE(block.marks[2][0].HasNote());
+
+    // A program that stops after the marks reads the same marks.
+    const std::string marksOnly = bytes.substr(0, bytes.find("QLAN"));
+    ASSERT_TRUE(readClipboardBlock(marksOnly, block, error)) << error;
+    EXPECT_FALSE(block.marks[0][0].HasNote());
+    EXPECT_EQ(block.marks[1][1].m_bEntered, 1);
+
+    // Notes that name no copied mark, or contradict their mark, are refused.
+    std::string outside = bytes;
+    const size_t firstNote = bytes.find("QLAN") + 8;
+    outside[firstNote] = 9; // student 9 of 3
+    EXPECT_FALSE(readClipboardBlock(outside, block, error));
+    std::string contradicting = bytes;
+    contradicting[firstNote + 8] = 2; // student 0's excused mark made missing
+    EXPECT_FALSE(readClipboardBlock(contradicting, block, error));
+    EXPECT_NE(error.find("contradicts"), std::string::npos) << error;
+}

@@ -114,8 +114,10 @@ nlohmann::json readWorkbook(const std::string &path)
         "cells = [[[c.value, type(c.value).__name__, bool(c.font.b)] for c in row]"
         " for row in ws.iter_rows()]\n"
         "formats = [[c.number_format for c in row] for row in ws.iter_rows()]\n"
+        "comments = [[c.comment.text if c.comment else None for c in row]"
+        " for row in ws.iter_rows()]\n"
         "print(json.dumps({'title': ws.title, 'freeze': ws.freeze_panes, 'cells': cells,"
-        " 'formats': formats}))\n";
+        " 'formats': formats, 'comments': comments}))\n";
     const std::string scriptPath = path + ".py";
     if (FILE *file = std::fopen(scriptPath.c_str(), "w")) {
         std::fputs(script.c_str(), file);
@@ -191,6 +193,39 @@ TEST_F(TermExport, TheWorkbookHoldsMarksAsEnteredAndAveragesUnroundedShownToOneD
     }
     // The header lines keep their own look.
     EXPECT_EQ(format(5, 9), "General");
+}
+
+TEST_F(TermExport, ExcusedAndMissingMarksAreExportedAsTheyCount)
+{
+    // Ann: Quiz excused, Essay 5 late with a comment; Bob: Quiz missing.
+    CStudent &ann = g.cls.GetStudent(0), &bob = g.cls.GetStudent(1);
+    ann.GetAssignment(0, 1, 1)->SetText("ex");
+    ann.GetAssignment(1, 1, 1)->SetStatus(MarkStatus::Late);
+    ann.GetAssignment(1, 1, 1)->SetComment("handed in on Monday");
+    bob.GetAssignment(0, 1, 1)->SetText("m");
+    EXPECT_NE(csv(1).find("S1,Ann,Ng,50.0,,Homework,50.0,EX,5.0,,Tests,*,*\r\n"), std::string::npos)
+        << csv(1);
+    EXPECT_NE(csv(1).find("S2,Bob,Li,0.0,,Homework,0.0,M,*,,Tests,*,*\r\n"), std::string::npos)
+        << csv(1);
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "quillane-export-status.xlsx").string();
+    std::string error;
+    ASSERT_TRUE(
+        WriteExportXlsx(BuildTermExport(g.cls, 1, true, LetterScale()), path, "Term 1", error))
+        << error;
+    const nlohmann::json book = readWorkbook(path);
+    std::filesystem::remove(path);
+    ASSERT_FALSE(book.is_discarded());
+    const auto cell = [&](int row, int column) { return book["cells"][row - 1][column - 1][0]; };
+    const auto comment = [&](int row, int column) { return book["comments"][row - 1][column - 1]; };
+    EXPECT_EQ(cell(6, 8), nullptr); // excused: empty, so AVERAGE skips it
+    EXPECT_EQ(comment(6, 8), "Excused");
+    EXPECT_EQ(cell(7, 8), 0); // missing: 0
+    EXPECT_EQ(comment(7, 8), "Missing: counts as 0");
+    EXPECT_EQ(cell(6, 9), 5);
+    EXPECT_EQ(comment(6, 9), "Late\nhanded in on Monday");
+    EXPECT_EQ(comment(8, 8), nullptr);
 }
 
 TEST_F(TermExport, AWorkbookThatCannotBeWrittenLeavesNothingAndSaysWhy)
