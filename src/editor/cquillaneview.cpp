@@ -10,6 +10,7 @@
 #include "gradegridmodel.h"
 #include "guidepanel.h"
 #include "levellists.h"
+#include "marknotecommands.h"
 #include "quillanesettings.h"
 #include "structurecommands.h"
 #include "userinteraction.h"
@@ -20,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,6 +35,7 @@ CQuillaneView::CQuillaneView(CQuillaneDoc *doc, QuillaneSettings &settings, QWid
     buildForm();
     m_structure = std::make_unique<StructureCommands>(*this);
     m_bulk = std::make_unique<BulkCommands>(*this);
+    m_notes = std::make_unique<MarkNoteCommands>(*this);
     connect(doc, &CQuillaneDoc::contentsReplaced, this, &CQuillaneView::OnInitialUpdate);
     connect(doc, &CQuillaneDoc::settleRequested, this, &CQuillaneView::CommitPendingEdit);
     connect(doc, &CQuillaneDoc::changed, this, [this] {
@@ -116,6 +119,11 @@ void CQuillaneView::connectGrid()
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CQuillaneView::commandStateChanged);
     connect(m_grid, &GradeGrid::deleteRowRequested, this, &CQuillaneView::deleteStudentRow);
+    connect(m_grid, &GradeGrid::cellMenuRequested, this,
+            [this](const QModelIndex &index, const QPoint &global) {
+                if (std::unique_ptr<QMenu> menu = m_notes->menuFor(index, this))
+                    menu->exec(global);
+            });
     connect(m_model, &GradeGridModel::typedRowDropped, this, [this] {
         QMetaObject::invokeMethod(
             this, [] { UserInteraction::current().tell(EditorTexts::typedRowDropped()); },

@@ -15,6 +15,7 @@ class GradeGrid;
 class GradeGridModel;
 class GuidePanel;
 class LevelLists;
+class MarkNoteCommands;
 class QLabel;
 class QListWidget;
 class CRegionButton;
@@ -52,6 +53,7 @@ public:
     GradeGridModel *gridModel() const { return m_model; }
     LevelLists *levelLists() const { return m_lists; }
     StructureCommands &structure() const { return *m_structure; }
+    MarkNoteCommands &markNotes() const { return *m_notes; }
     QListWidget *termsList() const;
     QListWidget *categoryList() const;
     QListWidget *assignmentsList() const;
@@ -163,6 +165,7 @@ private:
     AutoSaver *m_autoSaver;
     std::unique_ptr<StructureCommands> m_structure;
     std::unique_ptr<BulkCommands> m_bulk;
+    std::unique_ptr<MarkNoteCommands> m_notes;
 
     bool m_initialised = false;
     int m_focusList = Grid;

@@ -1,8 +1,10 @@
 #include "gradegrid.h"
 
 #include "gradegridmodel.h"
+#include "markcelldelegate.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +18,7 @@ GradeGrid::GradeGrid(QWidget *parent) : QTableView(parent)
                     QAbstractItemView::EditKeyPressed);
     setAlternatingRowColors(true);
     setWordWrap(false);
+    setItemDelegate(new MarkCellDelegate(this));
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -72,6 +75,20 @@ void GradeGrid::restoreCurrentCell()
     const int column = std::min(m_kept.column, grid->columnCount() - 1);
     setCurrentIndex(grid->index(row, column));
     m_kept = {};
+}
+
+void GradeGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    // From the keyboard (the Menu key, Shift+F10) the menu is the current cell's.
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex index = keyboard ? currentIndex() : indexAt(event->pos());
+    if (!index.isValid())
+        return;
+    if (!keyboard)
+        setCurrentIndex(index);
+    const QPoint at =
+        keyboard ? viewport()->mapToGlobal(visualRect(index).center()) : event->globalPos();
+    emit cellMenuRequested(index, at);
 }
 
 GradeGridModel *GradeGrid::gridModel() const

@@ -33,10 +33,13 @@ signals:
     void cellChanged(const QModelIndex &current, const QModelIndex &previous);
     // The Delete key with whole rows selected.
     void deleteRowRequested();
+    // A right click on a cell, or the Menu key on the current one: the menu goes at `global`.
+    void cellMenuRequested(const QModelIndex &index, const QPoint &global);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 

@@ -63,7 +63,7 @@ QString GradeGridModel::cellText(int row, int column) const
     const CClass &cls = *m_doc->classRecord();
     const unsigned student = m_doc->viewState().order()[static_cast<size_t>(row)];
     const LetterScale scale = m_settings.letterScale();
-    return QString::fromStdString(cls.m_arrStudents[student].GetCellText(
+    return QString::fromStdString(cls.m_arrStudents[student].GetShownCellText(
         column, cls, static_cast<short>(m_doc->currentGroup()), m_doc->viewState().percent(), false,
         scale));
 }
@@ -85,30 +85,8 @@ QVariant GradeGridModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::TextAlignmentRole)
         return column >= 3 ? int(Qt::AlignCenter) : int(Qt::AlignVCenter | Qt::AlignLeft);
-    // A mark above the maximum (extra credit) is kept, and stands out: tinted, and said in
-    // words in its tool tip.
-    if ((role == Qt::BackgroundRole || role == Qt::ToolTipRole) && column >= 4 && level() == 2 &&
-        row < studentCount() && !showsPending(row)) {
-        const CClass &cls = *m_doc->classRecord();
-        const CGroupDefinition *group = cls.GetGroupDefinition(m_doc->currentGroup());
-        const CAssignDefinition *definition = group ? group->GetAssignment(column - 4) : nullptr;
-        const CAssignment *mark =
-            cls.GetStudent(studentAt(row))
-                .GetAssignment(column - 4, m_doc->currentGroup(), m_doc->currentTerm());
-        const float points = definition && mark ? mark->GetMark(*definition) : -1.0f;
-        if (definition && definition->HasMaximum() && points > definition->m_fMaxPoints) {
-            if (role == Qt::ToolTipRole)
-                return tr("%1 is above the maximum of %2 points (extra credit).")
-                    .arg(QString::number(double(points), 'f', 1),
-                         QString::number(double(definition->m_fMaxPoints), 'f', 1));
-            const QPalette palette = QGuiApplication::palette();
-            const QColor base = palette.color(QPalette::Base);
-            const QColor warm(0xf0, 0xa0, 0x30);
-            return QBrush(QColor::fromRgbF(base.redF() * 0.75f + warm.redF() * 0.25f,
-                                           base.greenF() * 0.75f + warm.greenF() * 0.25f,
-                                           base.blueF() * 0.75f + warm.blueF() * 0.25f));
-        }
-    }
+    if (markAt(row, column))
+        return markCellData(row, column, role);
     if (role == Qt::BackgroundRole && column == 3) {
         // The averages stand apart from the marks: the base colour tinted a little towards the
         // highlight, light or dark as the desktop is, so the text keeps reading.
@@ -120,6 +98,72 @@ QVariant GradeGridModel::data(const QModelIndex &index, int role) const
                                        base.blueF() * 0.9f + tint.blueF() * 0.1f));
     }
     return {};
+}
+
+const CAssignment *GradeGridModel::markAt(int row, int column) const
+{
+    if (column < 4 || level() != 2 || row < 0 || row >= studentCount() || showsPending(row))
+        return nullptr;
+    return m_doc->classRecord()
+        ->GetStudent(studentAt(row))
+        .GetAssignment(column - 4, m_doc->currentGroup(), m_doc->currentTerm());
+}
+
+namespace
+{
+// The base colour tinted a quarter of the way towards `tint`, light or dark as the desktop is.
+QBrush tinted(const QColor &tint)
+{
+    const QColor base = QGuiApplication::palette().color(QPalette::Base);
+    return QBrush(QColor::fromRgbF(base.redF() * 0.75f + tint.redF() * 0.25f,
+                                   base.greenF() * 0.75f + tint.greenF() * 0.25f,
+                                   base.blueF() * 0.75f + tint.blueF() * 0.25f));
+}
+} // namespace
+
+QVariant GradeGridModel::markCellData(int row, int column, int role) const
+{
+    const CAssignment &mark = *markAt(row, column);
+    if (role == MarkStatusRole)
+        return int(mark.GetStatus());
+    if (role == HasCommentRole)
+        return !mark.GetComment().empty();
+    if (role != Qt::BackgroundRole && role != Qt::ToolTipRole)
+        return {};
+    // A mark above the maximum (extra credit) is kept, and stands out: tinted, and said in
+    // words in its tool tip. A missing mark is tinted too; its "M" says it without colour.
+    const CClass &cls = *m_doc->classRecord();
+    const CGroupDefinition *group = cls.GetGroupDefinition(m_doc->currentGroup());
+    const CAssignDefinition *definition = group ? group->GetAssignment(column - 4) : nullptr;
+    const float points = definition ? mark.GetMark(*definition) : -1.0f;
+    const bool extraCredit =
+        definition && definition->HasMaximum() && points > definition->m_fMaxPoints;
+    if (role == Qt::BackgroundRole) {
+        if (mark.GetStatus() == MarkStatus::Missing)
+            return tinted(QColor(0xe0, 0x40, 0x40));
+        return extraCredit ? tinted(QColor(0xf0, 0xa0, 0x30)) : QVariant();
+    }
+    QStringList lines;
+    if (extraCredit)
+        lines.append(tr("%1 is above the maximum of %2 points (extra credit).")
+                         .arg(QString::number(double(points), 'f', 1),
+                              QString::number(double(definition->m_fMaxPoints), 'f', 1)));
+    switch (mark.GetStatus()) {
+    case MarkStatus::Excused:
+        lines.append(tr("Excused: this mark counts nowhere."));
+        break;
+    case MarkStatus::Missing:
+        lines.append(tr("Missing: counts as 0 until a mark is typed."));
+        break;
+    case MarkStatus::Late:
+        lines.append(tr("Handed in late."));
+        break;
+    default:
+        break;
+    }
+    if (!mark.GetComment().empty())
+        lines.append(tr("Comment: %1").arg(QString::fromStdString(mark.GetComment())));
+    return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
 }
 
 QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, int role) const

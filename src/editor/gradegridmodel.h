@@ -22,6 +22,10 @@ class GradeGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    // What a mark cell says beyond its text: its MarkStatus as an int, and whether it has a
+    // comment. The grid draws the late flag and the comment's corner from them.
+    enum NoteRole { MarkStatusRole = Qt::UserRole + 1, HasCommentRole };
+
     GradeGridModel(CQuillaneDoc *doc, QuillaneSettings &settings, QObject *parent = nullptr);
     ~GradeGridModel() override;
 
@@ -54,6 +58,9 @@ public:
     int commitRow();
     void discardPendingEdit();
 
+    // The stored mark a cell shows, or none: only marks of a category's level, in rows of
+    // students that hold no typed values.
+    const CAssignment *markAt(int row, int column) const;
     // The student shown in `row`, or -1 for the new-student line and rows past the end.
     int studentAt(int row) const;
     // The row that shows `student`, or -1.
@@ -89,6 +96,7 @@ private:
     };
 
     QString cellText(int row, int column) const;
+    QVariant markCellData(int row, int column, int role) const;
     // Whether `row` shows the typed values: their student's row at their level.
     bool showsPending(int row) const;
     CStudent::Key keyOfRow(int row) const;

@@ -1,0 +1,44 @@
+#include "markcelldelegate.h"
+
+#include "gradegridmodel.h"
+#include "marknote.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+void MarkCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const QVariant status = index.data(GradeGridModel::MarkStatusRole);
+    if (!status.isValid())
+        return;
+    const bool late = status.toInt() == int(MarkStatus::Late);
+    const bool comment = index.data(GradeGridModel::HasCommentRole).toBool();
+    if (!late && !comment)
+        return;
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor ink = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const QRect cell = option.rect.adjusted(1, 1, -1, -1);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (comment) {
+        const qreal side = std::max(5, cell.height() / 3);
+        QPainterPath corner;
+        corner.moveTo(cell.right() - side, cell.top());
+        corner.lineTo(cell.right(), cell.top());
+        corner.lineTo(cell.right(), cell.top() + side);
+        corner.closeSubpath();
+        painter->fillPath(corner, ink);
+    }
+    if (late) {
+        QFont small = option.font;
+        small.setPointSizeF(std::max(6.0, option.font.pointSizeF() * 0.7));
+        small.setBold(true);
+        painter->setFont(small);
+        painter->setPen(ink);
+        painter->drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                          tr("L", "the flag of a mark handed in late"));
+    }
+    painter->restore();
+}

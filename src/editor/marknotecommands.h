@@ -1,0 +1,37 @@
+#pragma once
+
+#include "marknote.h"
+
+#include <QString>
+
+#include <memory>
+
+class CQuillaneDoc;
+class CQuillaneView;
+class QMenu;
+class QModelIndex;
+class QWidget;
+
+// What a teacher says about a mark beyond its value, from the mark cell's menu: Excused,
+// Missing, Late or no status, and a comment. Each change is one step of the undo history.
+class MarkNoteCommands
+{
+public:
+    explicit MarkNoteCommands(CQuillaneView &view);
+
+    // The menu of the mark shown at `index`; none for a cell that shows no stored mark (a
+    // name, an average, an overview's column, the new-student line).
+    std::unique_ptr<QMenu> menuFor(const QModelIndex &index, QWidget *parent);
+    // The mark of `student` (class position) in the current category's `column`.
+    void setStatus(int student, int column, MarkStatus status);
+    void editComment(int student, int column);
+
+private:
+    // Stores a row's typed values first, as leaving the row would.
+    void storeTypedRow();
+    // Names the mark in the comment dialog: "Quiz 3 for Ann Ng".
+    QString markName(int student, int column) const;
+
+    CQuillaneView &m_view;
+    CQuillaneDoc &m_doc;
+};
