@@ -441,8 +441,7 @@ void TfrmMain::TheresAnUpdate()
         m_versionText,
         server.value(QStringLiteral("Options"), QStringLiteral("Current_Version"),
                      QStringLiteral("0")),
-        server.value(QStringLiteral("Options"), QStringLiteral("Whats_New"),
-                     QStringLiteral("Nothing"))));
+        server.value(QStringLiteral("Options"), QStringLiteral("Whats_New"), tr("Nothing"))));
     Appname->setText(m_programName);
 }
 
