@@ -1956,12 +1956,15 @@ The file on disk has not been changed.</source>
         <source>You must paste into the same database it was copied from. Paste has failed %1,%2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>%1 of the %2 students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
+        <source>%1 of the %n students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
 
 Paste anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2534,17 +2537,20 @@ Would you like to open it now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>1 report was sent.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 reports were sent.</source>
-        <translation type="unfinished"></translation>
+        <source>%n reports were sent.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>
 
 Not sent:
@@ -2606,15 +2612,18 @@ Not sent:
 Yes skips the student; No adds the student again.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>%1 students of the file are in the class already (%2). Skip them?
+        <source>%n students of the file are in the class already (%1). Skip them?
 
 Yes skips them; No adds them again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Students already in the class were not added again: %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -183,12 +183,12 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location line="+1"/>
         <location line="+231"/>
-        <location line="+92"/>
+        <location line="+91"/>
         <source>&amp;Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-301"/>
+        <location line="-300"/>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -282,6 +282,11 @@ Port:</source>
     <message>
         <location line="+11"/>
         <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Nothing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
