@@ -358,7 +358,7 @@ bool TfrmMain::FormCreate()
     if (m_versionText == QStringLiteral("0.0") || !version) {
         prompts.warn(this, version
                                ? tr("Invalid Program Version.") + vender()
-                               : tr("Invalid Program Version \"%1\".").arg(m_versionText) + vender);
+                               : tr("Invalid Program Version \"%1\".").arg(m_versionText) + vender());
         ok = false;
     }
     if (version)
