@@ -356,9 +356,9 @@ bool TfrmMain::FormCreate()
     }
     const auto version = Version::parse(m_versionText);
     if (m_versionText == QStringLiteral("0.0") || !version) {
-        prompts.warn(this, version
-                               ? tr("Invalid Program Version.") + vender()
-                               : tr("Invalid Program Version \"%1\".").arg(m_versionText) + vender());
+        prompts.warn(this,
+                     version ? tr("Invalid Program Version.") + vender()
+                             : tr("Invalid Program Version \"%1\".").arg(m_versionText) + vender());
         ok = false;
     }
     if (version)
