@@ -214,7 +214,9 @@ protected:
             {"letter scale",
              [this] { return std::make_unique<CScaleDlg>(settings.letterScale()); }},
             {"group setup",
-             [] { return std::make_unique<CGroupSetupDlg>(QString(), 100, QString()); }},
+             [statistics] {
+                 return std::make_unique<CGroupSetupDlg>(QString(), 100, QString(), statistics);
+             }},
             {"class properties",
              [statistics] {
                  return std::make_unique<CClassPropertiesDlg>(CClassPropertiesDlg::Values{},
