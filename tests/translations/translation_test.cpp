@@ -336,6 +336,18 @@ TEST_F(Translation, TheOptionsDialogOffersTheLanguagesAndKeepsTheChoice)
     EXPECT_EQ(Translations::chosenIn(settings.fileName()), QStringLiteral("es"));
 }
 
+// The German check below reads every window: each can be made and shows its texts.
+TEST_F(Translation, EveryWindowOfTheGermanCheckShowsItsTexts)
+{
+    for (const Window &window : windows()) {
+        std::unique_ptr<QWidget> widget = window.make();
+        EXPECT_FALSE(visibleTexts(*widget).empty()) << window.name;
+    }
+    std::unique_ptr<QWidget> frame = windows().front().make();
+    const std::set<QString> texts = visibleTexts(*frame);
+    EXPECT_TRUE(texts.count(QStringLiteral("File"))) << "the menus are read without their &";
+}
+
 // Fails on every text that shows in English in German. Skipped while the German translation
 // has unfinished messages: the translators make it pass.
 TEST_F(Translation, EveryWindowAndDialogIsGermanInGerman)
