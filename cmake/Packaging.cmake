@@ -26,6 +26,8 @@ from scripts, and renovane installs signed updates.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libxlsxwriter is loaded when a workbook is written, so the linker does not see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils, libxlsxwriter4")
+# Qt's own texts (its standard buttons and dialogs) in the teacher's language: qtbase_<lang>.qm.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # Folders owned by other packages keep their usual modes.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -10,7 +10,10 @@
 
 namespace
 {
-const QString gradebookFilter = QStringLiteral("Gradebook (*.QL2)");
+QString gradebookFilter()
+{
+    return CQuillaneDoc::tr("Gradebook (*.QL2)");
+}
 
 // Save As writes the current format, which a name ending in QLB would not be read back as:
 // such a name gets the .QL2 extension instead, and so does a name with none.
@@ -39,9 +42,9 @@ CQuillaneDoc::~CQuillaneDoc() = default;
 
 QString CQuillaneDoc::olderFormatMessage()
 {
-    return QStringLiteral("You are using an older file format. Your file will be updated on your "
-                          "next save.\nPlease note: The new file format is not compatible with "
-                          "older versions of Quillane.");
+    return tr("You are using an older file format. Your file will be updated on your "
+              "next save.\nPlease note: The new file format is not compatible with "
+              "older versions of Quillane.");
 }
 
 void CQuillaneDoc::newBlank()
@@ -84,7 +87,7 @@ bool CQuillaneDoc::OnOpenDocument(const QString &path, const Unlock &unlock)
     if (format == FileFormat::Older)
         ui.tell(olderFormatMessage());
     if (!gradebook.password.empty() && !(unlock && unlock(gradebook.password))) {
-        ui.tell(QStringLiteral("Access Denied"));
+        ui.tell(tr("Access Denied"));
         return false;
     }
     const short version = gradebook.version;
@@ -146,8 +149,8 @@ bool CQuillaneDoc::save()
 bool CQuillaneDoc::saveAs()
 {
     emit settleRequested();
-    QString chosen = UserInteraction::current().chooseSaveFile(
-        QStringLiteral("Save As"), gradebookFilter, m_title, QStringLiteral("QL2"));
+    QString chosen = UserInteraction::current().chooseSaveFile(tr("Save As"), gradebookFilter(),
+                                                               m_title, QStringLiteral("QL2"));
     if (chosen.isEmpty())
         return false;
     chosen = currentFormatName(chosen);

@@ -13,11 +13,6 @@
 
 namespace
 {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Help", text);
-}
-
 QString manualPath()
 {
     return InstallPaths::dataPath(QStringLiteral("help/index.html"));
@@ -41,7 +36,7 @@ void showInOwnWindow(const QString &page)
     if (!browser) {
         browser = new QTextBrowser; // a window of its own; it deletes itself when closed
         browser->setAttribute(Qt::WA_DeleteOnClose);
-        browser->setWindowTitle(tr("Quillane Help"));
+        browser->setWindowTitle(QCoreApplication::translate("Help", "Quillane Help"));
         browser->setOpenLinks(false);
         browser->resize(760, 600);
         QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl &link) {
@@ -50,12 +45,15 @@ void showInOwnWindow(const QString &page)
             if (!target.isLocalFile()) {
                 if (!urlOpener()(target)) // an address on the web
                     UserInteraction::current().tell(
-                        tr("No program on this desktop opens web addresses, so \"%1\" could "
-                           "not be opened.")
+                        QCoreApplication::translate(
+                            "Help",
+                            "No program on this desktop opens web addresses, so \"%1\" could "
+                            "not be opened.")
                             .arg(target.toString()));
             } else if (!QFileInfo::exists(target.toLocalFile())) {
                 UserInteraction::current().tell(
-                    tr("The help page \"%1\" is missing.").arg(target.toLocalFile()));
+                    QCoreApplication::translate("Help", "The help page \"%1\" is missing.")
+                        .arg(target.toLocalFile()));
             } else {
                 b->setSource(target);
             }
@@ -82,9 +80,11 @@ void openHelp()
 {
     const QString path = manualPath();
     if (path.isEmpty()) {
-        UserInteraction::current().tell(tr("The Quillane manual is missing: \"%1\" does not exist.")
-                                            .arg(InstallPaths::dataFolders().constFirst() +
-                                                 QStringLiteral("/help/index.html")));
+        UserInteraction::current().tell(
+            QCoreApplication::translate("Help",
+                                        "The Quillane manual is missing: \"%1\" does not exist.")
+                .arg(InstallPaths::dataFolders().constFirst() +
+                     QStringLiteral("/help/index.html")));
         return;
     }
     if (!urlOpener()(QUrl::fromLocalFile(path)))

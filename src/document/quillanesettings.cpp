@@ -207,6 +207,16 @@ QString QuillaneSettings::updatePage() const
         .toString();
 }
 
+QString QuillaneSettings::language() const
+{
+    return value("Display", "Language", QString()).toString();
+}
+
+void QuillaneSettings::setLanguage(const QString &code)
+{
+    setValue("Display", "Language", code);
+}
+
 int QuillaneSettings::exportFormat() const
 {
     return value("Export", "Format", 0).toInt();

@@ -64,6 +64,12 @@ public:
     LetterScale letterScale() const;
     void setLetterScale(const LetterScale &scale);
 
+    // "Display/Language": the language of the menus and dialogs, a code of
+    // Translations::languages ("de"), or empty for the desktop's. It takes effect at the next
+    // start (Renovane reads it too).
+    QString language() const;
+    void setLanguage(const QString &code);
+
     // The four most recently used gradebooks, newest first.
     QStringList recentFiles() const;
     void addRecentFile(const QString &path);

@@ -4,6 +4,7 @@
 
 #include "help.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -27,13 +28,16 @@ class CWizIntro : public QWizardPage
 public:
     CWizIntro()
     {
-        setTitle(QStringLiteral("Introduction"));
+        setTitle(QCoreApplication::translate("CFileWizard", "Introduction"));
         auto *layout = new QVBoxLayout(this);
-        layout->addWidget(wrappedLabel(QStringLiteral("This wizard will guide you through the "
-                                                      "steps to easily create a new gradebook."),
-                                       this));
         layout->addWidget(wrappedLabel(
-            QStringLiteral("Please sit back and answer all the questions required."), this));
+            QCoreApplication::translate("CFileWizard", "This wizard will guide you through the "
+                                                       "steps to easily create a new gradebook."),
+            this));
+        layout->addWidget(wrappedLabel(
+            QCoreApplication::translate("CFileWizard",
+                                        "Please sit back and answer all the questions required."),
+            this));
         layout->addStretch();
     }
 };
@@ -44,23 +48,33 @@ class CWizGeneral : public QWizardPage
 public:
     explicit CWizGeneral(CFileWizard *wizard)
     {
-        setTitle(QStringLiteral("Course Information"));
-        auto *general = new QGroupBox(QStringLiteral("General"), this);
+        setTitle(QCoreApplication::translate("CFileWizard", "Course Information"));
+        auto *general = new QGroupBox(QCoreApplication::translate("CFileWizard", "General"), this);
         auto *generalForm = new QFormLayout(general);
         wizard->teacherEdit = new QLineEdit(general);
         wizard->courseEdit = new QLineEdit(general);
         wizard->creditsEdit = new QLineEdit(QStringLiteral("5"), general);
-        generalForm->addRow(QStringLiteral("Please enter your name:"), wizard->teacherEdit);
-        generalForm->addRow(QStringLiteral("Please enter the course name:"), wizard->courseEdit);
-        generalForm->addRow(QStringLiteral("Please enter the credit value:"), wizard->creditsEdit);
+        generalForm->addRow(QCoreApplication::translate("CFileWizard", "Please enter your name:"),
+                            wizard->teacherEdit);
+        generalForm->addRow(
+            QCoreApplication::translate("CFileWizard", "Please enter the course name:"),
+            wizard->courseEdit);
+        generalForm->addRow(
+            QCoreApplication::translate("CFileWizard", "Please enter the credit value:"),
+            wizard->creditsEdit);
 
-        auto *specifics = new QGroupBox(QStringLiteral("Specifics"), this);
+        auto *specifics =
+            new QGroupBox(QCoreApplication::translate("CFileWizard", "Specifics"), this);
         auto *specificsForm = new QFormLayout(specifics);
         wizard->termsEdit = new QLineEdit(QStringLiteral("2"), specifics);
-        wizard->termWordEdit = new QLineEdit(QStringLiteral("Term"), specifics);
-        specificsForm->addRow(QStringLiteral("Amount of terms in this course:"), wizard->termsEdit);
-        specificsForm->addRow(QStringLiteral("What do you wish to call the terms:"),
-                              wizard->termWordEdit);
+        wizard->termWordEdit =
+            new QLineEdit(QCoreApplication::translate("CFileWizard", "Term"), specifics);
+        specificsForm->addRow(
+            QCoreApplication::translate("CFileWizard", "Amount of terms in this course:"),
+            wizard->termsEdit);
+        specificsForm->addRow(
+            QCoreApplication::translate("CFileWizard", "What do you wish to call the terms:"),
+            wizard->termWordEdit);
 
         m_numbers[0] = wizard->creditsEdit;
         m_numbers[1] = wizard->termsEdit;
@@ -84,8 +98,9 @@ public:
             if (!ok || (edit == m_numbers[1] && (value < 0 || value > 1000))) {
                 m_error->setText(
                     edit == m_numbers[1]
-                        ? QStringLiteral("Please enter a number of terms from 0 to 1000.")
-                        : QStringLiteral("Please enter an integer."));
+                        ? QCoreApplication::translate(
+                              "CFileWizard", "Please enter a number of terms from 0 to 1000.")
+                        : QCoreApplication::translate("CFileWizard", "Please enter an integer."));
                 edit->setFocus();
                 edit->selectAll();
                 return false;
@@ -105,15 +120,17 @@ class CWizFinish : public QWizardPage
 public:
     CWizFinish()
     {
-        setTitle(QStringLiteral("Finish"));
+        setTitle(QCoreApplication::translate("CFileWizard", "Finish"));
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(wrappedLabel(
-            QStringLiteral("I have all the information needed to create your new gradebook!"),
+            QCoreApplication::translate(
+                "CFileWizard", "I have all the information needed to create your new gradebook!"),
             this));
         layout->addWidget(wrappedLabel(
-            QStringLiteral("Please use the manual (Help > Help Topics, or F1) to learn this "
-                           "program; the panel beside the grid says what each part is for.  "
-                           "Please enjoy this program."),
+            QCoreApplication::translate(
+                "CFileWizard", "Please use the manual (Help > Help Topics, or F1) to learn this "
+                               "program; the panel beside the grid says what each part is for.  "
+                               "Please enjoy this program."),
             this));
         layout->addStretch();
     }
@@ -123,7 +140,7 @@ public:
 
 CFileWizard::CFileWizard(QWidget *parent) : QWizard(parent)
 {
-    setWindowTitle(QStringLiteral("New Gradebook"));
+    setWindowTitle(QCoreApplication::translate("CFileWizard", "New Gradebook"));
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::HaveHelpButton);
     connect(this, &QWizard::helpRequested, this, [] { openHelp(); });

@@ -26,7 +26,7 @@ CNewGradebookDlg::CNewGradebookDlg(QWidget *parent) : QDialog(parent)
         m_buttons[entry.choice - 1] = button;
     }
 
-    auto *group = new QGroupBox(QStringLiteral("Create a new gradebook using:"), this);
+    auto *group = new QGroupBox(tr("Create a new gradebook using:"), this);
     auto *groupLayout = new QVBoxLayout(group);
     for (int i = 0; i < 3; ++i)
         groupLayout->addWidget(m_buttons[i]);

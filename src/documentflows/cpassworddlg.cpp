@@ -41,13 +41,13 @@ CPasswordDlg::CPasswordDlg(Mode mode, const QString &stored, QWidget *parent)
 
 QString CPasswordDlg::enterPrompt()
 {
-    return QStringLiteral("This gradebook is password protected.  Please enter your password "
-                          "to continue.");
+    return tr("This gradebook is password protected.  Please enter your password "
+              "to continue.");
 }
 
 QString CPasswordDlg::confirmPrompt()
 {
-    return QStringLiteral("Please confirm your password by reentering it here.");
+    return tr("Please confirm your password by reentering it here.");
 }
 
 QString CPasswordDlg::prompt() const
@@ -63,11 +63,11 @@ void CPasswordDlg::accept()
         if (verifyPassword(m_stored, typed.toStdString()))
             QDialog::accept();
         else
-            ui.tell(QStringLiteral("Invalid password."));
+            ui.tell(tr("Invalid password."));
         return;
     }
     if (!m_confirming) {
-        if (!ui.ask(QStringLiteral("Are you sure you would like to create a new password?")))
+        if (!ui.ask(tr("Are you sure you would like to create a new password?")))
             return;
         m_firstEntry = typed;
         m_edit->clear();
@@ -78,8 +78,8 @@ void CPasswordDlg::accept()
     if (typed == m_firstEntry) {
         const std::optional<std::string> hash = hashPassword(typed.toStdString());
         if (!hash) {
-            ui.tell(QStringLiteral("There is not enough memory to protect the gradebook with "
-                                   "a password. Close other programs and try again."));
+            ui.tell(tr("There is not enough memory to protect the gradebook with "
+                       "a password. Close other programs and try again."));
             return;
         }
         m_result = *hash;
@@ -88,7 +88,7 @@ void CPasswordDlg::accept()
     }
     m_edit->setText(m_firstEntry);
     backToFirstStage();
-    ui.tell(QStringLiteral("The passwords you typed did not match."));
+    ui.tell(tr("The passwords you typed did not match."));
 }
 
 void CPasswordDlg::reject()

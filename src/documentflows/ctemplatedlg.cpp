@@ -14,7 +14,7 @@
 CTemplateDlg::CTemplateDlg(const QStringList &folders, QWidget *parent)
     : QDialog(parent), m_folders(folders), m_combo(new QComboBox(this))
 {
-    setWindowTitle(QStringLiteral("New Gradebook using a Template"));
+    setWindowTitle(tr("New Gradebook using a Template"));
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
 

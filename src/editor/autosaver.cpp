@@ -23,9 +23,11 @@ void AutoSaver::start(bool askWhenUnset)
     std::optional<int> minutes = m_settings.autoSaveMinutes();
     if (!minutes && askWhenUnset) {
         COptionsDlg dialog(0, m_parent);
-        minutes = UserInteraction::current().runDialog(dialog) == QDialog::Accepted
-                      ? dialog.minutes()
-                      : 0;
+        dialog.setLanguage(m_settings.language());
+        const bool accepted = UserInteraction::current().runDialog(dialog) == QDialog::Accepted;
+        minutes = accepted ? dialog.minutes() : 0;
+        if (accepted)
+            m_settings.setLanguage(dialog.language());
         m_settings.setAutoSaveMinutes(*minutes);
         m_settings.sync();
     }

@@ -4,7 +4,9 @@
 
 #include "editortexts.h"
 #include "fieldcheck.h"
+#include "translations.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,21 +14,33 @@
 #include <QVBoxLayout>
 
 COptionsDlg::COptionsDlg(int minutes, QWidget *parent)
-    : QDialog(parent), m_edit(new QLineEdit(QString::number(minutes), this))
+    : QDialog(parent), m_edit(new QLineEdit(QString::number(minutes), this)),
+      m_language(new QComboBox(this))
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Auto-Save Document"), this));
+    row->addWidget(new QLabel(tr("Auto-Save Document"), this));
     row->addWidget(m_edit);
-    row->addWidget(new QLabel(QStringLiteral("mins"), this));
-    auto *note = new QLabel(QStringLiteral("Note:  Setting auto-save to 0 will disable it."), this);
+    row->addWidget(new QLabel(tr("mins"), this));
+    auto *note = new QLabel(tr("Note:  Setting auto-save to 0 will disable it."), this);
+    m_language->setObjectName(QStringLiteral("languageBox"));
+    for (const Translations::Language &language : Translations::languages)
+        m_language->addItem(*language.name ? QString::fromUtf8(language.name) : tr("System"),
+                            QString::fromLatin1(language.code));
+    auto *languageRow = new QHBoxLayout;
+    languageRow->addWidget(new QLabel(tr("Language"), this));
+    languageRow->addWidget(m_language, 1);
+    auto *languageNote = new QLabel(tr("The language changes when Quillane starts again."), this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new CLineLabel(QStringLiteral("Saving"), this));
+    layout->addWidget(new CLineLabel(tr("Saving"), this));
     layout->addLayout(row);
     layout->addWidget(note);
+    layout->addWidget(new CLineLabel(tr("Language"), this));
+    layout->addLayout(languageRow);
+    layout->addWidget(languageNote);
     layout->addWidget(buttons);
     m_edit->setFocus();
     m_edit->selectAll();
@@ -35,6 +49,17 @@ COptionsDlg::COptionsDlg(int minutes, QWidget *parent)
 int COptionsDlg::minutes() const
 {
     return m_edit->text().trimmed().toInt();
+}
+
+QString COptionsDlg::language() const
+{
+    return m_language->currentData().toString();
+}
+
+void COptionsDlg::setLanguage(const QString &code)
+{
+    const int index = m_language->findData(code);
+    m_language->setCurrentIndex(index >= 0 ? index : 0);
 }
 
 void COptionsDlg::accept()

@@ -14,8 +14,8 @@
 
 CScaleDlg::CScaleDlg(const LetterScale &scale, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Change ABCDF Scale"));
-    auto *box = new QGroupBox(QStringLiteral("Please edit the scale in the boxes provided."), this);
+    setWindowTitle(tr("Change ABCDF Scale"));
+    auto *box = new QGroupBox(tr("Please edit the scale in the boxes provided."), this);
     auto *grid = new QGridLayout(box);
     for (int i = 0; i < LetterScale::size; ++i) {
         m_edits[i] =

@@ -48,9 +48,9 @@ DetailsPanel::DetailsPanel(QWidget *parent) : QWidget(parent)
 {
     auto *details = new QGroupBox(tr("Details"), this);
     auto *grid = new QGridLayout(details);
-    const char *names[] = {"Min:", "Max:", "Avg:"};
+    const char *names[] = {QT_TR_NOOP("Min:"), QT_TR_NOOP("Max:"), QT_TR_NOOP("Avg:")};
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(blueCaption(QString::fromLatin1(names[i]), details), i, 0);
+        grid->addWidget(blueCaption(tr(names[i]), details), i, 0);
         m_values[i] = blueCaption(QStringLiteral("*"), details);
         m_values[i]->setMinimumWidth(56);
         m_values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

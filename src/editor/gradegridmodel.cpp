@@ -177,9 +177,10 @@ QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, in
             return QStringLiteral("✎");
         return isNewStudentRow(section) ? QStringLiteral("*") : QString();
     }
-    static const char *fixed[] = {"Student ID", "First Name", "Last Name", "Average"};
+    static const char *fixed[] = {QT_TR_NOOP("Student ID"), QT_TR_NOOP("First Name"),
+                                  QT_TR_NOOP("Last Name"), QT_TR_NOOP("Average")};
     if (section < 4)
-        return QString::fromLatin1(fixed[section]);
+        return tr(fixed[section]);
     switch (level()) {
     case 0: {
         const CTermDefinition *term = cls->GetTermDefinition(section - 3);
@@ -199,7 +200,7 @@ QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, in
         const CAssignDefinition *a = group ? group->GetAssignment(section - 4) : nullptr;
         if (!a)
             return {};
-        return QStringLiteral("%1(%2%)\n%3\nMax:%4")
+        return tr("%1(%2%)\n%3\nMax:%4")
             .arg(QString::fromStdString(a->m_strName), QString::number(a->m_nWeight),
                  QString::fromStdString(a->m_strDate),
                  QString::number(static_cast<double>(a->m_fMaxPoints), 'f', 1));

@@ -31,9 +31,9 @@ LevelLists::LevelLists(QWidget *parent) : QWidget(parent)
 {
     auto *band = new QHBoxLayout(this);
     band->setContentsMargins(0, 0, 0, 0);
-    addColumn(band, Terms, QStringLiteral("Terms"));
-    addColumn(band, Category, QStringLiteral("Category"));
-    addColumn(band, Assignments, QStringLiteral("Assignments"));
+    addColumn(band, Terms, tr("Terms"));
+    addColumn(band, Category, tr("Category"));
+    addColumn(band, Assignments, tr("Assignments"));
 }
 
 void LevelLists::addColumn(QHBoxLayout *band, int which, const QString &title)
@@ -57,10 +57,10 @@ void LevelLists::addColumn(QHBoxLayout *band, int which, const QString &title)
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(2);
     buttons->addSpacing(m_titles[which]->sizeHint().height());
-    const char *names[] = {"Add", "Delete", "Edit"};
+    const char *names[] = {QT_TR_NOOP("Add"), QT_TR_NOOP("Delete"), QT_TR_NOOP("Edit")};
     for (int b = 0; b < 3; ++b) {
-        m_buttons[which][b] = new CRegionButton(QString::fromLatin1(names[b]),
-                                                CRegionButton::roundedRect(56, 24), this);
+        m_buttons[which][b] =
+            new CRegionButton(tr(names[b]), CRegionButton::roundedRect(56, 24), this);
         m_buttons[which][b]->setFocusPolicy(Qt::NoFocus);
         buttons->addWidget(m_buttons[which][b]);
     }

@@ -60,7 +60,7 @@ QWidget *weightRow(QLineEdit *edit, QWidget *parent)
 CNotesDlg::CNotesDlg(const QString &title, const QString &notes, QWidget *parent)
     : QDialog(parent), m_edit(new QPlainTextEdit(notes, this))
 {
-    setWindowTitle(QStringLiteral("Notes"));
+    setWindowTitle(tr("Notes"));
     auto *heading = new QLabel(title, this);
     QPalette p = heading->palette();
     p.setColor(QPalette::WindowText, readableColour(QColor(128, 0, 0), p.color(QPalette::Window)));
@@ -97,9 +97,9 @@ void CSetupDlgBase::finishLayout(QWidget *fields, const StatisticTexts &statisti
 {
     auto *stats = new QGroupBox(tr("Statistics"), this);
     auto *statsForm = new QFormLayout(stats);
-    const std::pair<QString, QString> rows[] = {{QStringLiteral("Class Avg:"), statistics.average},
-                                                {QStringLiteral("Minimum:"), statistics.minimum},
-                                                {QStringLiteral("Maximum:"), statistics.maximum}};
+    const std::pair<QString, QString> rows[] = {{tr("Class Avg:"), statistics.average},
+                                                {tr("Minimum:"), statistics.minimum},
+                                                {tr("Maximum:"), statistics.maximum}};
     for (const auto &[label, value] : rows) {
         auto *text = new QLabel(value, stats);
         text->setObjectName(label);
@@ -108,7 +108,7 @@ void CSetupDlgBase::finishLayout(QWidget *fields, const StatisticTexts &statisti
 
     auto *buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    QPushButton *notes = buttons->addButton(QStringLiteral("Notes"), QDialogButtonBox::ActionRole);
+    QPushButton *notes = buttons->addButton(tr("Notes"), QDialogButtonBox::ActionRole);
     notes->setObjectName(QStringLiteral("notesButton"));
     connect(notes, &QPushButton::clicked, this, &CSetupDlgBase::openNotes);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSetupDlgBase::accept);
@@ -121,7 +121,7 @@ void CSetupDlgBase::finishLayout(QWidget *fields, const StatisticTexts &statisti
     top->addWidget(stats);
     layout->addLayout(top);
     if (!tip.isEmpty()) {
-        auto *tipBox = new QGroupBox(QStringLiteral("Tip"), this);
+        auto *tipBox = new QGroupBox(tr("Tip"), this);
         auto *tipText = new QLabel(tip, tipBox);
         tipText->setWordWrap(true);
         (new QVBoxLayout(tipBox))->addWidget(tipText);
@@ -157,14 +157,14 @@ bool CSetupDlgBase::isNumber(QLineEdit *edit)
 
 CGroupSetupDlg::CGroupSetupDlg(const QString &name, int weight, const QString &notes,
                                const StatisticTexts &statistics, QWidget *parent)
-    : CSetupDlgBase(QStringLiteral("Group Setup"), parent)
+    : CSetupDlgBase(tr("Group Setup"), parent)
 {
     auto *fields = new QWidget(this);
     auto *form = new QFormLayout(fields);
     nameEdit = limitedEdit(name, 9, fields);
     weightEdit = digitsEdit(weight, fields);
-    form->addRow(QStringLiteral("Name"), nameEdit);
-    form->addRow(QStringLiteral("Weight"), weightRow(weightEdit, fields));
+    form->addRow(tr("Name"), nameEdit);
+    form->addRow(tr("Weight"), weightRow(weightEdit, fields));
     setNotes(notes);
     finishLayout(fields, statistics);
     nameEdit->setFocus();
@@ -190,7 +190,7 @@ bool CGroupSetupDlg::fieldsValid()
 
 CClassPropertiesDlg::CClassPropertiesDlg(const Values &values, const StatisticTexts &statistics,
                                          QWidget *parent)
-    : CSetupDlgBase(QStringLiteral("Class Properties"), parent)
+    : CSetupDlgBase(tr("Class Properties"), parent)
 {
     auto *fields = new QWidget(this);
     auto *form = new QFormLayout(fields);
@@ -198,10 +198,10 @@ CClassPropertiesDlg::CClassPropertiesDlg(const Values &values, const StatisticTe
     courseEdit = new QLineEdit(values.courseId, fields);
     teacherEdit = new QLineEdit(values.teacher, fields);
     creditsEdit = digitsEdit(values.credits, fields);
-    form->addRow(QStringLiteral("Class Name"), nameEdit);
-    form->addRow(QStringLiteral("Course ID"), courseEdit);
-    form->addRow(QStringLiteral("Teacher"), teacherEdit);
-    form->addRow(QStringLiteral("Credits"), creditsEdit);
+    form->addRow(tr("Class Name"), nameEdit);
+    form->addRow(tr("Course ID"), courseEdit);
+    form->addRow(tr("Teacher"), teacherEdit);
+    form->addRow(tr("Credits"), creditsEdit);
     setNotes(values.notes);
     finishLayout(fields, statistics);
     nameEdit->setFocus();
@@ -229,7 +229,7 @@ bool CClassPropertiesDlg::fieldsValid()
 CAssignmentPropertiesDlg::CAssignmentPropertiesDlg(const Values &values,
                                                    const StatisticTexts &statistics,
                                                    QWidget *parent)
-    : CSetupDlgBase(QStringLiteral("Assignment Properties"), parent)
+    : CSetupDlgBase(tr("Assignment Properties"), parent)
 {
     auto *fields = new QWidget(this);
     auto *form = new QFormLayout(fields);
@@ -239,17 +239,17 @@ CAssignmentPropertiesDlg::CAssignmentPropertiesDlg(const Values &values,
     capEdit = numberEdit(values.cap, fields);
     minimumEdit = numberEdit(values.minimum, fields);
     weightEdit = digitsEdit(values.weight, fields);
-    form->addRow(QStringLiteral("Name"), nameEdit);
-    form->addRow(QStringLiteral("Date"), dateEdit);
-    form->addRow(QStringLiteral("Max. Points"), maxPointsEdit);
-    form->addRow(QStringLiteral("Cap Grade"), capEdit);
-    form->addRow(QStringLiteral("Min Grade"), minimumEdit);
-    form->addRow(QStringLiteral("Weight"), weightRow(weightEdit, fields));
+    form->addRow(tr("Name"), nameEdit);
+    form->addRow(tr("Date"), dateEdit);
+    form->addRow(tr("Max. Points"), maxPointsEdit);
+    form->addRow(tr("Cap Grade"), capEdit);
+    form->addRow(tr("Min Grade"), minimumEdit);
+    form->addRow(tr("Weight"), weightRow(weightEdit, fields));
     setNotes(values.notes);
     finishLayout(fields, statistics,
-                 QStringLiteral("Cap Grade will ensure no grade will go over x points (not "
-                                "percent, points).\nMin Grade will ensure that no grade will be "
-                                "under x points."));
+                 tr("Cap Grade will ensure no grade will go over x points (not "
+                    "percent, points).\nMin Grade will ensure that no grade will be "
+                    "under x points."));
     nameEdit->setFocus();
     nameEdit->selectAll();
 }

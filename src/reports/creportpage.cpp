@@ -3,6 +3,7 @@
 #include "printoutstyle.h"
 #include "reporttablespec.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -165,7 +166,9 @@ void CReportPage::DrawTableHeader(const ReportTableSpec &spec, CReportTable &tab
     for (int i = 0; i < columnCount; ++i) {
         const QString &caption = spec.columns[static_cast<size_t>(i)].caption;
         ReportTextRecord cell = m_record;
-        cell.text = caption.isEmpty() ? QStringLiteral("Col %1").arg(i + 1) : caption;
+        cell.text = caption.isEmpty()
+                        ? QCoreApplication::translate("CReportPage", "Col %1").arg(i + 1)
+                        : caption;
         cell.style = Bold | Boxed | Centred | VCentred;
         cell.fill = static_cast<unsigned>(spec.headerShade);
         cell.left = left;

@@ -67,7 +67,7 @@ bool handToMailProgram(const QStringList &arguments)
                                    .trimmed();
         UserInteraction::current().tellWithDetails(
             noProgram ? ReportTexts::noMailProgramSetUp() : ReportTexts::mailProgramFailed(),
-            QStringLiteral("xdg-email ended with code %1.\n%2")
+            QCoreApplication::translate("MailFlow", "xdg-email ended with code %1.\n%2")
                 .arg(process->exitCode())
                 .arg(output));
         return false;

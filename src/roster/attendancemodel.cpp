@@ -85,9 +85,14 @@ QVariant AttendanceModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char *captions[] = {
-        "Student", "TU", "TE", "TL", "Unexcused Absent", "Excused Absent", "Late Minutes"};
-    return section >= 0 && section < 7 ? QString::fromLatin1(captions[section]) : QVariant();
+    static const char *captions[] = {QT_TR_NOOP("Student"),
+                                     QT_TR_NOOP("TU"),
+                                     QT_TR_NOOP("TE"),
+                                     QT_TR_NOOP("TL"),
+                                     QT_TR_NOOP("Unexcused Absent"),
+                                     QT_TR_NOOP("Excused Absent"),
+                                     QT_TR_NOOP("Late Minutes")};
+    return section >= 0 && section < 7 ? tr(captions[section]) : QVariant();
 }
 
 Qt::ItemFlags AttendanceModel::flags(const QModelIndex &index) const

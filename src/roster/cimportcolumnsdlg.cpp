@@ -26,14 +26,15 @@ CImportColumnsDlg::CImportColumnsDlg(QuillaneSettings &settings, QWidget *parent
     setWindowTitle(tr("Student Import (CSV format)"));
     auto *group = new QGroupBox(tr("CSV Column"), this);
     auto *form = new QFormLayout(group);
-    const char *labels[] = {"Student ID",          "Parent Name(s)",      "Parent E-Mail",
-                            "Parent Phone (Home)", "Parent Phone (Work)", "Student First Name *",
-                            "Student Last Name *"};
+    const char *labels[] = {QT_TR_NOOP("Student ID"),          QT_TR_NOOP("Parent Name(s)"),
+                            QT_TR_NOOP("Parent E-Mail"),       QT_TR_NOOP("Parent Phone (Home)"),
+                            QT_TR_NOOP("Parent Phone (Work)"), QT_TR_NOOP("Student First Name *"),
+                            QT_TR_NOOP("Student Last Name *")};
     for (int field : {0, 5, 6, 1, 2, 3, 4}) {
         m_edits[field] = new QLineEdit(QString::number(m_values.columns[field]), group);
         m_edits[field]->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("\\d{0,4}")), m_edits[field]));
-        form->addRow(QString::fromLatin1(labels[field]), m_edits[field]);
+        form->addRow(tr(labels[field]), m_edits[field]);
         connect(m_edits[field], &QLineEdit::textChanged, this, &CImportColumnsDlg::markColumns);
     }
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -106,14 +107,18 @@ void CImportColumnsDlg::onOpenFile()
 
 void CImportColumnsDlg::markColumns()
 {
-    static const char *names[] = {
-        "Student ID",          "Parent Name(s)", "Parent E-Mail", "Parent Phone (Home)",
-        "Parent Phone (Work)", "First Name",     "Last Name"};
+    static const char *names[] = {QT_TR_NOOP("Student ID"),
+                                  QT_TR_NOOP("Parent Name(s)"),
+                                  QT_TR_NOOP("Parent E-Mail"),
+                                  QT_TR_NOOP("Parent Phone (Home)"),
+                                  QT_TR_NOOP("Parent Phone (Work)"),
+                                  QT_TR_NOOP("First Name"),
+                                  QT_TR_NOOP("Last Name")};
     for (int c = 0; c < m_preview->columnCount(); ++c) {
         QStringList fields;
         for (int field = 0; field < 7; ++field)
             if (m_edits[field] && m_edits[field]->text().toInt() == c + 1)
-                fields.append(QString::fromLatin1(names[field]));
+                fields.append(tr(names[field]));
         // The column's number, and in the line below the fields it goes to.
         m_preview->setHorizontalHeaderItem(
             c, new QTableWidgetItem(

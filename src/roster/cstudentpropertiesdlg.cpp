@@ -57,15 +57,16 @@ CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings
     setWindowTitle(tr("Student Properties"));
     m_list->setEditable(true);
     m_list->setInsertPolicy(QComboBox::NoInsert);
-    const char *labels[] = {"Student ID",          "Parent Name(s)",      "Parent E-Mail",
-                            "Parent Phone (Home)", "Parent Phone (Work)", "Student First Name *",
-                            "Student Last Name *"};
+    const char *labels[] = {QT_TR_NOOP("Student ID"),          QT_TR_NOOP("Parent Name(s)"),
+                            QT_TR_NOOP("Parent E-Mail"),       QT_TR_NOOP("Parent Phone (Home)"),
+                            QT_TR_NOOP("Parent Phone (Work)"), QT_TR_NOOP("Student First Name *"),
+                            QT_TR_NOOP("Student Last Name *")};
     auto *form = new QFormLayout;
     form->addRow(tr("Please choose a student"), m_list);
     // On the form as on paper: ID and names first, then the parents.
     for (int field : {Id, FirstName, LastName, ParentName, ParentEmail, PhoneHome, PhoneWork}) {
         m_fields[field] = new QLineEdit(this);
-        form->addRow(QString::fromLatin1(labels[field]), m_fields[field]);
+        form->addRow(tr(labels[field]), m_fields[field]);
     }
 
     auto *buttons = new QGridLayout;
@@ -73,14 +74,15 @@ CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings
         const char *text;
         void (CStudentPropertiesDlg::*run)();
     };
-    const Button actions[] = {{"&Add", &CStudentPropertiesDlg::onAdd},
-                              {"D&elete", &CStudentPropertiesDlg::onDelete},
-                              {"&Update", &CStudentPropertiesDlg::onUpdate},
-                              {"&Clear Text", &CStudentPropertiesDlg::onClearText},
-                              {"&Notes", &CStudentPropertiesDlg::onNotes},
-                              {"&Import", &CStudentPropertiesDlg::onImport},
-                              {"&Next (Import)", &CStudentPropertiesDlg::onNext},
-                              {"Add all remaining", &CStudentPropertiesDlg::onAddAllRemaining}};
+    const Button actions[] = {
+        {QT_TR_NOOP("&Add"), &CStudentPropertiesDlg::onAdd},
+        {QT_TR_NOOP("D&elete"), &CStudentPropertiesDlg::onDelete},
+        {QT_TR_NOOP("&Update"), &CStudentPropertiesDlg::onUpdate},
+        {QT_TR_NOOP("&Clear Text"), &CStudentPropertiesDlg::onClearText},
+        {QT_TR_NOOP("&Notes"), &CStudentPropertiesDlg::onNotes},
+        {QT_TR_NOOP("&Import"), &CStudentPropertiesDlg::onImport},
+        {QT_TR_NOOP("&Next (Import)"), &CStudentPropertiesDlg::onNext},
+        {QT_TR_NOOP("Add all remaining"), &CStudentPropertiesDlg::onAddAllRemaining}};
     int column = 0;
     for (const Button &b : actions) {
         auto *button = new QPushButton(tr(b.text), this);

@@ -17,7 +17,7 @@
 CAboutDlg::CAboutDlg(const QuillaneSettings &settings, QWidget *parent)
     : QDialog(parent), m_settings(settings)
 {
-    setWindowTitle(QStringLiteral("About Quillane"));
+    setWindowTitle(tr("About Quillane"));
     auto *layout = new QVBoxLayout(this);
     layout->addSpacing(56); // the painted title
     auto *icon = new QLabel(this);
@@ -26,16 +26,16 @@ CAboutDlg::CAboutDlg(const QuillaneSettings &settings, QWidget *parent)
     icon->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
     auto *version =
-        new CLineLabel(QStringLiteral("Quillane Version " QUILLANE_SHORT_VERSION), this);
+        new CLineLabel(tr("Quillane Version %1").arg(QStringLiteral(QUILLANE_SHORT_VERSION)), this);
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
     // Free software: the licence's name, and its text on the web.
     auto *licence =
-        new CHyperLink(QStringLiteral("License GPLv3+: GNU GPL version 3 or later"),
+        new CHyperLink(tr("License GPLv3+: GNU GPL version 3 or later"),
                        QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"), this);
     licence->setObjectName(QStringLiteral("licenseLink"));
     layout->addWidget(licence, 0, Qt::AlignHCenter);
-    auto *mail = new CHyperLink(QStringLiteral("Email: ") + settings.authorName(),
+    auto *mail = new CHyperLink(tr("Email: %1").arg(settings.authorName()),
                                 QStringLiteral("mailto:") + settings.authorEmail(), this);
     auto *home = new CHyperLink(settings.homePage(), settings.homePage(), this);
     mail->setObjectName(QStringLiteral("mailLink"));

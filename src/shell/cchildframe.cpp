@@ -23,8 +23,8 @@ CChildFrame::CChildFrame(QuillaneSettings &settings, QWidget *parent)
     m_tabs->setShape(QTabBar::RoundedSouth);
     m_tabs->setDrawBase(true);
     m_tabs->setExpanding(false);
-    m_tabs->addTab(QStringLiteral("Gradebook"));
-    m_tabs->addTab(QStringLiteral("Graph"));
+    m_tabs->addTab(tr("Gradebook"));
+    m_tabs->addTab(tr("Graph"));
     auto *tabRow = new QHBoxLayout;
     tabRow->setContentsMargins(12, 0, 0, 0);
     tabRow->addWidget(m_tabs);

@@ -33,15 +33,15 @@ LineStyle styleOf(const QString &line)
 CCreditsDlg::CCreditsDlg(const QuillaneSettings &settings, QWidget *parent)
     : QDialog(parent), m_area(new QWidget(this)), m_timer(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("Credits"));
+    setWindowTitle(tr("Credits"));
     const QString stars = QStringLiteral("* * * * * * * * * \t");
     m_lines = {QStringLiteral("Quillane \n"),
                QString(),
-               QStringLiteral("Written by ") + settings.authorName() + QStringLiteral("\f"),
+               tr("Written by %1").arg(settings.authorName()) + QStringLiteral("\f"),
                QString(),
                stars,
                QString(),
-               QStringLiteral("All Glory be to God \f"),
+               tr("All Glory be to God \f"),
                QString(),
                stars};
 

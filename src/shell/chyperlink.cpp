@@ -37,7 +37,7 @@ void CHyperLink::mouseReleaseEvent(QMouseEvent *event)
     } else {
         UserInteraction &ui = UserInteraction::current();
         ui.beep();
-        ui.tell(QStringLiteral("Unable to open hyperlink:\n\n") +
+        ui.tell(tr("Unable to open hyperlink:\n\n") +
                 tr("No program on this desktop opens %1.").arg(m_target));
     }
 }

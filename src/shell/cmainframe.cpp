@@ -323,7 +323,7 @@ CChildFrame *CMainFrame::openGradebook(const QString &path)
 void CMainFrame::onFileOpen()
 {
     const QString path = UserInteraction::current().chooseOpenFile(
-        tr("Open"), QStringLiteral("Gradebooks (*.ql2 *.qlb *.QL2 *.QLB);;All Files (*)"));
+        tr("Open"), tr("Gradebooks (*.ql2 *.qlb *.QL2 *.QLB);;All Files (*)"));
     if (!path.isEmpty())
         openGradebook(path);
 }

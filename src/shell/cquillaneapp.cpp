@@ -57,9 +57,9 @@ void CQuillaneApp::checkForUpdate()
     const QDate last = m_settings.lastUpdateCheck(day);
     const bool sameMonth =
         last.isValid() && last.year() == day.year() && last.month() == day.month();
-    if (!sameMonth && UserInteraction::current().ask(QStringLiteral(
-                          "Quillane has determined that there may be an update available.\n"
-                          "Would you like to check now?")))
+    if (!sameMonth && UserInteraction::current().ask(
+                          tr("Quillane has determined that there may be an update available.\n"
+                             "Would you like to check now?")))
         LaunchUpdateProgram();
     m_settings.setLastUpdateCheck(day);
     m_settings.sync();

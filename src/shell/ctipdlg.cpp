@@ -40,7 +40,7 @@ CTipDlg::CTipDlg(QuillaneSettings &settings, const QString &tipsPath, QWidget *p
     : QDialog(parent), m_settings(settings), m_file(tipsPath), m_text(new QLabel(this)),
       m_startup(new QCheckBox(tr("&Show tips on startup"), this))
 {
-    setWindowTitle(QStringLiteral("Tip of the Day"));
+    setWindowTitle(tr("Tip of the Day"));
     m_startup->setChecked(settings.showTipsAtStartup());
     if (m_file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qint64 position = settings.tipFilePosition();
@@ -57,7 +57,7 @@ CTipDlg::CTipDlg(QuillaneSettings &settings, const QString &tipsPath, QWidget *p
             m_tip = troubleReading();
     }
 
-    auto *heading = new QLabel(QStringLiteral("Did you know..."), this);
+    auto *heading = new QLabel(tr("Did you know..."), this);
     QFont headingFont(QStringLiteral("Times"));
     headingFont.setPixelSize(22);
     headingFont.setBold(true);
@@ -96,7 +96,7 @@ CTipDlg::CTipDlg(QuillaneSettings &settings, const QString &tipsPath, QWidget *p
 
 QString CTipDlg::troubleReading()
 {
-    return QStringLiteral("Trouble reading the tips file");
+    return tr("Trouble reading the tips file");
 }
 
 QString CTipDlg::tipsFilePath()

@@ -3,6 +3,7 @@
 #include "quillanesettings.h"
 #include "standardoptions.h"
 #include "startupprobe.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -50,6 +51,9 @@ int main(int argc, char *argv[])
     // Qt adopts the user's locale for the C library too; marks are read and printed with a
     // decimal point whatever it is.
     std::setlocale(LC_NUMERIC, "C");
+    // The menus' and dialogs' language: the Options dialog's choice, else the desktop's.
+    Translations::install(QStringLiteral("quillane"),
+                          Translations::chosenIn(QuillaneSettings::defaultFileName()));
     installStartupProbe();
 
     const QStringList files = QApplication::arguments().mid(1);

@@ -75,8 +75,8 @@ HttpFetcher::Result HttpFetcher::get(const QUrl &url, QIODevice &destination, qi
         }
         if (destination.write(data) != data.size()) {
             result.writeFailed = true;
-            result.failure = QStringLiteral("Failed : the file could not be written (%1)")
-                                 .arg(destination.errorString());
+            result.failure =
+                tr("Failed : the file could not be written (%1)").arg(destination.errorString());
             m_reply->abort();
             return;
         }
@@ -100,17 +100,17 @@ void HttpFetcher::settle(Result &result, int status, const QString &reason) cons
     // A failure of the destination itself is already said best.
     if (!result.failure.isEmpty()) {
     } else if (status >= 400) {
-        result.failure = QStringLiteral("Failed : %1 %2").arg(QString::number(status), reason);
+        result.failure = tr("Failed : %1 %2").arg(QString::number(status), reason);
     } else if (result.stalled) {
-        result.failure = QStringLiteral("Failed : the server sent nothing for %1 seconds")
-                             .arg(m_stallMs / 1000.0);
+        result.failure =
+            tr("Failed : the server sent nothing for %1 seconds").arg(m_stallMs / 1000.0);
     } else if (m_reply->error() != QNetworkReply::NoError && !result.tooLarge) {
-        result.failure = QStringLiteral("Failed : ") + m_reply->errorString();
+        result.failure = tr("Failed : %1").arg(m_reply->errorString());
     }
     result.ok = result.failure.isEmpty() && !result.tooLarge && !m_aborted;
     if (!result.ok && result.failure.isEmpty())
-        result.failure = m_aborted ? QStringLiteral("Failed : aborted")
-                                   : QStringLiteral("Failed : the download was stopped");
+        result.failure =
+            m_aborted ? tr("Failed : aborted") : tr("Failed : the download was stopped");
 }
 
 void HttpFetcher::abort()

@@ -4,6 +4,7 @@
 #include "installpaths.h"
 #include "standardoptions.h"
 #include "tfrmmain.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -29,6 +30,11 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Renovane"));
+    // The language chosen in Quillane's Options (its settings file), else the desktop's.
+    Translations::install(QStringLiteral("renovane"),
+                          Translations::chosenIn(QStandardPaths::writableLocation(
+                                                     QStandardPaths::GenericConfigLocation) +
+                                                 QStringLiteral("/Quillane/Quillane.ini")));
     // The settings installed with the product (share/quillane/renovane.ini); what Renovane
     // writes goes to ~/.config/Renovane, what it downloads to ~/.cache/Renovane.
     const QString installed = InstallPaths::dataPath(QStringLiteral("renovane.ini"));

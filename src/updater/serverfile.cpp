@@ -1,5 +1,6 @@
 #include "serverfile.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -20,7 +21,8 @@ QString unusableValue(const IniFile &server)
     for (const char *key : {"Server_File", "Server_Update"}) {
         const QString name = QString::fromLatin1(key);
         if (server.contains(options, name) && !isWebAddress(server.value(options, name)))
-            return name + QStringLiteral(" is not an http or https address");
+            return QCoreApplication::translate("ServerFile", "%1 is not an http or https address")
+                .arg(name);
     }
     if (server.contains(options, QStringLiteral("Program_Name"))) {
         const QString name = server.value(options, QStringLiteral("Program_Name"));
@@ -30,7 +32,8 @@ QString unusableValue(const IniFile &server)
                                   return c.category() == QChar::Other_Control;
                               });
         if (name.trimmed().isEmpty() || name.size() > maxProgramNameChars || pathLike)
-            return QStringLiteral("Program_Name is not a plain name of at most %1 characters")
+            return QCoreApplication::translate(
+                       "ServerFile", "Program_Name is not a plain name of at most %1 characters")
                 .arg(maxProgramNameChars);
     }
     return QString();

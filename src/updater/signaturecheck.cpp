@@ -1,5 +1,6 @@
 #include "signaturecheck.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -24,19 +25,24 @@ QString SignatureCheck::verify(const QByteArray &message, const QString &signatu
                                const QString &publicKeyBase64)
 {
     if (sodium_init() < 0)
-        return QStringLiteral("the signature library could not be started");
+        return QCoreApplication::translate("SignatureCheck",
+                                           "the signature library could not be started");
     QByteArray key, signature;
     if (publicKeyBase64.trimmed().isEmpty())
-        return QStringLiteral("no public key is installed (Options/Public_Key in renovane.ini)");
+        return QCoreApplication::translate(
+            "SignatureCheck", "no public key is installed (Options/Public_Key in renovane.ini)");
     if (!decodeBase64(publicKeyBase64, key, crypto_sign_PUBLICKEYBYTES))
-        return QStringLiteral("the installed public key is not a valid Ed25519 key");
+        return QCoreApplication::translate("SignatureCheck",
+                                           "the installed public key is not a valid Ed25519 key");
     if (!decodeBase64(signatureBase64, signature, crypto_sign_BYTES))
-        return QStringLiteral("the signature is missing or malformed");
+        return QCoreApplication::translate("SignatureCheck",
+                                           "the signature is missing or malformed");
     if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
                                     reinterpret_cast<const unsigned char *>(message.constData()),
                                     static_cast<unsigned long long>(message.size()),
                                     reinterpret_cast<const unsigned char *>(key.constData())) != 0)
-        return QStringLiteral("the signature does not match the installed public key");
+        return QCoreApplication::translate("SignatureCheck",
+                                           "the signature does not match the installed public key");
     return QString();
 }
 

@@ -10,11 +10,11 @@
 
 TfrmAbout::TfrmAbout(const QString &makerAddress, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Renovane"));
+    setWindowTitle(tr("About Renovane"));
     auto *icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(48, 48));
     auto *name = new QLabel(QStringLiteral("<b>Renovane</b>"), this);
-    auto *version = new QLabel(QStringLiteral("<b>Version 1.2.0</b>"), this);
+    auto *version = new QLabel(tr("<b>Version %1</b>").arg(QStringLiteral("1.2.0")), this);
     auto *disclaimer = new QLabel(
         tr("Renovane looks for a newer version of its product, downloads it, and installs it only "
            "when its signature and checksum prove that it comes from the product's makers."),
@@ -24,7 +24,7 @@ TfrmAbout::TfrmAbout(const QString &makerAddress, QWidget *parent) : QDialog(par
     connect(maker, &QPushButton::clicked, this,
             [makerAddress] { QDesktopServices::openUrl(QUrl(makerAddress)); });
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);

@@ -31,7 +31,11 @@ namespace
 
 const QString settingsName = QStringLiteral("renovane.ini");
 const QString serverName = QStringLiteral("renovane.ciu");
-const QString vender = QStringLiteral(" Pleaase contact the software vender.");
+// Said after each message about broken settings.
+QString vender()
+{
+    return TfrmMain::tr(" Pleaase contact the software vender.");
+}
 constexpr int panelHeight = 186;
 
 // The tall picture on the left: the product's colours and the program's name.
@@ -131,7 +135,7 @@ void TfrmMain::buildPictures()
     AboutPicture = new QToolButton(this);
     AboutPicture->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     AboutPicture->setAutoRaise(true);
-    AboutPicture->setToolTip(QStringLiteral("About Renovane..."));
+    AboutPicture->setToolTip(tr("About Renovane..."));
     AboutPicture->setGeometry(449 - 34, 6, 28, 28);
     connect(AboutPicture, &QToolButton::clicked, this, [this] {
         const IniFile installed = IniFile::load(m_installedSettings);
@@ -144,9 +148,9 @@ void TfrmMain::buildPictures()
 
 void TfrmMain::buildButtons()
 {
-    OptionsBtn = new QPushButton(QStringLiteral("&Options"), this);
-    NextBtn = new QPushButton(QStringLiteral("&Next >>"), this);
-    ExitBtn = new QPushButton(QStringLiteral("&Exit"), this);
+    OptionsBtn = new QPushButton(tr("&Options"), this);
+    NextBtn = new QPushButton(tr("&Next >>"), this);
+    ExitBtn = new QPushButton(tr("&Exit"), this);
     NextBtn->setDefault(true);
     OptionsBtn->setGeometry(130, 304 - 38, 90, 28);
     NextBtn->setGeometry(449 - 200, 304 - 38, 90, 28);
@@ -168,10 +172,10 @@ void TfrmMain::buildOptionsPanel()
     ProxyHostEdit = new QLineEdit(OptionsPanel);
     ProxyPortEdit = new QLineEdit(OptionsPanel);
     ProxyPortEdit->setMaximumWidth(80);
-    OptionsOkBtn = new QPushButton(QStringLiteral("&OK"), OptionsPanel);
-    panelLayout->addWidget(new QLabel(QStringLiteral("Proxy:"), OptionsPanel), 0, 0);
+    OptionsOkBtn = new QPushButton(tr("&OK"), OptionsPanel);
+    panelLayout->addWidget(new QLabel(tr("Proxy:"), OptionsPanel), 0, 0);
     panelLayout->addWidget(ProxyHostEdit, 0, 1);
-    panelLayout->addWidget(new QLabel(QStringLiteral("Proxy\nPort:"), OptionsPanel), 1, 0);
+    panelLayout->addWidget(new QLabel(tr("Proxy\nPort:"), OptionsPanel), 1, 0);
     panelLayout->addWidget(ProxyPortEdit, 1, 1, Qt::AlignLeft);
     panelLayout->addWidget(OptionsOkBtn, 2, 1, Qt::AlignRight);
     OptionsPanel->hide();
@@ -182,13 +186,13 @@ void TfrmMain::buildOptionsPanel()
 void TfrmMain::showTransferProgress()
 {
     connect(HttpCli, &HttpFetcher::documentBegin, this, [this](qint64 length) {
-        Size->setText(QString::number(length) + QStringLiteral(" bytes"));
+        Size->setText(tr("%1 bytes").arg(length));
         ProgressBar->setMaximum(length > 0 ? static_cast<int>(std::min<qint64>(length, INT_MAX))
                                            : 100);
     });
     connect(HttpCli, &HttpFetcher::documentData, this, [this](qint64 received) {
         ProgressBar->setValue(static_cast<int>(std::min<qint64>(received, ProgressBar->maximum())));
-        InfoLabel->setText(QString::number(received) + QStringLiteral(" bytes"));
+        InfoLabel->setText(tr("%1 bytes").arg(received));
     });
 }
 
@@ -245,7 +249,7 @@ QWidget *TfrmMain::buildError()
     page->setObjectName(QStringLiteral("Error"));
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(wrapped(RenovaneTexts::errorIntroduction(), page));
-    layout->addWidget(new QLabel(QStringLiteral("Server/Error Response:"), page));
+    layout->addWidget(new QLabel(tr("Server/Error Response:"), page));
     auto *scroll = new QScrollArea(page);
     ErrorMessage = wrapped(QString(), scroll);
     QFont bold = ErrorMessage->font();
@@ -263,7 +267,7 @@ QWidget *TfrmMain::buildUpdateStatus()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("UpdateStatus"));
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Status on any available updates:"), page));
+    layout->addWidget(new QLabel(tr("Status on any available updates:"), page));
     UpdateStatusLabel = wrapped(QString(), page);
     layout->addWidget(UpdateStatusLabel, 1);
     return page;
@@ -274,8 +278,7 @@ QWidget *TfrmMain::buildDownloadUpdate()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("DownloadUpdate"));
     auto *layout = new QGridLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Please wait while renovane downloads:"), page), 0,
-                      0, 1, 2);
+    layout->addWidget(new QLabel(tr("Please wait while renovane downloads:"), page), 0, 0, 1, 2);
     Appname = new QLabel(page);
     QFont bold = Appname->font();
     bold.setBold(true);
@@ -285,11 +288,11 @@ QWidget *TfrmMain::buildDownloadUpdate()
     InfoLabel = new QLabel(page);
     ProgressBar = new QProgressBar(page);
     ProgressBar->setRange(0, 100);
-    layout->addWidget(new QLabel(QStringLiteral("Download Size:"), page), 2, 0);
+    layout->addWidget(new QLabel(tr("Download Size:"), page), 2, 0);
     layout->addWidget(Size, 2, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Received:"), page), 3, 0);
+    layout->addWidget(new QLabel(tr("Received:"), page), 3, 0);
     layout->addWidget(InfoLabel, 3, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Progress:"), page), 4, 0);
+    layout->addWidget(new QLabel(tr("Progress:"), page), 4, 0);
     layout->addWidget(ProgressBar, 4, 1);
     layout->setRowStretch(5, 1);
     return page;
@@ -348,28 +351,26 @@ bool TfrmMain::FormCreate()
     Prompts &prompts = Prompts::current();
     bool ok = true;
     if (m_programName.isEmpty()) {
-        prompts.warn(this, QStringLiteral("Invalid Program Name.") + vender);
+        prompts.warn(this, tr("Invalid Program Name.") + vender());
         ok = false;
     }
     const auto version = Version::parse(m_versionText);
     if (m_versionText == QStringLiteral("0.0") || !version) {
-        prompts.warn(
-            this, version ? QStringLiteral("Invalid Program Version.") + vender
-                          : QStringLiteral("Invalid Program Version \"%1\".").arg(m_versionText) +
-                                vender);
+        prompts.warn(this,
+                     version ? tr("Invalid Program Version.") + vender()
+                             : tr("Invalid Program Version \"%1\".").arg(m_versionText) + vender());
         ok = false;
     }
     if (version)
         m_version = *version;
     if (m_serverFileUrl.isEmpty()) {
-        prompts.warn(this, QStringLiteral("Invalid Server File.") + vender);
+        prompts.warn(this, tr("Invalid Server File.") + vender());
         ok = false;
     }
     ProxyHostEdit->setText(setting(QStringLiteral("Proxy"), QStringLiteral("Host"), {}));
     ProxyPortEdit->setText(setting(QStringLiteral("Proxy"), QStringLiteral("Port"), {}));
-    WelcomeNameLabel->setText(QStringLiteral("Welcome to the ") + m_programName +
-                              QStringLiteral(" renovane."));
-    setWindowTitle(m_programName + QStringLiteral(" Renovane"));
+    WelcomeNameLabel->setText(tr("Welcome to the %1 renovane.").arg(m_programName));
+    setWindowTitle(tr("%1 Renovane").arg(m_programName));
     showPage(QStringLiteral("Welcome"));
     return ok;
 }
@@ -380,7 +381,7 @@ void TfrmMain::setTransferState(bool transferring)
 {
     OptionsBtn->setEnabled(!transferring);
     NextBtn->setEnabled(!transferring);
-    ExitBtn->setText(transferring ? QStringLiteral("&Abort && Exit") : QStringLiteral("&Exit"));
+    ExitBtn->setText(transferring ? tr("&Abort && Exit") : tr("&Exit"));
 }
 
 void TfrmMain::NextBtnClick()
@@ -401,7 +402,7 @@ void TfrmMain::NextBtnClick()
     ProgressBar->setValue(0);
     showPage(QStringLiteral("DownloadUpdate"));
     NextBtn->setEnabled(false);
-    ExitBtn->setText(QStringLiteral("Abort && Exit"));
+    ExitBtn->setText(tr("Abort && Exit"));
     if (DownloadUpdate())
         UpdateSuccess();
     else if (!m_endWithoutSaving)
@@ -412,7 +413,7 @@ bool TfrmMain::DlIniFile()
 {
     setTransferState(true);
     HttpCli->setProxy(ProxyHostEdit->text(), ProxyPortEdit->text());
-    InfoLabel->setText(QStringLiteral("Loading"));
+    InfoLabel->setText(tr("Loading"));
     m_busy->show();
     const bool received = m_downloads.receiveServerFile(m_serverFileUrl);
     m_busy->hide();
@@ -440,8 +441,7 @@ void TfrmMain::TheresAnUpdate()
         m_versionText,
         server.value(QStringLiteral("Options"), QStringLiteral("Current_Version"),
                      QStringLiteral("0")),
-        server.value(QStringLiteral("Options"), QStringLiteral("Whats_New"),
-                     QStringLiteral("Nothing"))));
+        server.value(QStringLiteral("Options"), QStringLiteral("Whats_New"), tr("Nothing"))));
     Appname->setText(m_programName);
 }
 
@@ -472,7 +472,7 @@ bool TfrmMain::DownloadUpdate()
 
 void TfrmMain::UpdateSuccess()
 {
-    ExitBtn->setText(QStringLiteral("&Exit"));
+    ExitBtn->setText(tr("&Exit"));
     OptionsBtn->setEnabled(false);
     NextBtn->setEnabled(false);
     ProgressBar->setValue(0);

@@ -5,6 +5,7 @@
 #include "signaturecheck.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,13 +28,14 @@ bool createFresh(QFile &file, const QString &path, QString &error)
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        error =
-            QStringLiteral("Failed : %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        error = QCoreApplication::translate("UpdateDownloads", "Failed : %1: %2")
+                    .arg(path, QString::fromLocal8Bit(strerror(errno)));
         return false;
     }
     if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        error = QStringLiteral("Failed : %1: %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("UpdateDownloads", "Failed : %1: %2")
+                    .arg(path, file.errorString());
         return false;
     }
     return true;
@@ -63,8 +65,10 @@ bool UpdateDownloads::receiveServerFile(const QString &url)
     received.open(QIODevice::WriteOnly);
     const HttpFetcher::Result result = m_fetcher.get(QUrl(url), received, maxServerFileBytes);
     if (result.tooLarge) {
-        m_failure = QStringLiteral("Failed : the update information is larger than %1 bytes")
-                        .arg(maxServerFileBytes);
+        m_failure =
+            QCoreApplication::translate("UpdateDownloads",
+                                        "Failed : the update information is larger than %1 bytes")
+                .arg(maxServerFileBytes);
         m_progress = m_failure;
         return false;
     }
@@ -76,7 +80,7 @@ bool UpdateDownloads::receiveServerFile(const QString &url)
     m_received = received.data();
     // The count of the server file itself, not of its signature.
     m_progress =
-        QStringLiteral("Received ") + QString::number(m_received.size()) + QStringLiteral(" bytes");
+        QCoreApplication::translate("UpdateDownloads", "Received %1 bytes").arg(m_received.size());
     return true;
 }
 
@@ -92,14 +96,17 @@ bool UpdateDownloads::acceptServerFile(const QString &url, const QString &public
     QString problem =
         signatureResult.ok
             ? SignatureCheck::verify(m_received, QString::fromLatin1(signature.data()), publicKey)
-            : QStringLiteral("its signature could not be downloaded (%1)")
+            : QCoreApplication::translate("UpdateDownloads",
+                                          "its signature could not be downloaded (%1)")
                   .arg(signatureResult.failure);
     const IniFile server(m_received);
     if (problem.isEmpty())
         problem = ServerFile::unusableValue(server);
     if (!problem.isEmpty()) {
-        m_failure = QStringLiteral("The update information could not be verified: ") + problem +
-                    QStringLiteral(". Nothing was installed.");
+        m_failure =
+            QCoreApplication::translate("UpdateDownloads", "The update information could not be "
+                                                           "verified: %1. Nothing was installed.")
+                .arg(problem);
         return false;
     }
     QFile file;
@@ -107,7 +114,8 @@ bool UpdateDownloads::acceptServerFile(const QString &url, const QString &public
     if (!createFresh(file, path, fileError) || file.write(m_received) != m_received.size() ||
         !file.flush()) {
         m_failure = fileError.isEmpty()
-                        ? QStringLiteral("Failed : %1: %2").arg(path, file.errorString())
+                        ? QCoreApplication::translate("UpdateDownloads", "Failed : %1: %2")
+                              .arg(path, file.errorString())
                         : fileError;
         return false;
     }
@@ -131,9 +139,9 @@ bool UpdateDownloads::downloadInstaller(const QString &path)
     qint64 size = 0;
     QString hash;
     if (!announcedInstaller(size, hash)) {
-        m_failure =
-            QStringLiteral("The update could not be verified: the server file does not "
-                           "name the installer's size and SHA-256. Nothing was downloaded.");
+        m_failure = QCoreApplication::translate(
+            "UpdateDownloads", "The update could not be verified: the server file does not "
+                               "name the installer's size and SHA-256. Nothing was downloaded.");
         return false;
     }
     QDir().mkpath(QFileInfo(path).path());
@@ -156,21 +164,27 @@ QString UpdateDownloads::checkInstaller(const QString &path, qint64 size, const 
     if (result.writeFailed)
         return result.failure;
     if (!flushed)
-        return QStringLiteral("Failed : %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("UpdateDownloads", "Failed : %1: %2")
+            .arg(path, file.errorString());
     if (result.tooLarge)
-        return QStringLiteral("The update could not be verified: the installer is larger than "
-                              "the %1 bytes announced. It was deleted.")
+        return QCoreApplication::translate(
+                   "UpdateDownloads",
+                   "The update could not be verified: the installer is larger than "
+                   "the %1 bytes announced. It was deleted.")
             .arg(size);
     if (!result.ok)
         return result.failure;
     if (result.received != size)
-        return QStringLiteral("The update could not be verified: the installer has %1 bytes, "
-                              "not the %2 announced. It was deleted.")
+        return QCoreApplication::translate(
+                   "UpdateDownloads",
+                   "The update could not be verified: the installer has %1 bytes, "
+                   "not the %2 announced. It was deleted.")
             .arg(result.received)
             .arg(size);
     if (SignatureCheck::sha256OfFile(path) != hash)
-        return QStringLiteral("The update could not be verified: its SHA-256 does not match the "
-                              "signed server file. It was deleted.");
+        return QCoreApplication::translate(
+            "UpdateDownloads", "The update could not be verified: its SHA-256 does not match the "
+                               "signed server file. It was deleted.");
     return {};
 }
 

@@ -1,0 +1,378 @@
+// The translations: how a program finds and installs them, that a translated text shows in the
+// window while the untranslated ones stay English, and (once the German translation is done)
+// that no window or dialog shows an English text in German.
+
+#include "caboutdlg.h"
+#include "cattendancedlg.h"
+#include "ccreditsdlg.h"
+#include "cemailsettingsdlg.h"
+#include "cexportdlg.h"
+#include "cfeedbackdlg.h"
+#include "cfilewizard.h"
+#include "cgraphsetupdlg.h"
+#include "cimportcolumnsdlg.h"
+#include "cinternetdlg.h"
+#include "cmainframe.h"
+#include "cnewgradebookdlg.h"
+#include "coptionsdlg.h"
+#include "cpassworddlg.h"
+#include "cprintselectdlg.h"
+#include "cquillanedoc.h"
+#include "cscaledlg.h"
+#include "cstudentpropertiesdlg.h"
+#include "ctemplatedlg.h"
+#include "ctipdlg.h"
+#include "filestorage.h"
+#include "gradebookformat.h"
+#include "guitestfolder.h"
+#include "newgradebook.h"
+#include "propertydialogs.h"
+#include "quillanesettings.h"
+#include "scriptedinteraction.h"
+#include "translations.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTranslator>
+#include <QWizard>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace
+{
+
+// Removes every translator installed on the application (they are its children).
+void removeTranslations()
+{
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// A text as a person reads it: without its shortcut marks and markup, trimmed.
+QString readable(QString text)
+{
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.simplified();
+}
+
+void addText(std::set<QString> &texts, const QString &text)
+{
+    const QString shown = readable(text);
+    if (shown.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+        texts.insert(shown);
+}
+
+void addMenuTexts(std::set<QString> &texts, const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        addText(texts, action->text());
+        if (QMenu *menu = action->menu()) {
+            addText(texts, menu->title());
+            addMenuTexts(texts, menu->actions());
+        }
+    }
+}
+
+// Every text a person sees in `window`: its title, menus, buttons, labels, group boxes, tabs,
+// combo boxes' items and the column headers of its tables and lists.
+std::set<QString> visibleTexts(QWidget &window)
+{
+    std::set<QString> texts;
+    addText(texts, window.windowTitle());
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+    for (QWidget *widget : widgets) {
+        if (widget != &window && widget->isWindow())
+            addText(texts, widget->windowTitle());
+        if (auto *bar = qobject_cast<QMenuBar *>(widget))
+            addMenuTexts(texts, bar->actions());
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            addText(texts, button->text());
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            addText(texts, label->text());
+        else if (auto *box = qobject_cast<QGroupBox *>(widget))
+            addText(texts, box->title());
+        else if (auto *tabs = qobject_cast<QTabBar *>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                addText(texts, tabs->tabText(i));
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                addText(texts, combo->itemText(i));
+        else if (auto *wizard = qobject_cast<QWizard *>(widget))
+            for (int id : wizard->pageIds())
+                addText(texts, wizard->page(id)->title());
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model()) {
+            QAbstractItemModel *model = view->model();
+            for (int c = 0; c < model->columnCount(); ++c)
+                addText(texts, model->headerData(c, Qt::Horizontal).toString());
+        }
+        if (widget->isVisible() || widget == &window) {
+            addText(texts, widget->toolTip());
+        }
+    }
+    for (QAction *action : window.findChildren<QAction *>())
+        addText(texts, action->text());
+    return texts;
+}
+
+// What may show the same in German as in English, and why.
+const QStringList allowed = {
+    // Proper names.
+    QStringLiteral("Quillane"),
+    QStringLiteral("Renovane"),
+    // The languages of the Options dialog, each in its own language.
+    QStringLiteral("English"),
+    QStringLiteral("Deutsch"),
+    QStringLiteral("Français"),
+    QStringLiteral("Español"),
+    // Qt's own standard button, translated by Qt (qtbase_de.qm), is "OK" in German too.
+    QStringLiteral("OK"),
+};
+
+// A window or dialog of the program, made afresh for each language.
+struct Window {
+    const char *name;
+    std::function<std::unique_ptr<QWidget>()> make;
+};
+
+class Translation : public ::testing::Test
+{
+protected:
+    Translation() : settings(folder.settingsFile())
+    {
+        removeTranslations();
+        const QString file = folder.path(QStringLiteral("class.QL2"));
+        std::string error;
+        EXPECT_TRUE(
+            saveFileSafely(file.toStdString(), writeGradebook(makeBlankGradebook()), false, error));
+        EXPECT_TRUE(doc.OnOpenDocument(file));
+        gradebookFile = file;
+    }
+    ~Translation() override { removeTranslations(); }
+
+    // The names the gradebook itself holds are its data, not the program's texts.
+    std::set<QString> gradebookNames() const
+    {
+        std::set<QString> names;
+        if (const CClass *cls = doc.classRecord())
+            for (int t = 0;; ++t) {
+                const CTermDefinition *term = cls->GetTermDefinition(t);
+                if (!term)
+                    break;
+                names.insert(QString::fromStdString(term->m_strName));
+            }
+        return names;
+    }
+
+    std::vector<Window> windows()
+    {
+        const StatisticTexts statistics;
+        return {
+            {"main window", [this] { return std::make_unique<CMainFrame>(settings); }},
+            {"main window with a gradebook",
+             [this] {
+                 auto frame = std::make_unique<CMainFrame>(settings);
+                 frame->openGradebook(gradebookFile);
+                 return frame;
+             }},
+            {"options", [] { return std::make_unique<COptionsDlg>(5); }},
+            {"about", [this] { return std::make_unique<CAboutDlg>(settings); }},
+            {"credits", [this] { return std::make_unique<CCreditsDlg>(settings); }},
+            {"internet", [this] { return std::make_unique<CInternetDlg>(settings); }},
+            {"tip of the day",
+             [this] { return std::make_unique<CTipDlg>(settings, CTipDlg::tipsFilePath()); }},
+            {"new gradebook", [] { return std::make_unique<CNewGradebookDlg>(); }},
+            {"new gradebook wizard", [] { return std::make_unique<CFileWizard>(); }},
+            {"template", [] { return std::make_unique<CTemplateDlg>(QStringList{}); }},
+            {"password",
+             [] { return std::make_unique<CPasswordDlg>(CPasswordDlg::Mode::Set, QString()); }},
+            {"letter scale",
+             [this] { return std::make_unique<CScaleDlg>(settings.letterScale()); }},
+            {"group setup",
+             [statistics] {
+                 return std::make_unique<CGroupSetupDlg>(QString(), 100, QString(), statistics);
+             }},
+            {"class properties",
+             [statistics] {
+                 return std::make_unique<CClassPropertiesDlg>(CClassPropertiesDlg::Values{},
+                                                              statistics);
+             }},
+            {"assignment properties",
+             [statistics] {
+                 return std::make_unique<CAssignmentPropertiesDlg>(
+                     CAssignmentPropertiesDlg::Values{}, statistics);
+             }},
+            {"graph setup", [this] { return std::make_unique<CGraphSetupDlg>(doc); }},
+            {"e-mail settings", [this] { return std::make_unique<CEmailSettingsDlg>(settings); }},
+            {"export", [this] { return std::make_unique<CExportDlg>(doc, settings); }},
+            {"feedback", [] { return std::make_unique<CFeedbackDlg>(QString()); }},
+            {"print",
+             [this] { return std::make_unique<CPrintSelectDlg>(doc, CPrintSelectDlg::Print); }},
+            {"e-mail reports",
+             [this] {
+                 return std::make_unique<CPrintSelectDlg>(doc, CPrintSelectDlg::EmailReport);
+             }},
+            {"attendance", [this] { return std::make_unique<CAttendanceDlg>(doc); }},
+            {"import columns", [this] { return std::make_unique<CImportColumnsDlg>(settings); }},
+            {"student properties",
+             [this] {
+                 return std::make_unique<CStudentPropertiesDlg>(
+                     doc, settings, [] {}, -1);
+             }},
+        };
+    }
+
+    GuiTestFolder folder;
+    QuillaneSettings settings;
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    QString gradebookFile;
+};
+
+// Messages of a .ts file that are not translated yet.
+int unfinishedMessages(const QString &tsFile)
+{
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(file.readAll().count("type=\"unfinished\""));
+}
+
+} // namespace
+
+TEST_F(Translation, EnglishNeedsNoTranslationAndWinsOverLaterLanguages)
+{
+    EXPECT_EQ(Translations::languageFor(QStringLiteral("quillane"), QStringLiteral("en"),
+                                        QStringLiteral(TEST_TRANSLATIONS)),
+              QString());
+    EXPECT_EQ(Translations::languageFor(QStringLiteral("quillane"), QStringLiteral("de"),
+                                        QStringLiteral(TEST_TRANSLATIONS)),
+              QStringLiteral("de"));
+    // A language without a translation shows English.
+    EXPECT_EQ(Translations::languageFor(QStringLiteral("quillane"), QStringLiteral("xx"),
+                                        QStringLiteral(TEST_TRANSLATIONS)),
+              QString());
+}
+
+TEST_F(Translation, TheBuildCompilesEveryLanguageOfBothPrograms)
+{
+    const QString staged = Translations::folder();
+    ASSERT_FALSE(staged.isEmpty());
+    for (const char *program : {"quillane", "renovane"})
+        for (const char *language : {"de", "fr", "es"})
+            EXPECT_TRUE(
+                QFile::exists(QStringLiteral("%1/%2_%3.qm")
+                                  .arg(staged, QLatin1String(program), QLatin1String(language))))
+                << program << "_" << language;
+}
+
+TEST_F(Translation, TheWindowShowsATranslatedMenuAndEnglishWhereTheTranslationIsEmpty)
+{
+    ASSERT_EQ(Translations::install(QStringLiteral("quillane"), QStringLiteral("de"),
+                                    QStringLiteral(TEST_TRANSLATIONS)),
+              QStringLiteral("de"));
+    CMainFrame frame(settings);
+    QStringList menus;
+    for (QAction *action : frame.menuBar()->actions())
+        menus.append(action->text());
+    EXPECT_TRUE(menus.contains(QStringLiteral("&Datei"))) << menus.join(u' ').toStdString();
+    EXPECT_FALSE(menus.contains(QStringLiteral("&File")));
+    // Left empty in the translation: English.
+    EXPECT_TRUE(menus.contains(QStringLiteral("&View"))) << menus.join(u' ').toStdString();
+    COptionsDlg options(5);
+    EXPECT_EQ(options.windowTitle(), QStringLiteral("Einstellungen"));
+
+    removeTranslations();
+    CMainFrame english(settings);
+    EXPECT_EQ(english.menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
+}
+
+TEST_F(Translation, TheOptionsDialogOffersTheLanguagesAndKeepsTheChoice)
+{
+    COptionsDlg dialog(5);
+    QComboBox *box = dialog.languageBox();
+    ASSERT_EQ(box->count(), 5);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("System"));
+    EXPECT_EQ(box->itemText(2), QStringLiteral("Deutsch"));
+    EXPECT_EQ(dialog.language(), QString());
+    dialog.setLanguage(QStringLiteral("fr"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Français"));
+    EXPECT_EQ(dialog.language(), QStringLiteral("fr"));
+    dialog.setLanguage(QStringLiteral("unknown"));
+    EXPECT_EQ(dialog.language(), QString());
+    // It says when the choice takes effect.
+    bool told = false;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        told = told || label->text().contains(QStringLiteral("starts again"));
+    EXPECT_TRUE(told);
+
+    settings.setLanguage(QStringLiteral("es"));
+    settings.sync();
+    EXPECT_EQ(Translations::chosenIn(settings.fileName()), QStringLiteral("es"));
+}
+
+// The German check below reads every window: each can be made and shows its texts.
+TEST_F(Translation, EveryWindowOfTheGermanCheckShowsItsTexts)
+{
+    for (const Window &window : windows()) {
+        std::unique_ptr<QWidget> widget = window.make();
+        EXPECT_FALSE(visibleTexts(*widget).empty()) << window.name;
+    }
+    std::unique_ptr<QWidget> frame = windows().front().make();
+    const std::set<QString> texts = visibleTexts(*frame);
+    EXPECT_TRUE(texts.count(QStringLiteral("File"))) << "the menus are read without their &";
+}
+
+// Fails on every text that shows in English in German. Skipped while the German translation
+// has unfinished messages: the translators make it pass.
+TEST_F(Translation, EveryWindowAndDialogIsGermanInGerman)
+{
+    const int unfinished =
+        unfinishedMessages(QStringLiteral(SOURCE_TRANSLATIONS "/quillane_de.ts"));
+    ASSERT_GE(unfinished, 0) << "translations/quillane_de.ts is missing";
+    if (unfinished > 0)
+        GTEST_SKIP() << "translations/quillane_de.ts has " << unfinished
+                     << " unfinished messages; this test checks the German windows once the "
+                        "translation is done (docs/translating.md)";
+
+    const std::set<QString> data = gradebookNames();
+    for (const Window &window : windows()) {
+        removeTranslations();
+        std::unique_ptr<QWidget> english = window.make();
+        const std::set<QString> englishTexts = visibleTexts(*english);
+        english.reset();
+
+        ASSERT_EQ(Translations::install(QStringLiteral("quillane"), QStringLiteral("de")),
+                  QStringLiteral("de"));
+        std::unique_ptr<QWidget> german = window.make();
+        for (const QString &text : visibleTexts(*german))
+            if (englishTexts.count(text) && !allowed.contains(text) && !data.count(text))
+                ADD_FAILURE() << window.name << ": \"" << text.toStdString()
+                              << "\" is English in German";
+    }
+}
