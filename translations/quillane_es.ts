@@ -1231,6 +1231,14 @@ straight to your school.</source>
     </message>
 </context>
 <context>
+    <name>CMarkCommentDlg</name>
+    <message>
+        <location filename="../src/editor/cmarkcommentdlg.cpp" line="+49"/>
+        <source>%1 of %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNewGradebookDlg</name>
     <message>
         <location filename="../src/documentflows/cnewgradebookdlg.cpp" line="+29"/>
@@ -1493,7 +1501,7 @@ The file on disk has not been changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneview.cpp" line="+278"/>
+        <location filename="../src/editor/cquillaneview.cpp" line="+286"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation type="unfinished"></translation>
@@ -1581,6 +1589,57 @@ The file on disk has not been changed.</source>
     <message>
         <location line="+1"/>
         <source>Move Assignment Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
+        <source>&amp;Excused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Add Comment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit &amp;Comment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Mark Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+8"/>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Comment on %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 for %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2138,12 +2197,32 @@ Paste anyway?</source>
 <context>
     <name>GradeGridModel</name>
     <message>
-        <location filename="../src/editor/gradegridmodel.cpp" line="+101"/>
+        <location filename="../src/editor/gradegridmodel.cpp" line="+148"/>
         <source>%1 is above the maximum of %2 points (extra credit).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>Excused: this mark counts nowhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Missing: counts as 0 until a mark is typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Handed in late.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Comment: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Student ID</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2281,6 +2360,15 @@ Max:%4</source>
         <location filename="../src/reports/mailflow.cpp" line="+70"/>
         <source>xdg-email ended with code %1.
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkCellDelegate</name>
+    <message>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+41"/>
+        <source>L</source>
+        <comment>the flag of a mark handed in late</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
