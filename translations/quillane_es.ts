@@ -6,42 +6,42 @@
     <message>
         <location filename="../src/roster/attendancemodel.cpp" line="+88"/>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TU</source>
-        <translation type="unfinished"></translation>
+        <translation>TI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TE</source>
-        <translation type="unfinished"></translation>
+        <translation>TJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TL</source>
-        <translation type="unfinished"></translation>
+        <translation>TR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unexcused Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta injustificada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excused Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta justificada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Late Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de retraso</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia</translation>
     </message>
 </context>
 <context>
@@ -49,27 +49,27 @@
     <message>
         <location filename="../src/shell/caboutdlg.cpp" line="+20"/>
         <source>About Quillane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Quillane Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane versión %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>License GPLv3+: GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia GPLv3+: GNU GPL versión 3 o posterior</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créditos</translation>
     </message>
 </context>
 <context>
@@ -77,43 +77,44 @@
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="+232"/>
         <source>Assignment Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la tarea</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max. Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos máx.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cap Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota tope</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota mínima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderación</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cap Grade will ensure no grade will go over x points (not percent, points).
 Min Grade will ensure that no grade will be under x points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota tope garantiza que ninguna nota pase de x puntos (no porcentaje, puntos).
+Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translation>
     </message>
 </context>
 <context>
@@ -121,17 +122,17 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
         <source>Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: Escriba una A cuando un alumno haya faltado y una P cuando esté presente.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número de minutos. Escriba un número entero de 0 a 32767.</translation>
     </message>
 </context>
 <context>
@@ -139,17 +140,17 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/shell/cchildframe.cpp" line="+26"/>
         <source>Gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios de %1?</translation>
     </message>
 </context>
 <context>
@@ -157,27 +158,27 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-57"/>
         <source>Class Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la clase</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Class Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la clase</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Código del curso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Docente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
 </context>
 <context>
@@ -185,17 +186,17 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/shell/ccreditsdlg.cpp" line="+36"/>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Written by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All Glory be to God <byte value="xc"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Toda la gloria sea para Dios </translation>
     </message>
 </context>
 <context>
@@ -203,88 +204,89 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/reports/cemailsettingsdlg.cpp" line="+24"/>
         <source>  Email address set in student properties</source>
-        <translation type="unfinished"></translation>
+        <translation>  Dirección de correo indicada en las propiedades del alumno</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>E-Mail Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del correo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Send to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send a carbon copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar una copia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mail server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de correo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty: no login</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío: sin inicio de sesión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>your address, as parents see it</source>
-        <translation type="unfinished"></translation>
+        <translation>su dirección, tal como la ven los padres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password is asked for when mail is sent and kept
 in the desktop&apos;s keyring, never in a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña se pide al enviar el correo y se guarda
+en el llavero del escritorio, nunca en un archivo.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -292,13 +294,17 @@ in the desktop&apos;s keyring, never in a file.</source>
 E-mailed reports show as tables in mail programs that display HTML
 mail, web mail for one; others show the plain text sent with them.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:
+Los informes enviados por correo se ven como tablas en los programas que muestran
+correo HTML, como el correo web; los demás muestran el texto sin formato que los acompaña.
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Note: By using a new &quot;send to&quot; address, you can send your reports
 straight to your school.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: Con una nueva dirección en «Enviar a», puede enviar sus informes
+directamente a su centro escolar.</translation>
     </message>
 </context>
 <context>
@@ -308,42 +314,42 @@ straight to your school.</source>
         <location line="+15"/>
         <location line="+83"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>Export Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de exportación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open in spreadsheet program</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en la hoja de cálculo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Excel workbook (.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de Excel (.xlsx)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV (Comma Delimited)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (delimitado por comas)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Excel Workbook (*.xlsx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de Excel (*.xlsx);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Comma Delimited (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delimitado por comas (*.csv);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -351,27 +357,27 @@ straight to your school.</source>
     <message>
         <location filename="../src/reports/cfeedbackdlg.cpp" line="+15"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please send us your problem reports, ideas and advice. We read every message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envíenos sus informes de problemas, ideas y consejos. Leemos todos los mensajes.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your message goes to %1 through your mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su mensaje se envía a %1 a través de su programa de correo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
@@ -379,92 +385,92 @@ straight to your school.</source>
     <message>
         <location filename="../src/documentflows/cfilewizard.cpp" line="+31"/>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This wizard will guide you through the steps to easily create a new gradebook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este asistente le guiará paso a paso para crear fácilmente un cuaderno de calificaciones nuevo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please sit back and answer all the questions required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relájese y responda a todas las preguntas necesarias.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del curso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba su nombre:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the course name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre del curso:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the credit value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el número de créditos:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Specifics</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimestre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Amount of terms in this course:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de trimestres de este curso:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What do you wish to call the terms:</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo quiere llamar a los trimestres?:</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número de trimestres de 0 a 1000.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I have all the information needed to create your new gradebook!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya tengo toda la información necesaria para crear su nuevo cuaderno de calificaciones!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please use the manual (Help &gt; Help Topics, or F1) to learn this program; the panel beside the grid says what each part is for.  Please enjoy this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el manual (Ayuda &gt; Temas de ayuda, o F1) para aprender a usar este programa; el panel junto a la cuadrícula explica para qué sirve cada parte.  Disfrute de este programa.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>New Gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo cuaderno de calificaciones</translation>
     </message>
 </context>
 <context>
@@ -472,32 +478,32 @@ straight to your school.</source>
     <message>
         <location filename="../src/graphs/cgraphsetupdlg.cpp" line="+18"/>
         <source>Graph Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar gráfico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select students</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione alumnos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Note: The gradebook graphs the year overview, current term or current category. Please select the year overview, term, or category before starting graphing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: El gráfico muestra el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de crear el gráfico.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please select terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione trimestres.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione categorías.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione tareas.</translation>
     </message>
 </context>
 <context>
@@ -505,17 +511,17 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-44"/>
         <source>Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar categoría</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderación</translation>
     </message>
 </context>
 <context>
@@ -525,12 +531,14 @@ straight to your school.</source>
         <source>Unable to open hyperlink:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el enlace:
+
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No program on this desktop opens %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este escritorio abre %1.</translation>
     </message>
 </context>
 <context>
@@ -538,144 +546,146 @@ straight to your school.</source>
     <message>
         <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+22"/>
         <source>First row of CSV commented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera fila del CSV comentada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No file chosen yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha elegido ningún archivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Student Import (CSV format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar alumnos (formato CSV)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna CSV</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+81"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del alumno</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+82"/>
         <source>Parent Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de los padres</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+82"/>
         <source>Parent E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo de los padres</translation>
     </message>
     <message>
         <location line="-82"/>
         <location line="+83"/>
         <source>Parent Phone (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono de los padres (casa)</translation>
     </message>
     <message>
         <location line="-82"/>
         <location line="+83"/>
         <source>Parent Phone (Work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono de los padres (trabajo)</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>Student First Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del alumno *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Student Last Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos del alumno *</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>First lines of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeras líneas del archivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each column is captioned with the student fields it goes to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada columna lleva como título los campos del alumno a los que va.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:  Los campos obligatorios están marcados con un *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Place 0 in any fields that you don&apos;t have or need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba 0 en los campos que no tenga o no necesite.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comma Delimited (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delimitado por comas (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Column %1
 (not imported)</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1
+(no se importa)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Column %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1
+%2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The heading: not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>El encabezado: no se importa</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero.</translation>
     </message>
 </context>
 <context>
@@ -683,32 +693,32 @@ straight to your school.</source>
     <message>
         <location filename="../src/shell/cinternetdlg.cpp" line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Visit the Quillane homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar la página de Quillane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Look for an update!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Buscar una actualización!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send me some feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Envíeme sus sugerencias!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Thank You for using Quillane</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por usar Quillane</translation>
     </message>
 </context>
 <context>
@@ -716,279 +726,279 @@ straight to your school.</source>
     <message>
         <location filename="../src/shell/cmainframe.cpp" line="+50"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de herramientas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de e&amp;stado</translation>
     </message>
     <message>
         <location line="+229"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gradebooks (*.ql2 *.qlb *.QL2 *.QLB);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadernos de calificaciones (*.ql2 *.qlb *.QL2 *.QLB);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location filename="../src/shell/commandtable.cpp" line="+55"/>
         <source>&amp;Undo Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer escritura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+18"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+19"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un documento nuevo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un documento existente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el documento activo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>C&amp;hange Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar con&amp;traseña</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import into the current term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa en el trimestre actual.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export the current term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el trimestre actual.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el documento activo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa de impresión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las páginas completas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print &amp;Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;directamente</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configu&amp;rar impresión...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la impresora y las opciones de impresión</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sen&amp;d Current Gradebook...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar el cua&amp;derno actual...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send the active document through electronic mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía el documento activo por correo electrónico</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Send E-&amp;Mail Reports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar in&amp;formes por correo...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send student reports through electronic mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía los informes de los alumnos por correo electrónico</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Append</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>C&amp;lear Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar campos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>C&amp;opy Student Information</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar datos del alumno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;jar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar a&amp;hora</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Class Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Información de la clase...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porcentaje</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Edit ABCDF Scale...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar escala ABCDF...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Student Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades del alumno...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Attendance...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Asistencia...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drop Student &amp;Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar la nota más &amp;baja</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drop Student &amp;Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar la nota más al&amp;ta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ordenar</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -996,7 +1006,7 @@ straight to your school.</source>
         <location line="+14"/>
         <location line="+14"/>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <location line="-35"/>
@@ -1004,230 +1014,230 @@ straight to your school.</source>
         <location line="+14"/>
         <location line="+14"/>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>G&amp;raph Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modo gráfico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Toggles between graph and gradebook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterna entre el gráfico y el cuaderno.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>S&amp;etup Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar gráfico...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup Graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura el gráfico.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Lege&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Le&amp;yenda</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Save Graph As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar gráfico como...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Line Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de &amp;líneas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Vertical Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras &amp;verticales</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Horizontal Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras &amp;horizontales</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;3D Vertical Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras verticales &amp;3D</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>3&amp;D Horizontal Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras horizontales 3&amp;D</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical &amp;Gantt Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de Gantt ver&amp;tical</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Horizontal G&amp;antt Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de Gantt hori&amp;zontal</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Calculator...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculadora...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Look for &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar act&amp;ualizaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start the renovane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia Renovane.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>View &amp;Addresses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver direccio&amp;nes...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send &amp;Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar su&amp;gerencias...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaico</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help Topics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temas de ayuda...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temas de ayuda</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Context Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda contextual</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel siguiente</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel anterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;About Quillane...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Quillane...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra información del programa, el número de versión y el copyright</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ti&amp;p of the Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo del &amp;día...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Displays a Tip of the Day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra un consejo del día.</translation>
     </message>
     <message>
         <location filename="../src/shell/menulayout.cpp" line="+26"/>
         <location line="+12"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+18"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+38"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lumno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>S&amp;ort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort by ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort by First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por apellidos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por nota</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;ntana</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1245,7 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/cmarkcommentdlg.cpp" line="+49"/>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 caracteres</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1253,7 @@ straight to your school.</source>
     <message>
         <location filename="../src/documentflows/cnewgradebookdlg.cpp" line="+29"/>
         <source>Create a new gradebook using:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un cuaderno de calificaciones nuevo con:</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1261,7 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-104"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones</translation>
     </message>
 </context>
 <context>
@@ -1259,43 +1269,43 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/coptionsdlg.cpp" line="+20"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-Save Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado automático del documento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mins</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Note:  Setting auto-save to 0 will disable it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:  Con el guardado automático en 0 queda desactivado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The language changes when Quillane starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambia la próxima vez que se inicie Quillane.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
 </context>
 <context>
@@ -1303,37 +1313,37 @@ straight to your school.</source>
     <message>
         <location filename="../src/documentflows/cpassworddlg.cpp" line="+28"/>
         <source>The password keeps others from opening this gradebook in Quillane. The file itself is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña impide que otros abran este cuaderno en Quillane. El archivo en sí no se cifra.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>This gradebook is password protected.  Please enter your password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cuaderno está protegido con contraseña.  Escriba su contraseña para continuar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please confirm your password by reentering it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme su contraseña escribiéndola de nuevo aquí.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Are you sure you would like to create a new password?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea crear una contraseña nueva?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>There is not enough memory to protect the gradebook with a password. Close other programs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para proteger el cuaderno con contraseña. Cierre otros programas e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The passwords you typed did not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas escritas no coinciden.</translation>
     </message>
 </context>
 <context>
@@ -1341,32 +1351,32 @@ straight to your school.</source>
     <message>
         <location filename="../src/reports/cprintselectdlg.cpp" line="+20"/>
         <source>C&amp;lass Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la &amp;clase</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Student Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen por &amp;alumno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de impresión</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select students</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione alumnos</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Please select students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione alumnos.</translation>
     </message>
 </context>
 <context>
@@ -1375,12 +1385,13 @@ straight to your school.</source>
         <location filename="../src/shell/cquillaneapp.cpp" line="+61"/>
         <source>Quillane has determined that there may be an update available.
 Would you like to check now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane ha detectado que puede haber una actualización disponible.
+¿Desea comprobarlo ahora?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The update program could not be started: &quot;%1&quot; is missing or cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el programa de actualización: «%1» no existe o no se puede ejecutar.</translation>
     </message>
 </context>
 <context>
@@ -1388,66 +1399,70 @@ Would you like to check now?</source>
     <message>
         <location filename="../src/document/cquillanedoc.cpp" line="+15"/>
         <source>Gradebook (*.QL2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno de calificaciones (*.QL2)</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>You are using an older file format. Your file will be updated on your next save.
 Please note: The new file format is not compatible with older versions of Quillane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando un formato de archivo antiguo. El archivo se actualizará la próxima vez que lo guarde.
+Tenga en cuenta que el nuevo formato no es compatible con versiones anteriores de Quillane.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir «%1».
+%2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» estaba dañado: a algunos alumnos les faltaban notas o datos de asistencia de la clase. Se han añadido como no introducidos. Guarde el cuaderno para conservar la reparación.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Could not save &quot;%1&quot;: %2.
 The file on disk has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: %2.
+El archivo del disco no se ha modificado.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo %1 el cambio; el cuaderno queda como estaba.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>undone</source>
-        <translation type="unfinished"></translation>
+        <translation>deshacer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>redone</source>
-        <translation type="unfinished"></translation>
+        <translation>rehacer</translation>
     </message>
 </context>
 <context>
@@ -1456,191 +1471,191 @@ The file on disk has not been changed.</source>
         <location filename="../src/editor/bulkcommands.cpp" line="+111"/>
         <location line="+41"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del alumno</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+42"/>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+42"/>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Paste Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar alumnos</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Clear Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar campos</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Drop Student Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar la nota más baja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drop Student Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar la nota más alta</translation>
     </message>
     <message>
         <location filename="../src/editor/cquillaneview.cpp" line="+286"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <location filename="../src/editor/cquillaneviewcommands.cpp" line="+106"/>
         <source>Delete Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar alumno</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Edit Class Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar propiedades de la clase</translation>
     </message>
     <message>
         <location filename="../src/editor/structurecommands.cpp" line="+23"/>
         <source>Add Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir trimestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar trimestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar trimestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Term Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir trimestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Term Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar trimestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir categoría</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar categoría</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar categoría</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Category Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir categoría</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Category Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar categoría</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tarea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar tarea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tarea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Assignment Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir tarea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Assignment Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar tarea</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
         <source>&amp;Excused</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Justificada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>No &amp;entregada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Late</source>
-        <translation type="unfinished"></translation>
+        <translation>Con &amp;retraso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No Status</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sin estado</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Add Comment...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir comentario...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit &amp;Comment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar &amp;comentario...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Mark Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la nota</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+8"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Comment on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario sobre %1:</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1663,7 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/reports/creportpage.cpp" line="+170"/>
         <source>Col %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Col. %1</translation>
     </message>
 </context>
 <context>
@@ -1656,25 +1671,25 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/reports/creportpreviewdlg.cpp" line="+13"/>
         <source>Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del informe</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>The report of %1 as its recipients will receive it. Send %n report(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El informe de %1 tal como lo recibirán sus destinatarios. ¿Enviar %n informe?</numerusform>
+            <numerusform>El informe de %1 tal como lo recibirán sus destinatarios. ¿Enviar %n informes?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Report of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar</translation>
     </message>
 </context>
 <context>
@@ -1682,12 +1697,12 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/cscaledlg.cpp" line="+17"/>
         <source>Change ABCDF Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar escala ABCDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please edit the scale in the boxes provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite la escala en las casillas.</translation>
     </message>
 </context>
 <context>
@@ -1695,32 +1710,32 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="+35"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Class Avg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de la clase:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo</translation>
     </message>
 </context>
 <context>
@@ -1728,148 +1743,148 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+57"/>
         <source>Student Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del alumno</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del alumno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Parent Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de los padres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo de los padres</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Parent Phone (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono de los padres (casa)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent Phone (Work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono de los padres (trabajo)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Student First Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del alumno *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Student Last Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos del alumno *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please choose a student</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un alumno</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Act&amp;ualizar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar texto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Observaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Next (Import)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente (importar)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Add all remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir todos los restantes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:  Los campos obligatorios están marcados con un *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Clear Text before adding students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Borrar texto antes de añadir alumnos.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Would you like to save changes to the selected student first?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar primero los cambios del alumno seleccionado?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar alumno</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please fill out all required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellene todos los campos obligatorios.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir alumno</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Are you sure you wish to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminarlo?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar alumno</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Student Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones del alumno</translation>
     </message>
     <message>
         <location line="+107"/>
         <source>Import Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar alumnos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>These lines have no first or last name and were not added: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas líneas no tienen nombre o apellidos y no se han añadido: %1.</translation>
     </message>
 </context>
 <context>
@@ -1877,7 +1892,7 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/documentflows/ctemplatedlg.cpp" line="+17"/>
         <source>New Gradebook using a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo cuaderno a partir de una plantilla</translation>
     </message>
 </context>
 <context>
@@ -1885,33 +1900,33 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/shell/ctipdlg.cpp" line="+41"/>
         <source>&amp;Show tips on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar consejos al iniciar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tip of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo del día</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Did you know...</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sabía que...?</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Next tip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente consejo</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Trouble reading the tips file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de consejos</translation>
     </message>
 </context>
 <context>
@@ -1919,38 +1934,39 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/detailspanel.cpp" line="+37"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Above the maximum of %1 points:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima del máximo de %1 puntos:
+%2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Avg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>You are editing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Está editando:</translation>
     </message>
 </context>
 <context>
@@ -1958,162 +1974,166 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/editortexts.h" line="+11"/>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin selección</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Year Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen del curso</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo trimestre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 which is taught by %2 (%3 credits).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que imparte %2 (%3 créditos).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo alumno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Are you sure you wish to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminarlo?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a mark. Please type the points as a number, such as 7.5 or 7,5, or * for no mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una nota. Escriba los puntos como un número, por ejemplo 7.5 o 7,5, o * para dejarla sin nota.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Clipboard data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron obtener los datos del portapapeles!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You must select a category before pasting an assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe seleccionar una categoría antes de pegar una tarea.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You must paste into the same database it was copied from. Paste has failed %1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe pegar en la misma base de datos de la que copió. No se pudo pegar %1,%2</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%1 of the %n students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
 
 Paste anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de los %n alumno de esta clase no es aquel para el que se copiaron las notas (su ID o su nombre no coinciden). Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
+
+¿Pegar de todos modos?</numerusform>
+            <numerusform>%1 de los %n alumnos de esta clase no son aquellos para los que se copiaron las notas (su ID o su nombre no coinciden). Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
+
+¿Pegar de todos modos?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please select a category before attempting to drop the lowest grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una categoría antes de descartar la nota más baja</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No calculator program was found on this desktop. Install one, for example galculator or gnome-calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún programa de calculadora en este escritorio. Instale uno, por ejemplo galculator o gnome-calculator.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>What you typed was not stored: the student it was typed for has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que escribió no se guardó: el alumno para el que lo escribió se ha eliminado.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Would you like to save changes to the selected student first?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar primero los cambios del alumno seleccionado?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You cannot delete the year overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el resumen del curso.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Year overview does not have anything to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resumen del curso no tiene nada que editar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please select a term before adding a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un trimestre antes de añadir una categoría.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You cannot delete the overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el resumen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Category Overview does not have anything to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resumen de categorías no tiene nada que editar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please select a category before adding assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una categoría antes de añadir tareas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You must select an assignment to view it&apos;s properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe seleccionar una tarea para ver sus propiedades.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You cannot move this item any further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede subir más este elemento.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You cannot move this item any further down.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede bajar más este elemento.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The threshold of %1 is below the threshold of %2. Each letter needs a threshold at least as high as the letter below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El umbral de %1 está por debajo del umbral de %2. Cada letra necesita un umbral al menos tan alto como el de la letra inferior.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter an integer between 0 and 120.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero entre 0 y 120.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Welcome to Quillane!   I look forward to helping you make the grade.  Data Entry is accomplished by using the ARROW keys.   Please begin by clicking the first cell and following the directions that follow. </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Le damos la bienvenida a Quillane!   Espero ayudarle a sacar buena nota.  Los datos se introducen con las teclas de FLECHA.   Para empezar, haga clic en la primera celda y siga las instrucciones que aparecen. </translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2125,7 +2145,14 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected term.
 
 4) Up/Down buttons (toolbar) will move the selected term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones:
+1) El botón Añadir añade un trimestre nuevo.
+
+2) El botón Eliminar elimina el trimestre seleccionado
+
+3) El botón Editar muestra la configuración del trimestre seleccionado.
+
+4) Los botones Subir/Bajar (barra de herramientas) mueven el trimestre seleccionado.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2137,7 +2164,14 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected category.
 
 4)Up/Down buttons (toolbar) will move the selected category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones:
+1) El botón Añadir añade una categoría nueva en el resumen.
+
+2) El botón Eliminar elimina la categoría seleccionada
+
+3) El botón Editar muestra la configuración de la categoría seleccionada.
+
+4)Los botones Subir/Bajar (barra de herramientas) mueven la categoría seleccionada.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2149,7 +2183,14 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected category.
 
 4)Up/Down(toolbar) buttons will move the selected category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones:
+1) El botón Añadir añade una categoría nueva en el resumen.
+
+2) El botón Eliminar elimina la categoría seleccionada
+
+3) El botón Editar muestra la configuración de la categoría seleccionada.
+
+4)Los botones Subir/Bajar(barra de herramientas) mueven la categoría seleccionada.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2161,37 +2202,44 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected assignment.
 
 4)Up/Down buttons (toolbar) will move the selected assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones:
+1) El botón Añadir añade una tarea nueva.
+
+2) El botón Eliminar elimina la tarea seleccionada
+
+3) El botón Editar muestra la configuración de la tarea seleccionada.
+
+4)Los botones Subir/Bajar (barra de herramientas) mueven la tarea seleccionada.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the student ID here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí el ID del alumno.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter the student&apos;s first name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí el nombre del alumno.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the student&apos;s last name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí los apellidos del alumno</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is the student&apos;s current average.   A * means that there is no grade entered or the weighting is at 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta es la media actual del alumno.   Un * significa que no hay ninguna nota introducida o que la ponderación es 0.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This is the student&apos;s current average for %1.   A * means that there is no grade entered or the weighting is at 0. Please double-click the column header to edit properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta es la media actual del alumno en %1.   Un * significa que no hay ninguna nota introducida o que la ponderación es 0. Haga doble clic en el encabezado de la columna para editar sus propiedades.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Please enter the student&apos;s grade for %1 here.  You may enter a * for an absent grade. Please double-click the column header to edit properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí la nota del alumno en %1.  Puede escribir un * si no hay nota. Haga doble clic en el encabezado de la columna para editar sus propiedades.</translation>
     </message>
 </context>
 <context>
@@ -2199,64 +2247,66 @@ Paste anyway?</source>
     <message>
         <location filename="../src/editor/gradegridmodel.cpp" line="+148"/>
         <source>%1 is above the maximum of %2 points (extra credit).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera el máximo de %2 puntos (puntos extra).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Excused: this mark counts nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificada: esta nota no cuenta en ningún cálculo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Missing: counts as 0 until a mark is typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No entregada: cuenta como 0 hasta que se escriba una nota.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Handed in late.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entregada con retraso.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del alumno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1(%2%)
 %3
 Max:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(%2%)
+%3
+Máx.:%4</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Typing in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo en %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Add Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir alumno</translation>
     </message>
 </context>
 <context>
@@ -2264,9 +2314,9 @@ Max:%4</source>
     <message numerus="yes">
         <location filename="../src/graphs/graphlegend.cpp" line="+94"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
         </translation>
     </message>
 </context>
@@ -2275,17 +2325,17 @@ Max:%4</source>
     <message>
         <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
         <source>Gaps are missing marks (*).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los huecos son notas que faltan (*).</translation>
     </message>
     <message>
         <location line="+248"/>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin selección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Graph &gt; Setup Graph to pick students and items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija Gráfico &gt; Configurar gráfico para seleccionar alumnos y elementos</translation>
     </message>
 </context>
 <context>
@@ -2293,22 +2343,22 @@ Max:%4</source>
     <message>
         <location filename="../src/document/help.cpp" line="+39"/>
         <source>Quillane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quillane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No program on this desktop opens web addresses, so &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este escritorio abre direcciones web, así que no se pudo abrir «%1».</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The help page &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la página de ayuda «%1».</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The Quillane manual is missing: &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el manual de Quillane: «%1» no existe.</translation>
     </message>
 </context>
 <context>
@@ -2316,42 +2366,42 @@ Max:%4</source>
     <message>
         <location filename="../src/editor/levellists.cpp" line="+34"/>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimestres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
@@ -2360,7 +2410,8 @@ Max:%4</source>
         <location filename="../src/reports/mailflow.cpp" line="+70"/>
         <source>xdg-email ended with code %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-email terminó con el código %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2369,7 +2420,7 @@ Max:%4</source>
         <location filename="../src/editor/markcelldelegate.cpp" line="+41"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
 </context>
 <context>
@@ -2377,12 +2428,12 @@ Max:%4</source>
     <message>
         <location filename="../src/reports/printoutjob.cpp" line="+29"/>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso el %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -2390,48 +2441,49 @@ Max:%4</source>
     <message>
         <location filename="../src/graphs/graphoutput.cpp" line="+48"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir «%1». Compruebe que la carpeta existe y que tiene permiso para escribir en ella.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The printer could not be started, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la impresora, así que no se imprimió nada.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Save Graph As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico como</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG Image (*.png);;SVG Drawing (*.svg);;PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <location filename="../src/reports/mailflow.cpp" line="+30"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/widgets/selectionlist.cpp" line="+15"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
 </context>
 <context>
@@ -2439,202 +2491,205 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/reports/reporttexts.h" line="+14"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send E-Mail Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar informe por correo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No category is chosen: the reports would show only the average, with an empty table. Send them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ninguna categoría: los informes mostrarían solo la media, con una tabla vacía. ¿Enviarlos de todos modos?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please select terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione trimestres.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione categorías.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione tareas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: Se imprime el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de imprimir.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You may not print more than 35 students at one time.  Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden imprimir más de 35 alumnos a la vez.  Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You have selected too many groups per student.  Not all of the groups and their assignments will print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha seleccionado demasiadas categorías por alumno.  No se imprimirán todas las categorías con sus tareas.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The printer could not be started, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la impresora, así que no se imprimió nada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to write the printout to &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el impreso en «%1». Compruebe que la carpeta existe y que tiene permiso para escribir en ella.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This command will export the current term only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este comando exporta solo el trimestre actual.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Note: &quot;Open in spreadsheet program&quot; shows the term in the desktop&apos;s program for CSV files. The workbook and the CSV file are saved where you choose. Files are written in UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: «Abrir en la hoja de cálculo» muestra el trimestre en el programa del escritorio para archivos CSV. El libro y el archivo CSV se guardan donde usted elija. Los archivos se escriben en UTF-8.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unable to open the spreadsheet program! Export will terminate.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir la hoja de cálculo! La exportación se cancelará.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to write &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir «%1»: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The workbook was saved as &quot;%1&quot;.
 Would you like to open it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro se ha guardado como «%1».
+¿Desea abrirlo ahora?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot; is not an e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una dirección de correo electrónico.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter the name of the mail server that sends your mail (your school or mail provider gives it, for example smtp.example.org).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre del servidor de correo que envía su correo (se lo da su centro o su proveedor de correo, por ejemplo smtp.example.org).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Mail without encryption may only go to a server on this computer (localhost). Please choose STARTTLS or TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo sin cifrar solo puede ir a un servidor de este equipo (localhost). Elija STARTTLS o TLS.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password of %1 on %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de %1 en %2:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sending reports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando informes...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sending the report of %1 (%2 of %3)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el informe de %1 (%2 de %3)...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>not sent to &quot;%1&quot;, which is not an e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>no se envió a «%1», que no es una dirección de correo electrónico</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sending was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló el envío</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mail server refused the login</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de correo rechazó el inicio de sesión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mail server did not answer for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de correo no respondió durante %1 segundos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The mail server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de correo cerró la conexión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mail server could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con el servidor de correo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The secure connection to the mail server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la conexión segura con el servidor de correo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The mail server refused the message</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de correo rechazó el mensaje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The message could not be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el mensaje</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1.
     Details: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+    Detalles: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>may have been delivered: the whole report had reached the mail server when this happened: %1. Please check with the recipient before sending it again</source>
-        <translation type="unfinished"></translation>
+        <translation>puede que se haya entregado: el informe completo ya había llegado al servidor de correo cuando ocurrió esto: %1. Consulte con el destinatario antes de volver a enviarlo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>no parent e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>sin dirección de correo de los padres</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled before it was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado antes de enviarse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the mail server refused the login</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor de correo rechazó el inicio de sesión</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 report was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se envió 1 informe.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n reports were sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se envió %n informe.</numerusform>
+            <numerusform>Se enviaron %n informes.</numerusform>
         </translation>
     </message>
     <message>
@@ -2643,32 +2698,35 @@ Would you like to open it now?</source>
 
 Not sent:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+No enviados:
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quillane could not find xdg-email, which hands messages to the desktop&apos;s mail program. Please install the xdg-utils package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane no encontró xdg-email, que pasa los mensajes al programa de correo del escritorio. Instale el paquete xdg-utils.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The desktop&apos;s mail program could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el programa de correo del escritorio.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No mail program is set up on this desktop. Please choose one in the desktop&apos;s settings (Default Applications, E-mail) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún programa de correo configurado en este escritorio. Elija uno en la configuración del escritorio (Aplicaciones predeterminadas, Correo electrónico) e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Your mail program has opened a new message with the gradebook &quot;%1&quot; attached. Add the recipients and send it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su programa de correo ha abierto un mensaje nuevo con el cuaderno «%1» adjunto. Añada los destinatarios y envíelo desde allí.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your mail program has opened your feedback as a new message. Please send it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su programa de correo ha abierto sus sugerencias como un mensaje nuevo. Envíelo desde allí.</translation>
     </message>
 </context>
 <context>
@@ -2676,49 +2734,55 @@ Not sent:
     <message>
         <location filename="../src/roster/rostertexts.h" line="+11"/>
         <source>There was an error using the import file. Please make sure no other applications are using it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al usar el archivo de importación. Asegúrese de que ninguna otra aplicación lo esté usando e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This file cannot be imported: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no se puede importar: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A quotation mark is never closed on %1: that line was read up to its end, and the lines after it as lines of their own. Please check those students before you add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una comilla no se cierra nunca en %1: esa línea se leyó hasta el final, y las líneas siguientes como líneas independientes. Revise esos alumnos antes de añadirlos.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Entries longer than %2 characters were shortened to %2 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de más de %2 caracteres se acortaron a %2 (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>One student of the file is in the class already (%1). Skip this student?
 
 Yes skips the student; No adds the student again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un alumno del archivo ya está en la clase (%1). ¿Omitir este alumno?
+
+Sí omite el alumno; No lo vuelve a añadir.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n students of the file are in the class already (%1). Skip them?
 
 Yes skips them; No adds them again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alumno del archivo ya está en la clase (%1). ¿Omitirlo?
+
+Sí lo omite; No lo vuelve a añadir.</numerusform>
+            <numerusform>%n alumnos del archivo ya están en la clase (%1). ¿Omitirlos?
+
+Sí los omite; No los vuelve a añadir.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Students already in the class were not added again: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los alumnos que ya estaban en la clase no se volvieron a añadir: %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please click Import before clicking Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Importar antes de hacer clic en Siguiente.</translation>
     </message>
 </context>
 </TS>

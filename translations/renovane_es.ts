@@ -6,32 +6,32 @@
     <message>
         <location filename="../src/updater/httpfetcher.cpp" line="+79"/>
         <source>Failed : the file could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se pudo escribir el archivo (%1)</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Failed : %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed : the server sent nothing for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el servidor no envió nada durante %1 segundos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed : aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cancelado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Failed : the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: la descarga se detuvo</translation>
     </message>
 </context>
 <context>
@@ -43,14 +43,14 @@
 To get started click the next button after establishing an internet connection.<byte value="xd"/>
 <byte value="xd"/>
 Note: After clicking next this wizard will attempt to connect to the server and check for updates. No information will be sent to the server about your system or software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este asistente le permite buscar actualizaciones del programa y, si hay una versión más reciente, descargarla e instalarla.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>An error has occurred! (maybe)<byte value="xd"/>
 <byte value="xd"/>
 Below is information that wil help you and the software vender diagnose the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha producido un error! (quizá)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -60,38 +60,42 @@ Below is information that wil help you and the software vender diagnose the prob
 <byte value="xd"/>%3
 <byte value="xd"/>
 <byte value="xd"/>To begin the download press the next button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene la versión %1. La versión actual es la %2. Hay una actualización disponible.
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You have version %1. The current version is %2. There is no update available.
 <byte value="xd"/>
 <byte value="xd"/>Press the exit button to quit the renovane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene la versión %1. La versión actual es la %2. No hay ninguna actualización disponible.
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The program has finished downloading. Would you like to launch the setup program? Please be sure all instances of %1 are closed if you choose to launch the setup program.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa ha terminado la descarga. ¿Desea iniciar el programa de instalación? Si decide iniciarlo, asegúrese de que todas las ventanas de %1 estén cerradas.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>If you ever need to reinstall %1 you may run the following file:
 <byte value="xd"/>
 <byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Si alguna vez necesita reinstalar %1, puede ejecutar el siguiente archivo:
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>To install later please run the following file:
 <byte value="xd"/>
 <byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para instalar más tarde, ejecute el siguiente archivo:
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update could not be verified: the installer was changed after it was checked. It was deleted and not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la actualización: el instalador se modificó después de comprobarlo. Se ha eliminado y no se ha iniciado.</translation>
     </message>
 </context>
 <context>
@@ -99,12 +103,12 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location filename="../src/updater/serverfile.cpp" line="+24"/>
         <source>%1 is not an http or https address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una dirección http o https</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Program_Name is not a plain name of at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Program_Name no es un nombre simple de %1 caracteres como máximo</translation>
     </message>
 </context>
 <context>
@@ -112,27 +116,27 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location filename="../src/updater/signaturecheck.cpp" line="+28"/>
         <source>the signature library could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar la biblioteca de firmas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>no public key is installed (Options/Public_Key in renovane.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna clave pública instalada (Options/Public_Key en renovane.ini)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the installed public key is not a valid Ed25519 key</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave pública instalada no es una clave Ed25519 válida</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the signature is missing or malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la firma o está mal formada</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the signature does not match the installed public key</source>
-        <translation type="unfinished"></translation>
+        <translation>la firma no coincide con la clave pública instalada</translation>
     </message>
 </context>
 <context>
@@ -140,22 +144,22 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location filename="../src/updater/tfrmabout.cpp" line="+13"/>
         <source>About Renovane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Renovane</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Version %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Versión %1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Renovane looks for a newer version of its product, downloads it, and installs it only when its signature and checksum prove that it comes from the product&apos;s makers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovane busca una versión más reciente de su producto, la descarga y solo la instala cuando su firma y su suma de comprobación demuestran que procede de los creadores del producto.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -163,131 +167,132 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location filename="../src/updater/tfrmmain.cpp" line="+37"/>
         <source> Pleaase contact the software vender.</source>
-        <translation type="unfinished"></translation>
+        <translation> Póngase en contacto con el proveedor del programa.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>About Renovane...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Renovane...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+231"/>
         <location line="+91"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <location line="-300"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Proxy
 Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto
+del proxy:</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+6"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Server/Error Response:</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta del servidor o error:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Status on any available updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de las actualizaciones disponibles:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please wait while renovane downloads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras Renovane descarga:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Download Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la descarga:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Received:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibido:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso:</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Invalid Program Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de programa no válido.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid Program Version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de programa no válida.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Program Version &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de programa no válida: «%1».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid Server File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo del servidor no válido.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Welcome to the %1 renovane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le damos la bienvenida a Renovane de %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 Renovane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Renovane</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Abort &amp;&amp; Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar y salir</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Abort &amp;&amp; Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar y salir</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada</translation>
     </message>
 </context>
 <context>
@@ -298,47 +303,47 @@ Port:</source>
         <location line="+80"/>
         <location line="+50"/>
         <source>Failed : %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1: %2</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Failed : the update information is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: la información de actualización ocupa más de %1 bytes</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Received %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibidos %1 bytes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo descargar su firma (%1)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update information could not be verified: %1. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la información de actualización: %1. No se ha instalado nada.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The update could not be verified: the server file does not name the installer&apos;s size and SHA-256. Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la actualización: el archivo del servidor no indica el tamaño ni el SHA-256 del instalador. No se ha descargado nada.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The update could not be verified: the installer is larger than the %1 bytes announced. It was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la actualización: el instalador ocupa más de los %1 bytes anunciados. Se ha eliminado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update could not be verified: the installer has %1 bytes, not the %2 announced. It was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la actualización: el instalador tiene %1 bytes, no los %2 anunciados. Se ha eliminado.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update could not be verified: its SHA-256 does not match the signed server file. It was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la actualización: su SHA-256 no coincide con el archivo del servidor firmado. Se ha eliminado.</translation>
     </message>
 </context>
 </TS>
