@@ -219,7 +219,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     <message>
         <location line="+4"/>
         <source>Send a carbon copy</source>
-        <translation>Enviar una copia</translation>
+        <translation>Enviar una copia (CC)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -339,7 +339,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+13"/>
         <source>Done</source>
-        <translation>Listo</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+91"/>
@@ -440,7 +440,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+3"/>
         <source>What do you wish to call the terms:</source>
-        <translation>¿Cómo quiere llamar a los trimestres?:</translation>
+        <translation>Nombre que desea dar a los trimestres:</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -546,7 +546,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+22"/>
         <source>First row of CSV commented.</source>
-        <translation>Primera fila del CSV comentada.</translation>
+        <translation>La primera fila del CSV es un encabezado.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -566,7 +566,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+1"/>
         <source>CSV Column</source>
-        <translation>Columna CSV</translation>
+        <translation>Columna del CSV</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -616,7 +616,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+2"/>
         <source>Each column is captioned with the student fields it goes to.</source>
-        <translation>Cada columna lleva como título los campos del alumno a los que va.</translation>
+        <translation>Cada columna lleva como título los campos del alumno a los que corresponde.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -761,7 +761,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Deshacer %1</translation>
+        <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -772,7 +772,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="-12"/>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rehacer %1</translation>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1284,7 +1284,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+1"/>
         <source>Note:  Setting auto-save to 0 will disable it.</source>
-        <translation>Nota:  Con el guardado automático en 0 queda desactivado.</translation>
+        <translation>Nota:  Si pone el guardado automático en 0, queda desactivado.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2037,10 +2037,10 @@ El archivo del disco no se ha modificado.</translation>
 
 Paste anyway?</source>
         <translation>
-            <numerusform>%1 de los %n alumno de esta clase no es aquel para el que se copiaron las notas (su ID o su nombre no coinciden). Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
+            <numerusform>En %1 de %n alumno de esta clase, el ID o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
 
 ¿Pegar de todos modos?</numerusform>
-            <numerusform>%1 de los %n alumnos de esta clase no son aquellos para los que se copiaron las notas (su ID o su nombre no coinciden). Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
+            <numerusform>En %1 de los %n alumnos de esta clase, el ID o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
 
 ¿Pegar de todos modos?</numerusform>
         </translation>
@@ -2301,7 +2301,7 @@ Máx.:%4</translation>
     <message>
         <location line="+116"/>
         <source>Typing in %1</source>
-        <translation>Escribiendo en %1</translation>
+        <translation>Escribir en %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2325,7 +2325,7 @@ Máx.:%4</translation>
     <message>
         <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
         <source>Gaps are missing marks (*).</source>
-        <translation>Los huecos son notas que faltan (*).</translation>
+        <translation>Los huecos son notas sin introducir (*).</translation>
     </message>
     <message>
         <location line="+248"/>
@@ -2758,7 +2758,7 @@ No enviados:
 Yes skips the student; No adds the student again.</source>
         <translation>Un alumno del archivo ya está en la clase (%1). ¿Omitir este alumno?
 
-Sí omite el alumno; No lo vuelve a añadir.</translation>
+Sí: se omite el alumno; No: se vuelve a añadir.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
@@ -2768,10 +2768,10 @@ Yes skips them; No adds them again.</source>
         <translation>
             <numerusform>%n alumno del archivo ya está en la clase (%1). ¿Omitirlo?
 
-Sí lo omite; No lo vuelve a añadir.</numerusform>
+Sí: se omite; No: se vuelve a añadir.</numerusform>
             <numerusform>%n alumnos del archivo ya están en la clase (%1). ¿Omitirlos?
 
-Sí los omite; No los vuelve a añadir.</numerusform>
+Sí: se omiten; No: se vuelven a añadir.</numerusform>
         </translation>
     </message>
     <message>

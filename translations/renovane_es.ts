@@ -74,7 +74,7 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location line="+9"/>
         <source>The program has finished downloading. Would you like to launch the setup program? Please be sure all instances of %1 are closed if you choose to launch the setup program.</source>
-        <translation>El programa ha terminado la descarga. ¿Desea iniciar el programa de instalación? Si decide iniciarlo, asegúrese de que todas las ventanas de %1 estén cerradas.</translation>
+        <translation>El programa ha terminado la descarga. ¿Desea iniciar el programa de instalación? Si decide iniciarlo, asegúrese antes de cerrar %1 por completo.</translation>
     </message>
     <message>
         <location line="+10"/>
