@@ -395,7 +395,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+4"/>
         <source>Please sit back and answer all the questions required.</source>
-        <translation>Installez-vous confortablement et répondez aux questions demandées.</translation>
+        <translation>Installez-vous confortablement et répondez à toutes les questions.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -425,7 +425,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+4"/>
         <source>Specifics</source>
-        <translation>Détails</translation>
+        <translation>Précisions</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -546,7 +546,7 @@ directement à votre établissement.</translation>
     <message>
         <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+22"/>
         <source>First row of CSV commented.</source>
-        <translation>Première ligne du CSV en commentaire.</translation>
+        <translation>La première ligne du CSV est un en-tête.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -626,7 +626,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+13"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation>Note :  les champs obligatoires sont marqués d&apos;un *</translation>
+        <translation>Note : les champs obligatoires sont marqués d&apos;un *</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -680,7 +680,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+9"/>
         <source>The heading: not imported</source>
-        <translation>L&apos;en-tête : non importé</translation>
+        <translation>En-tête : non importé</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1182,12 +1182,12 @@ directement à votre établissement.</translation>
         <location line="-17"/>
         <location line="+38"/>
         <source>&amp;Help</source>
-        <translation>Ai&amp;de</translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1284,7 +1284,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+1"/>
         <source>Note:  Setting auto-save to 0 will disable it.</source>
-        <translation>Note :  mettre l&apos;enregistrement automatique à 0 le désactive.</translation>
+        <translation>Note : mettre l&apos;enregistrement automatique à 0 le désactive.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1356,7 +1356,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Student Summary</source>
-        <translation>Synthèse par &amp;élève</translation>
+        <translation>Synthèse par élè&amp;ve</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1834,7 +1834,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+7"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation>Note :  les champs obligatoires sont marqués d&apos;un *</translation>
+        <translation>Note : les champs obligatoires sont marqués d&apos;un *</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1910,7 +1910,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+17"/>
         <source>Did you know...</source>
-        <translation>Le saviez-vous...</translation>
+        <translation>Le saviez-vous ?</translation>
     </message>
     <message>
         <location line="+16"/>
