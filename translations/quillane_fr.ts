@@ -1217,7 +1217,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+2"/>
         <source>Sort by Grade</source>
-        <translation>Trier par note</translation>
+        <translation>Trier par moyenne</translation>
     </message>
     <message>
         <location line="+3"/>
