@@ -6,42 +6,42 @@
     <message>
         <location filename="../src/roster/attendancemodel.cpp" line="+88"/>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TU</source>
-        <translation type="unfinished"></translation>
+        <translation>TNJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TE</source>
-        <translation type="unfinished"></translation>
+        <translation>TJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TL</source>
-        <translation type="unfinished"></translation>
+        <translation>TR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unexcused Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Absences non justifiées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excused Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Absences justifiées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Late Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes de retard</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>Assiduité</translation>
     </message>
 </context>
 <context>
@@ -49,27 +49,27 @@
     <message>
         <location filename="../src/shell/caboutdlg.cpp" line="+20"/>
         <source>About Quillane</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Quillane Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane version %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>License GPLv3+: GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crédits</translation>
     </message>
 </context>
 <context>
@@ -77,43 +77,44 @@
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="+232"/>
         <source>Assignment Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du devoir</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max. Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points max.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cap Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Note plafond</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Note plancher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cap Grade will ensure no grade will go over x points (not percent, points).
 Min Grade will ensure that no grade will be under x points.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note plafond garantit qu&apos;aucune note ne dépasse x points (des points, pas un pourcentage).
+La note plancher garantit qu&apos;aucune note ne descend sous x points.</translation>
     </message>
 </context>
 <context>
@@ -121,17 +122,17 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
         <source>Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>Assiduité</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : tapez A quand un élève a été absent et P quand il est présent.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre de minutes. Veuillez taper un nombre entier de 0 à 32767.</translation>
     </message>
 </context>
 <context>
@@ -139,17 +140,17 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/shell/cchildframe.cpp" line="+26"/>
         <source>Gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Carnet de notes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
 </context>
 <context>
@@ -157,27 +158,27 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-57"/>
         <source>Class Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la classe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Class Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la classe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Code du cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Enseignant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits</translation>
     </message>
 </context>
 <context>
@@ -185,17 +186,17 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/shell/ccreditsdlg.cpp" line="+36"/>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Written by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All Glory be to God <byte value="xc"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la gloire à Dieu <byte value="xc"/></translation>
     </message>
 </context>
 <context>
@@ -203,88 +204,89 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/reports/cemailsettingsdlg.cpp" line="+24"/>
         <source>  Email address set in student properties</source>
-        <translation type="unfinished"></translation>
+        <translation>  Adresse indiquée dans les propriétés de l&apos;élève</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>E-Mail Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de messagerie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Send to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send a carbon copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer une copie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mail server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de messagerie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty: no login</source>
-        <translation type="unfinished"></translation>
+        <translation>vide : sans connexion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>your address, as parents see it</source>
-        <translation type="unfinished"></translation>
+        <translation>votre adresse, telle que les parents la voient</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password is asked for when mail is sent and kept
 in the desktop&apos;s keyring, never in a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est demandé à l&apos;envoi du courrier et conservé
+dans le trousseau du bureau, jamais dans un fichier.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -292,13 +294,17 @@ in the desktop&apos;s keyring, never in a file.</source>
 E-mailed reports show as tables in mail programs that display HTML
 mail, web mail for one; others show the plain text sent with them.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques :
+Les relevés de notes envoyés par courriel s&apos;affichent sous forme de tableaux dans les logiciels de messagerie
+qui affichent le courrier HTML, comme les webmails ; les autres affichent le texte brut envoyé avec.
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Note: By using a new &quot;send to&quot; address, you can send your reports
 straight to your school.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : en indiquant une autre adresse « Envoyer à », vous pouvez envoyer vos relevés de notes
+directement à votre établissement.</translation>
     </message>
 </context>
 <context>
@@ -308,42 +314,42 @@ straight to your school.</source>
         <location line="+15"/>
         <location line="+83"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>Export Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;exportation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open in spreadsheet program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le tableur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Excel workbook (.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeur Excel (.xlsx)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV (Comma Delimited)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (séparateur : virgule)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Excel Workbook (*.xlsx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeur Excel (*.xlsx);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Comma Delimited (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur virgule (*.csv);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -351,27 +357,27 @@ straight to your school.</source>
     <message>
         <location filename="../src/reports/cfeedbackdlg.cpp" line="+15"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre avis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please send us your problem reports, ideas and advice. We read every message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez-nous vos signalements de problèmes, vos idées et vos conseils. Nous lisons chaque message.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your message goes to %1 through your mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre message est envoyé à %1 par votre logiciel de messagerie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -379,92 +385,92 @@ straight to your school.</source>
     <message>
         <location filename="../src/documentflows/cfilewizard.cpp" line="+31"/>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This wizard will guide you through the steps to easily create a new gradebook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet assistant vous guide pas à pas pour créer facilement un nouveau carnet de notes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please sit back and answer all the questions required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez-vous confortablement et répondez à toutes les questions.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre nom :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the course name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom du cours :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the credit value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nombre de crédits :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Specifics</source>
-        <translation type="unfinished"></translation>
+        <translation>Précisions</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimestre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Amount of terms in this course:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de trimestres dans ce cours :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What do you wish to call the terms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment souhaitez-vous appeler les trimestres :</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre de trimestres de 0 à 1000.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I have all the information needed to create your new gradebook!</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai toutes les informations nécessaires pour créer votre nouveau carnet de notes !</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please use the manual (Help &gt; Help Topics, or F1) to learn this program; the panel beside the grid says what each part is for.  Please enjoy this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez le manuel (Aide &gt; Rubriques d&apos;aide, ou F1) pour apprendre à utiliser ce programme ; le panneau à côté de la grille indique à quoi sert chaque partie.  Bonne utilisation !</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>New Gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau carnet de notes</translation>
     </message>
 </context>
 <context>
@@ -472,32 +478,32 @@ straight to your school.</source>
     <message>
         <location filename="../src/graphs/cgraphsetupdlg.cpp" line="+18"/>
         <source>Graph Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du graphique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select students</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner des élèves</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Note: The gradebook graphs the year overview, current term or current category. Please select the year overview, term, or category before starting graphing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : le carnet de notes représente le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de créer le graphique.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please select terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner des trimestres.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner des catégories.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner des devoirs.</translation>
     </message>
 </context>
 <context>
@@ -505,17 +511,17 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-44"/>
         <source>Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la catégorie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient</translation>
     </message>
 </context>
 <context>
@@ -525,12 +531,14 @@ straight to your school.</source>
         <source>Unable to open hyperlink:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le lien :
+
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No program on this desktop opens %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de ce bureau n&apos;ouvre %1.</translation>
     </message>
 </context>
 <context>
@@ -538,144 +546,146 @@ straight to your school.</source>
     <message>
         <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+22"/>
         <source>First row of CSV commented.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première ligne du CSV est un en-tête.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No file chosen yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier choisi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Student Import (CSV format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation d&apos;élèves (format CSV)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne CSV</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+81"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N° d&apos;élève</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+82"/>
         <source>Parent Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom(s) des parents</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+82"/>
         <source>Parent E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel des parents</translation>
     </message>
     <message>
         <location line="-82"/>
         <location line="+83"/>
         <source>Parent Phone (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tél. des parents (domicile)</translation>
     </message>
     <message>
         <location line="-82"/>
         <location line="+83"/>
         <source>Parent Phone (Work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tél. des parents (travail)</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>Student First Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom de l&apos;élève *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Student Last Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élève *</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>First lines of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Premières lignes du fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each column is captioned with the student fields it goes to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque colonne porte le nom des champs de l&apos;élève qu&apos;elle remplit.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : les champs obligatoires sont marqués d&apos;un *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Place 0 in any fields that you don&apos;t have or need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez 0 dans les champs que vous n&apos;avez pas ou dont vous n&apos;avez pas besoin.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comma Delimited (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur virgule (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Column %1
 (not imported)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1
+(non importée)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Column %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1
+%2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The heading: not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête : non importé</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier.</translation>
     </message>
 </context>
 <context>
@@ -683,32 +693,32 @@ straight to your school.</source>
     <message>
         <location filename="../src/shell/cinternetdlg.cpp" line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Visit the Quillane homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site de Quillane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Look for an update!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une mise à jour !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send me some feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez-moi votre avis !</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Thank You for using Quillane</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d&apos;utiliser Quillane</translation>
     </message>
 </context>
 <context>
@@ -716,279 +726,279 @@ straight to your school.</source>
     <message>
         <location filename="../src/shell/cmainframe.cpp" line="+50"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;&amp;outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;ét&amp;at</translation>
     </message>
     <message>
         <location line="+229"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gradebooks (*.ql2 *.qlb *.QL2 *.QLB);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carnets de notes (*.ql2 *.qlb *.QL2 *.QLB);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../src/shell/commandtable.cpp" line="+55"/>
         <source>&amp;Undo Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler la saisie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler « %1 »</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+18"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir « %1 »</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+19"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>C&amp;hange Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer le mot de passe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import into the current term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer dans le trimestre en cours.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export the current term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le trimestre en cours.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document actif</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher des pages entières</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print &amp;Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer &amp;directement</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Confi&amp;guration de l&apos;impression...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;imprimante et les options d&apos;impression</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sen&amp;d Current Gradebook...</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;voyer ce carnet de notes...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send the active document through electronic mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le document actif par courriel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Send E-&amp;Mail Reports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les &amp;relevés par courriel...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send student reports through electronic mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les relevés de notes des élèves par courriel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Append</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>C&amp;lear Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer les champs</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>C&amp;opy Student Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les &amp;informations de l&apos;élève</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour mai&amp;ntenant</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Class Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la &amp;classe...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pourcentage</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Edit ABCDF Scale...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le &amp;barème ABCDF...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Student Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés de l&apos;élève...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Attendance...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assiduité...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drop Student &amp;Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la note la plus &amp;basse</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drop Student &amp;Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la note la plus &amp;haute</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tri</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -996,7 +1006,7 @@ straight to your school.</source>
         <location line="+14"/>
         <location line="+14"/>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissant</translation>
     </message>
     <message>
         <location line="-35"/>
@@ -1004,230 +1014,230 @@ straight to your school.</source>
         <location line="+14"/>
         <location line="+14"/>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissant</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>G&amp;raph Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mode graphique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Toggles between graph and gradebook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bascule entre le graphique et le carnet de notes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>S&amp;etup Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurer le graphique...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup Graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer le graphique.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Lege&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Légende</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Save Graph As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le graphique sous...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Line Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Courbe</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Vertical Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barres verticales</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Horizontal Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres &amp;horizontales</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;3D Vertical Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres verticales &amp;3D</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>3&amp;D Horizontal Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres horizontales 3&amp;D</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical &amp;Gantt Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gantt vertical</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Horizontal G&amp;antt Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gantt horizont&amp;al</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Calculator...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculatrice...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Look for &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une &amp;mise à jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start the renovane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer Renovane.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>View &amp;Addresses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les &amp;adresses...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send &amp;Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donner votre avis...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaïque</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help Topics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d&apos;aide...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d&apos;aide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Context Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide contextuelle</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet suivant</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet précédent</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;About Quillane...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Quillane...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur le programme, le numéro de version et le copyright</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ti&amp;p of the Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Astuce du jour...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Displays a Tip of the Day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une astuce du jour.</translation>
     </message>
     <message>
         <location filename="../src/shell/menulayout.cpp" line="+26"/>
         <location line="+12"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+18"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+38"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;lève</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>S&amp;ort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort by ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par numéro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort by First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par prénom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par moyenne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1245,7 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/cmarkcommentdlg.cpp" line="+49"/>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères sur %2</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1253,7 @@ straight to your school.</source>
     <message>
         <location filename="../src/documentflows/cnewgradebookdlg.cpp" line="+29"/>
         <source>Create a new gradebook using:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau carnet de notes à partir de :</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1261,7 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-104"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
 </context>
 <context>
@@ -1259,43 +1269,43 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/coptionsdlg.cpp" line="+20"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-Save Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement automatique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mins</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Note:  Setting auto-save to 0 will disable it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : mettre l&apos;enregistrement automatique à 0 le désactive.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The language changes when Quillane starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue change au prochain démarrage de Quillane.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1303,37 +1313,37 @@ straight to your school.</source>
     <message>
         <location filename="../src/documentflows/cpassworddlg.cpp" line="+28"/>
         <source>The password keeps others from opening this gradebook in Quillane. The file itself is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe empêche d&apos;autres personnes d&apos;ouvrir ce carnet de notes dans Quillane. Le fichier lui-même n&apos;est pas chiffré.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>This gradebook is password protected.  Please enter your password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce carnet de notes est protégé par un mot de passe.  Veuillez saisir votre mot de passe pour continuer.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please confirm your password by reentering it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez confirmer votre mot de passe en le saisissant à nouveau ici.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Are you sure you would like to create a new password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment créer un nouveau mot de passe ?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>There is not enough memory to protect the gradebook with a password. Close other programs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire est insuffisante pour protéger le carnet de notes par un mot de passe. Fermez d&apos;autres programmes et réessayez.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The passwords you typed did not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe saisis ne correspondent pas.</translation>
     </message>
 </context>
 <context>
@@ -1341,32 +1351,32 @@ straight to your school.</source>
     <message>
         <location filename="../src/reports/cprintselectdlg.cpp" line="+20"/>
         <source>C&amp;lass Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse de la c&amp;lasse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Student Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse par élè&amp;ve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print range</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de l&apos;impression</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select students</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner des élèves</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Please select students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner des élèves.</translation>
     </message>
 </context>
 <context>
@@ -1375,12 +1385,13 @@ straight to your school.</source>
         <location filename="../src/shell/cquillaneapp.cpp" line="+61"/>
         <source>Quillane has determined that there may be an update available.
 Would you like to check now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane a déterminé qu&apos;une mise à jour est peut-être disponible.
+Voulez-vous vérifier maintenant ?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The update program could not be started: &quot;%1&quot; is missing or cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme de mise à jour n&apos;a pas pu être lancé : « %1 » est absent ou ne peut pas être exécuté.</translation>
     </message>
 </context>
 <context>
@@ -1388,66 +1399,70 @@ Would you like to check now?</source>
     <message>
         <location filename="../src/document/cquillanedoc.cpp" line="+15"/>
         <source>Gradebook (*.QL2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carnet de notes (*.QL2)</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>You are using an older file format. Your file will be updated on your next save.
 Please note: The new file format is not compatible with older versions of Quillane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez un ancien format de fichier. Votre fichier sera mis à jour au prochain enregistrement.
+Attention : le nouveau format de fichier n&apos;est pas compatible avec les anciennes versions de Quillane.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir « %1 ».
+%2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » était endommagé : des notes ou des entrées d&apos;assiduité de la classe manquaient à certains élèves. Elles ont été ajoutées comme non saisies. Enregistrez le carnet de notes pour conserver la réparation.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Could not save &quot;%1&quot;: %2.
 The file on disk has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer « %1 » : %2.
+Le fichier sur le disque n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification n&apos;a pas pu être %1 ; le carnet de notes est resté tel quel.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>undone</source>
-        <translation type="unfinished"></translation>
+        <translation>annulée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>redone</source>
-        <translation type="unfinished"></translation>
+        <translation>rétablie</translation>
     </message>
 </context>
 <context>
@@ -1456,191 +1471,191 @@ The file on disk has not been changed.</source>
         <location filename="../src/editor/bulkcommands.cpp" line="+111"/>
         <location line="+41"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N° d&apos;élève</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+42"/>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+42"/>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Paste Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller des élèves</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Clear Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les champs</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Drop Student Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la note la plus basse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drop Student Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la note la plus haute</translation>
     </message>
     <message>
         <location filename="../src/editor/cquillaneview.cpp" line="+286"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Devoirs</translation>
     </message>
     <message>
         <location filename="../src/editor/cquillaneviewcommands.cpp" line="+106"/>
         <source>Delete Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élève</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Edit Class Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les propriétés de la classe</translation>
     </message>
     <message>
         <location filename="../src/editor/structurecommands.cpp" line="+23"/>
         <source>Add Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un trimestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le trimestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le trimestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Term Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le trimestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Term Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le trimestre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Category Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter la catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Category Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un devoir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le devoir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le devoir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Assignment Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le devoir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Assignment Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le devoir</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
         <source>&amp;Excused</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispensé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non rendu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Late</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;retard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No Status</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucun statut</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Add Comment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;commentaire...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit &amp;Comment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le &amp;commentaire...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Mark Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut de la note</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+8"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Comment on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire sur %1 :</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1663,7 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/reports/creportpage.cpp" line="+170"/>
         <source>Col %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Col. %1</translation>
     </message>
 </context>
 <context>
@@ -1656,25 +1671,25 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/reports/creportpreviewdlg.cpp" line="+13"/>
         <source>Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du relevé de notes</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>The report of %1 as its recipients will receive it. Send %n report(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer %n relevé de notes ?</numerusform>
+            <numerusform>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer %n relevés de notes ?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Report of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé de notes de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envoyer</translation>
     </message>
 </context>
 <context>
@@ -1682,12 +1697,12 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/cscaledlg.cpp" line="+17"/>
         <source>Change ABCDF Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le barème ABCDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please edit the scale in the boxes provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez modifier le barème dans les cases prévues.</translation>
     </message>
 </context>
 <context>
@@ -1695,32 +1710,32 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="+35"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Class Avg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. classe :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum :</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce</translation>
     </message>
 </context>
 <context>
@@ -1728,148 +1743,148 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+57"/>
         <source>Student Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;élève</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N° d&apos;élève</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Parent Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom(s) des parents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel des parents</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Parent Phone (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tél. des parents (domicile)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent Phone (Work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tél. des parents (travail)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Student First Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom de l&apos;élève *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Student Last Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élève *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please choose a student</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un élève</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre à jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer le texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remarques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Next (Import)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suiva&amp;nt (importation)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Add all remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter tous les autres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : les champs obligatoires sont marqués d&apos;un *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Clear Text before adding students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Effacer le texte avant d&apos;ajouter des élèves.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Would you like to save changes to the selected student first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous d&apos;abord enregistrer les modifications de l&apos;élève sélectionné ?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour l&apos;élève</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please fill out all required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez remplir tous les champs obligatoires.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un élève</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Are you sure you wish to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élève</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Student Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques sur l&apos;élève</translation>
     </message>
     <message>
         <location line="+107"/>
         <source>Import Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des élèves</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>These lines have no first or last name and were not added: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces lignes n&apos;ont ni prénom ni nom et n&apos;ont pas été ajoutées : %1.</translation>
     </message>
 </context>
 <context>
@@ -1877,7 +1892,7 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/documentflows/ctemplatedlg.cpp" line="+17"/>
         <source>New Gradebook using a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau carnet de notes à partir d&apos;un modèle</translation>
     </message>
 </context>
 <context>
@@ -1885,33 +1900,33 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/shell/ctipdlg.cpp" line="+41"/>
         <source>&amp;Show tips on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les astuces au démarrage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tip of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce du jour</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Did you know...</source>
-        <translation type="unfinished"></translation>
+        <translation>Le saviez-vous ?</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Next tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce &amp;suivante</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Trouble reading the tips file</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème de lecture du fichier des astuces</translation>
     </message>
 </context>
 <context>
@@ -1919,38 +1934,39 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/detailspanel.cpp" line="+37"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Above the maximum of %1 points:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus du maximum de %1 points :
+%2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Avg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. :</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>You are editing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous modifiez :</translation>
     </message>
 </context>
 <context>
@@ -1958,162 +1974,166 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/editortexts.h" line="+11"/>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Year Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de l&apos;année</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau trimestre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 which is taught by %2 (%3 credits).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, cours donné par %2 (%3 crédits).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel élève</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Are you sure you wish to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a mark. Please type the points as a number, such as 7.5 or 7,5, or * for no mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une note. Veuillez taper les points sous forme de nombre, par exemple 7.5 ou 7,5, ou * pour aucune note.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Clipboard data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le contenu du presse-papiers !</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You must select a category before pasting an assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez sélectionner une catégorie avant de coller un devoir.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You must paste into the same database it was copied from. Paste has failed %1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez coller dans la base de données d&apos;où les données ont été copiées. Le collage a échoué %1,%2</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%1 of the %n students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
 
 Paste anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 des %n élève de cette classe n&apos;est pas celui pour lequel les notes ont été copiées (son numéro ou son nom diffère). Les notes sont collées selon la place de chaque élève dans la liste de la classe : elles iraient donc à d&apos;autres élèves.
+
+Coller quand même ?</numerusform>
+            <numerusform>%1 des %n élèves de cette classe ne sont pas ceux pour lesquels les notes ont été copiées (leurs numéros ou leurs noms diffèrent). Les notes sont collées selon la place de chaque élève dans la liste de la classe : elles iraient donc à d&apos;autres élèves.
+
+Coller quand même ?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please select a category before attempting to drop the lowest grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner une catégorie avant de retirer la note la plus basse</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No calculator program was found on this desktop. Install one, for example galculator or gnome-calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune calculatrice n&apos;a été trouvée sur ce bureau. Installez-en une, par exemple galculator ou gnome-calculator.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>What you typed was not stored: the student it was typed for has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous avez tapé n&apos;a pas été enregistré : l&apos;élève pour lequel vous l&apos;avez tapé a été supprimé.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Would you like to save changes to the selected student first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous d&apos;abord enregistrer les modifications de l&apos;élève sélectionné ?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You cannot delete the year overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer le bilan de l&apos;année.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Year overview does not have anything to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bilan de l&apos;année n&apos;a rien à modifier.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please select a term before adding a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un trimestre avant d&apos;ajouter une catégorie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You cannot delete the overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer la vue d&apos;ensemble.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Category Overview does not have anything to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue d&apos;ensemble de la catégorie n&apos;a rien à modifier.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please select a category before adding assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner une catégorie avant d&apos;ajouter des devoirs.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You must select an assignment to view it&apos;s properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez sélectionner un devoir pour afficher ses propriétés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You cannot move this item any further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas monter cet élément davantage.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You cannot move this item any further down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas descendre cet élément davantage.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The threshold of %1 is below the threshold of %2. Each letter needs a threshold at least as high as the letter below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le seuil de %1 est inférieur au seuil de %2. Chaque lettre doit avoir un seuil au moins aussi élevé que celui de la lettre inférieure.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter an integer between 0 and 120.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier entre 0 et 120.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Welcome to Quillane!   I look forward to helping you make the grade.  Data Entry is accomplished by using the ARROW keys.   Please begin by clicking the first cell and following the directions that follow. </source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quillane !   Je serai ravi de vous aider à noter vos élèves.  La saisie se fait avec les touches FLÉCHÉES.   Commencez par cliquer sur la première cellule, puis suivez les instructions qui s&apos;affichent. </translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2125,7 +2145,14 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected term.
 
 4) Up/Down buttons (toolbar) will move the selected term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions :
+1) Le bouton Ajouter ajoute un nouveau trimestre.
+
+2) Le bouton Supprimer supprime le trimestre sélectionné
+
+3) Le bouton Modifier affiche la fenêtre de configuration du trimestre sélectionné.
+
+4) Les boutons Monter/Descendre (barre d&apos;outils) déplacent le trimestre sélectionné.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2137,7 +2164,14 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected category.
 
 4)Up/Down buttons (toolbar) will move the selected category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions :
+1) Le bouton Ajouter ajoute une nouvelle catégorie dans la vue d&apos;ensemble.
+
+2) Le bouton Supprimer supprime la catégorie sélectionnée
+
+3) Le bouton Modifier affiche la fenêtre de configuration de la catégorie sélectionnée.
+
+4) Les boutons Monter/Descendre (barre d&apos;outils) déplacent la catégorie sélectionnée.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2149,7 +2183,14 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected category.
 
 4)Up/Down(toolbar) buttons will move the selected category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions :
+1) Le bouton Ajouter ajoute une nouvelle catégorie dans la vue d&apos;ensemble.
+
+2) Le bouton Supprimer supprime la catégorie sélectionnée
+
+3) Le bouton Modifier affiche la fenêtre de configuration de la catégorie sélectionnée.
+
+4) Les boutons Monter/Descendre (barre d&apos;outils) déplacent la catégorie sélectionnée.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2161,37 +2202,44 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected assignment.
 
 4)Up/Down buttons (toolbar) will move the selected assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions :
+1) Le bouton Ajouter ajoute un nouveau devoir.
+
+2) Le bouton Supprimer supprime le devoir sélectionné
+
+3) Le bouton Modifier affiche la fenêtre de configuration du devoir sélectionné.
+
+4) Les boutons Monter/Descendre (barre d&apos;outils) déplacent le devoir sélectionné.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the student ID here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir ici le numéro de l&apos;élève.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter the student&apos;s first name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir ici le prénom de l&apos;élève.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the student&apos;s last name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir ici le nom de l&apos;élève</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is the student&apos;s current average.   A * means that there is no grade entered or the weighting is at 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici la moyenne actuelle de l&apos;élève.   Un * signifie qu&apos;aucune note n&apos;a été saisie ou que le coefficient est à 0.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This is the student&apos;s current average for %1.   A * means that there is no grade entered or the weighting is at 0. Please double-click the column header to edit properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici la moyenne actuelle de l&apos;élève pour %1.   Un * signifie qu&apos;aucune note n&apos;a été saisie ou que le coefficient est à 0. Double-cliquez sur l&apos;en-tête de colonne pour modifier les propriétés.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Please enter the student&apos;s grade for %1 here.  You may enter a * for an absent grade. Please double-click the column header to edit properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir ici la note de l&apos;élève pour %1.  Vous pouvez taper * pour une note absente. Double-cliquez sur l&apos;en-tête de colonne pour modifier les propriétés.</translation>
     </message>
 </context>
 <context>
@@ -2199,64 +2247,66 @@ Paste anyway?</source>
     <message>
         <location filename="../src/editor/gradegridmodel.cpp" line="+148"/>
         <source>%1 is above the maximum of %2 points (extra credit).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse le maximum de %2 points (points bonus).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Excused: this mark counts nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispensé : cette note ne compte nulle part.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Missing: counts as 0 until a mark is typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rendu : compte pour 0 tant qu&apos;aucune note n&apos;est saisie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Handed in late.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu en retard.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire : %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N° d&apos;élève</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1(%2%)
 %3
 Max:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(%2%)
+%3
+Max:%4</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Typing in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie : %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Add Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un élève</translation>
     </message>
 </context>
 <context>
@@ -2264,9 +2314,9 @@ Max:%4</source>
     <message numerus="yes">
         <location filename="../src/graphs/graphlegend.cpp" line="+94"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
 </context>
@@ -2275,17 +2325,17 @@ Max:%4</source>
     <message>
         <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
         <source>Gaps are missing marks (*).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les trous sont des notes manquantes (*).</translation>
     </message>
     <message>
         <location line="+248"/>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Graph &gt; Setup Graph to pick students and items</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Graphique &gt; Configurer le graphique pour choisir les élèves et les éléments</translation>
     </message>
 </context>
 <context>
@@ -2293,22 +2343,22 @@ Max:%4</source>
     <message>
         <location filename="../src/document/help.cpp" line="+39"/>
         <source>Quillane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quillane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No program on this desktop opens web addresses, so &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de ce bureau n&apos;ouvre les adresses web : « %1 » n&apos;a donc pas pu être ouvert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The help page &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page d&apos;aide « %1 » est introuvable.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The Quillane manual is missing: &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel de Quillane est introuvable : « %1 » n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
@@ -2316,42 +2366,42 @@ Max:%4</source>
     <message>
         <location filename="../src/editor/levellists.cpp" line="+34"/>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimestres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Devoirs</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
@@ -2360,7 +2410,8 @@ Max:%4</source>
         <location filename="../src/reports/mailflow.cpp" line="+70"/>
         <source>xdg-email ended with code %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-email s&apos;est terminé avec le code %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2369,7 +2420,7 @@ Max:%4</source>
         <location filename="../src/editor/markcelldelegate.cpp" line="+41"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
 </context>
 <context>
@@ -2377,12 +2428,12 @@ Max:%4</source>
     <message>
         <location filename="../src/reports/printoutjob.cpp" line="+29"/>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -2390,48 +2441,49 @@ Max:%4</source>
     <message>
         <location filename="../src/graphs/graphoutput.cpp" line="+48"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire « %1 ». Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The printer could not be started, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être lancée : rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Save Graph As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique sous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG Image (*.png);;SVG Drawing (*.svg);;PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location filename="../src/reports/mailflow.cpp" line="+30"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/widgets/selectionlist.cpp" line="+15"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
 </context>
 <context>
@@ -2439,202 +2491,205 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/reports/reporttexts.h" line="+14"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send E-Mail Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le relevé de notes par courriel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No category is chosen: the reports would show only the average, with an empty table. Send them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune catégorie n&apos;est choisie : les relevés de notes ne montreraient que la moyenne, avec un tableau vide. Les envoyer quand même ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please select terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner des trimestres.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner des catégories.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner des devoirs.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : le carnet de notes imprime le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de lancer l&apos;impression.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You may not print more than 35 students at one time.  Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas imprimer plus de 35 élèves à la fois.  Veuillez réessayer.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You have selected too many groups per student.  Not all of the groups and their assignments will print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez sélectionné trop de catégories par élève.  Les catégories et leurs devoirs ne seront pas tous imprimés.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The printer could not be started, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être lancée : rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to write the printout to &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;impression dans « %1 ». Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This command will export the current term only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette commande exporte uniquement le trimestre en cours.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Note: &quot;Open in spreadsheet program&quot; shows the term in the desktop&apos;s program for CSV files. The workbook and the CSV file are saved where you choose. Files are written in UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : « Ouvrir dans le tableur » affiche le trimestre dans le programme du bureau associé aux fichiers CSV. Le classeur et le fichier CSV sont enregistrés à l&apos;endroit choisi. Les fichiers sont écrits en UTF-8.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unable to open the spreadsheet program! Export will terminate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le tableur ! L&apos;exportation va s&apos;arrêter.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to write &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire « %1 » : %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The workbook was saved as &quot;%1&quot;.
 Would you like to open it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur a été enregistré sous « %1 ».
+Voulez-vous l&apos;ouvrir maintenant ?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot; is not an e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une adresse électronique.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter the name of the mail server that sends your mail (your school or mail provider gives it, for example smtp.example.org).</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom du serveur qui envoie votre courrier (votre établissement ou votre fournisseur de messagerie vous l&apos;indique, par exemple smtp.example.org).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Mail without encryption may only go to a server on this computer (localhost). Please choose STARTTLS or TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le courrier sans chiffrement ne peut aller qu&apos;à un serveur situé sur cet ordinateur (localhost). Veuillez choisir STARTTLS ou TLS.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password of %1 on %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de %1 sur %2 :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sending reports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des relevés de notes...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sending the report of %1 (%2 of %3)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du relevé de notes de %1 (%2 sur %3)...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>not sent to &quot;%1&quot;, which is not an e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>non envoyé à « %1 », qui n&apos;est pas une adresse électronique</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sending was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi a été annulé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mail server refused the login</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie a refusé la connexion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mail server did not answer for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie n&apos;a pas répondu pendant %1 secondes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The mail server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie a fermé la connexion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mail server could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie est injoignable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The secure connection to the mail server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion sécurisée au serveur de messagerie a échoué</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The mail server refused the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie a refusé le message</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The message could not be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message n&apos;a pas pu être envoyé</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1.
     Details: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+    Détails : %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>may have been delivered: the whole report had reached the mail server when this happened: %1. Please check with the recipient before sending it again</source>
-        <translation type="unfinished"></translation>
+        <translation>a peut-être été remis : le relevé de notes complet avait atteint le serveur de messagerie quand ceci s&apos;est produit : %1. Vérifiez auprès du destinataire avant de le renvoyer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>no parent e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune adresse électronique des parents</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled before it was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé avant l&apos;envoi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the mail server refused the login</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur de messagerie a refusé la connexion</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 report was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 relevé de notes a été envoyé.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n reports were sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n relevé de notes a été envoyé.</numerusform>
+            <numerusform>%n relevés de notes ont été envoyés.</numerusform>
         </translation>
     </message>
     <message>
@@ -2643,32 +2698,35 @@ Would you like to open it now?</source>
 
 Not sent:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Non envoyés :
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quillane could not find xdg-email, which hands messages to the desktop&apos;s mail program. Please install the xdg-utils package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane n&apos;a pas trouvé xdg-email, qui transmet les messages au logiciel de messagerie du bureau. Veuillez installer le paquet xdg-utils.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The desktop&apos;s mail program could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logiciel de messagerie du bureau n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No mail program is set up on this desktop. Please choose one in the desktop&apos;s settings (Default Applications, E-mail) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun logiciel de messagerie n&apos;est configuré sur ce bureau. Veuillez en choisir un dans les paramètres du bureau (Applications par défaut, Courriel) et réessayer.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Your mail program has opened a new message with the gradebook &quot;%1&quot; attached. Add the recipients and send it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre logiciel de messagerie a ouvert un nouveau message avec le carnet de notes « %1 » en pièce jointe. Ajoutez les destinataires et envoyez-le depuis ce logiciel.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your mail program has opened your feedback as a new message. Please send it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre logiciel de messagerie a ouvert votre avis dans un nouveau message. Veuillez l&apos;envoyer depuis ce logiciel.</translation>
     </message>
 </context>
 <context>
@@ -2676,49 +2734,55 @@ Not sent:
     <message>
         <location filename="../src/roster/rostertexts.h" line="+11"/>
         <source>There was an error using the import file. Please make sure no other applications are using it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite avec le fichier d&apos;importation. Vérifiez qu&apos;aucune autre application ne l&apos;utilise et réessayez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This file cannot be imported: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne peut pas être importé : %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A quotation mark is never closed on %1: that line was read up to its end, and the lines after it as lines of their own. Please check those students before you add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un guillemet n&apos;est jamais fermé (%1) : cette ligne a été lue jusqu&apos;à la fin, et les lignes suivantes comme des lignes distinctes. Veuillez vérifier ces élèves avant de les ajouter.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Entries longer than %2 characters were shortened to %2 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées de plus de %2 caractères ont été raccourcies à %2 (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>One student of the file is in the class already (%1). Skip this student?
 
 Yes skips the student; No adds the student again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élève du fichier est déjà dans la classe (%1). Ignorer cet élève ?
+
+Oui ignore l&apos;élève ; Non l&apos;ajoute une deuxième fois.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n students of the file are in the class already (%1). Skip them?
 
 Yes skips them; No adds them again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élève du fichier est déjà dans la classe (%1). L&apos;ignorer ?
+
+Oui l&apos;ignore ; Non l&apos;ajoute une deuxième fois.</numerusform>
+            <numerusform>%n élèves du fichier sont déjà dans la classe (%1). Les ignorer ?
+
+Oui les ignore ; Non les ajoute une deuxième fois.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Students already in the class were not added again: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves déjà présents dans la classe n&apos;ont pas été ajoutés à nouveau : %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please click Import before clicking Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cliquer sur Importer avant de cliquer sur Suivant.</translation>
     </message>
 </context>
 </TS>

@@ -6,32 +6,32 @@
     <message>
         <location filename="../src/updater/httpfetcher.cpp" line="+79"/>
         <source>Failed : the file could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : le fichier n&apos;a pas pu être écrit (%1)</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Failed : %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed : the server sent nothing for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : le serveur n&apos;a rien envoyé pendant %1 secondes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed : aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : interrompu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Failed : the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : le téléchargement a été arrêté</translation>
     </message>
 </context>
 <context>
@@ -43,14 +43,20 @@
 To get started click the next button after establishing an internet connection.<byte value="xd"/>
 <byte value="xd"/>
 Note: After clicking next this wizard will attempt to connect to the server and check for updates. No information will be sent to the server about your system or software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet assistant vous permet de rechercher des mises à jour du logiciel, puis de télécharger et d&apos;installer une version plus récente s&apos;il en trouve une.<byte value="xd"/>
+<byte value="xd"/>
+Pour commencer, établissez une connexion à Internet, puis cliquez sur le bouton Suivant.<byte value="xd"/>
+<byte value="xd"/>
+Note : après un clic sur Suivant, cet assistant se connectera au serveur pour rechercher des mises à jour. Aucune information sur votre système ou vos logiciels ne sera envoyée au serveur.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>An error has occurred! (maybe)<byte value="xd"/>
 <byte value="xd"/>
 Below is information that wil help you and the software vender diagnose the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est (peut-être) produite !<byte value="xd"/>
+<byte value="xd"/>
+Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éditeur du logiciel, à diagnostiquer le problème.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -60,38 +66,49 @@ Below is information that wil help you and the software vender diagnose the prob
 <byte value="xd"/>%3
 <byte value="xd"/>
 <byte value="xd"/>To begin the download press the next button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez la version %1. La version actuelle est la %2. Une mise à jour est disponible.
+<byte value="xd"/>
+<byte value="xd"/>Nouveautés :
+<byte value="xd"/>%3
+<byte value="xd"/>
+<byte value="xd"/>Pour commencer le téléchargement, cliquez sur le bouton Suivant.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You have version %1. The current version is %2. There is no update available.
 <byte value="xd"/>
 <byte value="xd"/>Press the exit button to quit the renovane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez la version %1. La version actuelle est la %2. Aucune mise à jour n&apos;est disponible.
+<byte value="xd"/>
+<byte value="xd"/>Cliquez sur le bouton Quitter pour fermer Renovane.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The program has finished downloading. Would you like to launch the setup program? Please be sure all instances of %1 are closed if you choose to launch the setup program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement est terminé. Voulez-vous lancer le programme d&apos;installation ? Si c&apos;est le cas, veillez à ce que toutes les fenêtres de %1 soient fermées.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>If you ever need to reinstall %1 you may run the following file:
 <byte value="xd"/>
 <byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous devez un jour réinstaller %1, vous pourrez exécuter le fichier suivant :
+<byte value="xd"/>
+<byte value="xd"/>%2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>To install later please run the following file:
 <byte value="xd"/>
 <byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour installer plus tard, exécutez le fichier suivant :
+<byte value="xd"/>
+<byte value="xd"/>%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update could not be verified: the installer was changed after it was checked. It was deleted and not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée : le programme d&apos;installation a été modifié après sa vérification. Il a été supprimé sans être lancé.</translation>
     </message>
 </context>
 <context>
@@ -99,12 +116,12 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location filename="../src/updater/serverfile.cpp" line="+24"/>
         <source>%1 is not an http or https address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse http ou https</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Program_Name is not a plain name of at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Program_Name n&apos;est pas un simple nom d&apos;au plus %1 caractères</translation>
     </message>
 </context>
 <context>
@@ -112,27 +129,27 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location filename="../src/updater/signaturecheck.cpp" line="+28"/>
         <source>the signature library could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque de signature n&apos;a pas pu être lancée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>no public key is installed (Options/Public_Key in renovane.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune clé publique n&apos;est installée (Options/Public_Key dans renovane.ini)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the installed public key is not a valid Ed25519 key</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé publique installée n&apos;est pas une clé Ed25519 valide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the signature is missing or malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature est absente ou mal formée</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the signature does not match the installed public key</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature ne correspond pas à la clé publique installée</translation>
     </message>
 </context>
 <context>
@@ -140,22 +157,22 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location filename="../src/updater/tfrmabout.cpp" line="+13"/>
         <source>About Renovane</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Renovane</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Version %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Version %1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Renovane looks for a newer version of its product, downloads it, and installs it only when its signature and checksum prove that it comes from the product&apos;s makers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovane recherche une version plus récente de son produit, la télécharge et ne l&apos;installe que si sa signature et sa somme de contrôle prouvent qu&apos;elle provient des auteurs du produit.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -163,131 +180,132 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location filename="../src/updater/tfrmmain.cpp" line="+37"/>
         <source> Pleaase contact the software vender.</source>
-        <translation type="unfinished"></translation>
+        <translation> Veuillez contacter l&apos;éditeur du logiciel.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>About Renovane...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Renovane...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+231"/>
         <location line="+91"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="-300"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Proxy
 Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port du
+proxy :</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+6"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Server/Error Response:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse du serveur / erreur :</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Status on any available updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>État des mises à jour disponibles :</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please wait while renovane downloads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter pendant le téléchargement par Renovane :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Download Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du téléchargement :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Received:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression :</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Invalid Program Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de programme non valide.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid Program Version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de programme non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Program Version &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de programme « %1 » non valide.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid Server File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier serveur non valide.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Welcome to the %1 renovane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Renovane, l&apos;outil de mise à jour de %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 Renovane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Renovane</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Abort &amp;&amp; Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompre &amp;&amp; quitter</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Abort &amp;&amp; Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre &amp;&amp; quitter</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien</translation>
     </message>
 </context>
 <context>
@@ -298,47 +316,47 @@ Port:</source>
         <location line="+80"/>
         <location line="+50"/>
         <source>Failed : %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1 : %2</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Failed : the update information is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : les informations de mise à jour dépassent %1 octets</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Received %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets reçus</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>leur signature n&apos;a pas pu être téléchargée (%1)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update information could not be verified: %1. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de mise à jour n&apos;ont pas pu être vérifiées : %1. Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The update could not be verified: the server file does not name the installer&apos;s size and SHA-256. Nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée : le fichier serveur n&apos;indique ni la taille ni le SHA-256 du programme d&apos;installation. Rien n&apos;a été téléchargé.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The update could not be verified: the installer is larger than the %1 bytes announced. It was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée : le programme d&apos;installation dépasse les %1 octets annoncés. Il a été supprimé.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update could not be verified: the installer has %1 bytes, not the %2 announced. It was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée : le programme d&apos;installation fait %1 octets, et non les %2 annoncés. Il a été supprimé.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update could not be verified: its SHA-256 does not match the signed server file. It was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée : le SHA-256 du programme d&apos;installation ne correspond pas au fichier serveur signé. Il a été supprimé.</translation>
     </message>
 </context>
 </TS>
