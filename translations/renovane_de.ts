@@ -43,14 +43,20 @@
 To get started click the next button after establishing an internet connection.<byte value="xd"/>
 <byte value="xd"/>
 Note: After clicking next this wizard will attempt to connect to the server and check for updates. No information will be sent to the server about your system or software.</source>
-        <translation>Dieser Assistent sucht nach Software-Updates und lädt eine neuere Version herunter und installiert sie, falls eine gefunden wird.</translation>
+        <translation>Dieser Assistent sucht nach Software-Updates und lädt eine neuere Version herunter und installiert sie, falls eine gefunden wird.<byte value="xd"/>
+<byte value="xd"/>
+Stellen Sie zunächst eine Internetverbindung her und klicken Sie dann auf „Weiter“.<byte value="xd"/>
+<byte value="xd"/>
+Hinweis: Nach dem Klick auf „Weiter“ verbindet sich dieser Assistent mit dem Server und sucht nach Updates. Dabei werden keine Informationen über Ihr System oder Ihre Software an den Server gesendet.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>An error has occurred! (maybe)<byte value="xd"/>
 <byte value="xd"/>
 Below is information that wil help you and the software vender diagnose the problem.</source>
-        <translation>Ein Fehler ist aufgetreten! (vielleicht)</translation>
+        <translation>Ein Fehler ist aufgetreten! (vielleicht)<byte value="xd"/>
+<byte value="xd"/>
+Die folgenden Angaben helfen Ihnen und dem Softwarehersteller, das Problem einzugrenzen.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -61,7 +67,11 @@ Below is information that wil help you and the software vender diagnose the prob
 <byte value="xd"/>
 <byte value="xd"/>To begin the download press the next button.</source>
         <translation>Sie haben Version %1. Die aktuelle Version ist %2. Ein Update ist verfügbar.
-</translation>
+<byte value="xd"/>
+<byte value="xd"/>Was ist neu?
+<byte value="xd"/>%3
+<byte value="xd"/>
+<byte value="xd"/>Klicken Sie auf „Weiter“, um den Download zu starten.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -69,7 +79,8 @@ Below is information that wil help you and the software vender diagnose the prob
 <byte value="xd"/>
 <byte value="xd"/>Press the exit button to quit the renovane.</source>
         <translation>Sie haben Version %1. Die aktuelle Version ist %2. Es ist kein Update verfügbar.
-</translation>
+<byte value="xd"/>
+<byte value="xd"/>Klicken Sie auf „Beenden“, um Renovane zu schließen.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -82,7 +93,8 @@ Below is information that wil help you and the software vender diagnose the prob
 <byte value="xd"/>
 <byte value="xd"/>%2</source>
         <translation>Wenn Sie %1 jemals neu installieren müssen, können Sie folgende Datei ausführen:
-</translation>
+<byte value="xd"/>
+<byte value="xd"/>%2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -90,7 +102,8 @@ Below is information that wil help you and the software vender diagnose the prob
 <byte value="xd"/>
 <byte value="xd"/>%1</source>
         <translation>Um später zu installieren, führen Sie bitte folgende Datei aus:
-</translation>
+<byte value="xd"/>
+<byte value="xd"/>%1</translation>
     </message>
     <message>
         <location line="+7"/>
