@@ -54,7 +54,7 @@
     <message>
         <location line="+9"/>
         <source>Quillane Version %1</source>
-        <translation>Quillane Version %1</translation>
+        <translation>Quillane, Version %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -82,7 +82,7 @@
     <message>
         <location line="+10"/>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -234,12 +234,12 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     <message>
         <location line="+5"/>
         <source>STARTTLS</source>
-        <translation>STARTTLS</translation>
+        <translation>Verschlüsselt (STARTTLS)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TLS</source>
-        <translation>TLS</translation>
+        <translation>Verschlüsselt (SSL/TLS)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -249,12 +249,12 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     <message>
         <location line="+1"/>
         <source>Server:</source>
-        <translation>Server:</translation>
+        <translation>Servername:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Port:</source>
-        <translation>Port:</translation>
+        <translation>Portnummer:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -357,12 +357,12 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location filename="../src/reports/cfeedbackdlg.cpp" line="+15"/>
         <source>Feedback</source>
-        <translation>Feedback</translation>
+        <translation>Rückmeldung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please send us your problem reports, ideas and advice. We read every message.</source>
-        <translation>Bitte senden Sie uns Ihre Fehlermeldungen, Ideen und Ratschläge. Wir lesen jede Nachricht.</translation>
+        <translation>Bitte senden Sie uns Ihre Fehlerberichte, Ideen und Ratschläge. Wir lesen jede Nachricht.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -425,7 +425,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+4"/>
         <source>Specifics</source>
-        <translation>Einzelheiten</translation>
+        <translation>Weitere Angaben</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -516,7 +516,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+6"/>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -698,7 +698,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+3"/>
         <source>Internet</source>
-        <translation>Internet</translation>
+        <translation>Quillane im Internet</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -713,7 +713,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+1"/>
         <source>Send me some feedback!</source>
-        <translation>Senden Sie mir Ihr Feedback!</translation>
+        <translation>Senden Sie mir eine Rückmeldung!</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1109,7 +1109,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+4"/>
         <source>Send &amp;Feedback...</source>
-        <translation>&amp;Feedback senden...</translation>
+        <translation>&amp;Rückmeldung senden...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1197,7 +1197,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+2"/>
         <source>S&amp;ort</source>
-        <translation>S&amp;ortieren</translation>
+        <translation>So&amp;rtieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1232,7 +1232,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Internet</source>
-        <translation>&amp;Internet</translation>
+        <translation>&amp;Online</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1289,7 +1289,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+3"/>
         <source>System</source>
-        <translation>System</translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1720,12 +1720,12 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location line="+1"/>
         <source>Minimum:</source>
-        <translation>Minimum:</translation>
+        <translation>Tiefstwert:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum:</source>
-        <translation>Maximum:</translation>
+        <translation>Höchstwert:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1946,7 +1946,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location line="+9"/>
         <source>Details</source>
-        <translation>Details</translation>
+        <translation>Einzelheiten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2590,7 +2590,7 @@ Möchten Sie sie jetzt öffnen?</translation>
     <message>
         <location line="+6"/>
         <source>Mail without encryption may only go to a server on this computer (localhost). Please choose STARTTLS or TLS.</source>
-        <translation>E-Mails ohne Verschlüsselung dürfen nur an einen Server auf diesem Computer (localhost) gehen. Bitte wählen Sie STARTTLS oder TLS.</translation>
+        <translation>E-Mails ohne Verschlüsselung dürfen nur an einen Server auf diesem Computer (localhost) gehen. Bitte wählen Sie STARTTLS oder SSL/TLS.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2726,7 +2726,7 @@ Nicht gesendet:
     <message>
         <location line="+7"/>
         <source>Your mail program has opened your feedback as a new message. Please send it from there.</source>
-        <translation>Ihr Mailprogramm hat Ihr Feedback als neue Nachricht geöffnet. Bitte senden Sie sie von dort.</translation>
+        <translation>Ihr Mailprogramm hat Ihre Rückmeldung als neue Nachricht geöffnet. Bitte senden Sie sie von dort.</translation>
     </message>
 </context>
 <context>
