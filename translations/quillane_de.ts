@@ -455,7 +455,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+20"/>
         <source>Finish</source>
-        <translation>Fertigstellen</translation>
+        <translation>Abschluss</translation>
     </message>
     <message>
         <location line="+3"/>
