@@ -6,42 +6,42 @@
     <message>
         <location filename="../src/roster/attendancemodel.cpp" line="+88"/>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TU</source>
-        <translation type="unfinished"></translation>
+        <translation>ΣU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TE</source>
-        <translation type="unfinished"></translation>
+        <translation>ΣE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TL</source>
-        <translation type="unfinished"></translation>
+        <translation>ΣV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unexcused Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Unentschuldigt gefehlt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excused Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschuldigt gefehlt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Late Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspätung (Min.)</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheit</translation>
     </message>
 </context>
 <context>
@@ -49,27 +49,27 @@
     <message>
         <location filename="../src/shell/caboutdlg.cpp" line="+20"/>
         <source>About Quillane</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quillane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Quillane Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane, Version %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>License GPLv3+: GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mitwirkende</translation>
     </message>
 </context>
 <context>
@@ -77,43 +77,44 @@
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="+232"/>
         <source>Assignment Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften der Leistung</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max. Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Punkte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cap Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Untergrenze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cap Grade will ensure no grade will go over x points (not percent, points).
 Min Grade will ensure that no grade will be under x points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Obergrenze sorgt dafür, dass keine Note über x Punkten liegt (Punkte, nicht Prozent).
+Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translation>
     </message>
 </context>
 <context>
@@ -121,17 +122,17 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
         <source>Attendance</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheit</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Tragen Sie ein A ein, wenn ein Schüler gefehlt hat (absent), und ein P, wenn er anwesend war (present).</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Minutenzahl. Bitte geben Sie eine ganze Zahl von 0 bis 32767 ein.</translation>
     </message>
 </context>
 <context>
@@ -139,17 +140,17 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/shell/cchildframe.cpp" line="+26"/>
         <source>Gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenbuch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
 </context>
 <context>
@@ -157,27 +158,27 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-57"/>
         <source>Class Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften der Klasse</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Class Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenname</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs-Nr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrkraft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungspunkte</translation>
     </message>
 </context>
 <context>
@@ -185,17 +186,17 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/shell/ccreditsdlg.cpp" line="+36"/>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitwirkende</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Written by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben von %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All Glory be to God <byte value="xc"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Gott allein die Ehre <byte value="xc"/></translation>
     </message>
 </context>
 <context>
@@ -203,88 +204,89 @@ Min Grade will ensure that no grade will be under x points.</source>
     <message>
         <location filename="../src/reports/cemailsettingsdlg.cpp" line="+24"/>
         <source>  Email address set in student properties</source>
-        <translation type="unfinished"></translation>
+        <translation>  E-Mail-Adresse aus den Schülereigenschaften</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>E-Mail Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Einstellungen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Send to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden an:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send a carbon copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie (CC) senden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreff</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mail server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailserver</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt (STARTTLS)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt (SSL/TLS)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servername:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Portnummer:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Absender:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty: no login</source>
-        <translation type="unfinished"></translation>
+        <translation>leer: ohne Anmeldung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>your address, as parents see it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Adresse, wie die Eltern sie sehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password is asked for when mail is sent and kept
 in the desktop&apos;s keyring, never in a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kennwort wird beim Senden abgefragt und im Schlüsselbund
+des Desktops gespeichert, nie in einer Datei.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -292,13 +294,17 @@ in the desktop&apos;s keyring, never in a file.</source>
 E-mailed reports show as tables in mail programs that display HTML
 mail, web mail for one; others show the plain text sent with them.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise:
+Per E-Mail gesendete Berichte erscheinen als Tabellen in Mailprogrammen, die HTML-Mails
+anzeigen, etwa Webmail; andere zeigen den mitgesendeten reinen Text.
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Note: By using a new &quot;send to&quot; address, you can send your reports
 straight to your school.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Mit einer eigenen „Senden an“-Adresse können Sie Ihre Berichte
+direkt an Ihre Schule senden.</translation>
     </message>
 </context>
 <context>
@@ -308,42 +314,42 @@ straight to your school.</source>
         <location line="+15"/>
         <location line="+83"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>Export Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportformat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open in spreadsheet program</source>
-        <translation type="unfinished"></translation>
+        <translation>In Tabellenkalkulation öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Excel workbook (.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappe (.xlsx)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV (Comma Delimited)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (kommagetrennt)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Excel Workbook (*.xlsx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappe (*.xlsx);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Comma Delimited (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennt (*.csv);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -351,27 +357,27 @@ straight to your school.</source>
     <message>
         <location filename="../src/reports/cfeedbackdlg.cpp" line="+15"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please send us your problem reports, ideas and advice. We read every message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte senden Sie uns Ihre Fehlerberichte, Ideen und Ratschläge. Wir lesen jede Nachricht.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your message goes to %1 through your mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Nachricht geht über Ihr Mailprogramm an %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
@@ -379,92 +385,92 @@ straight to your school.</source>
     <message>
         <location filename="../src/documentflows/cfilewizard.cpp" line="+31"/>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This wizard will guide you through the steps to easily create a new gradebook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Assistent führt Sie Schritt für Schritt zu einem neuen Notenbuch.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please sit back and answer all the questions required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte lehnen Sie sich zurück und beantworten Sie alle nötigen Fragen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zum Kurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren Namen ein:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the course name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen des Kurses ein:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the credit value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Leistungspunkte ein:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Specifics</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Angaben</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Amount of terms in this course:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Halbjahre in diesem Kurs:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What do you wish to call the terms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sollen die Halbjahre heißen:</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Anzahl von Halbjahren von 0 bis 1000 ein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>I have all the information needed to create your new gradebook!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe alle Angaben, um Ihr neues Notenbuch anzulegen!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please use the manual (Help &gt; Help Topics, or F1) to learn this program; the panel beside the grid says what each part is for.  Please enjoy this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte lernen Sie das Programm mit dem Handbuch kennen (Hilfe &gt; Hilfethemen oder F1); die Leiste neben dem Raster erklärt, wozu jeder Teil dient.  Viel Freude mit diesem Programm.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>New Gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Notenbuch</translation>
     </message>
 </context>
 <context>
@@ -472,32 +478,32 @@ straight to your school.</source>
     <message>
         <location filename="../src/graphs/cgraphsetupdlg.cpp" line="+18"/>
         <source>Graph Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm einrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select students</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Schüler aus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Note: The gradebook graphs the year overview, current term or current category. Please select the year overview, term, or category before starting graphing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Das Notenbuch stellt die Jahresübersicht, das aktuelle Halbjahr oder den aktuellen Bereich als Diagramm dar. Bitte wählen Sie die Jahresübersicht, ein Halbjahr oder einen Bereich aus, bevor Sie das Diagramm erstellen.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please select terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Halbjahre aus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Bereiche aus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Leistungen aus.</translation>
     </message>
 </context>
 <context>
@@ -505,17 +511,17 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-44"/>
         <source>Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich einrichten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
 </context>
 <context>
@@ -525,12 +531,14 @@ straight to your school.</source>
         <source>Unable to open hyperlink:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link konnte nicht geöffnet werden:
+
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No program on this desktop opens %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Desktop öffnet %1.</translation>
     </message>
 </context>
 <context>
@@ -538,144 +546,146 @@ straight to your school.</source>
     <message>
         <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+22"/>
         <source>First row of CSV commented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeile der CSV-Datei ist eine Überschrift.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No file chosen yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Datei gewählt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Student Import (CSV format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schülerimport (CSV-Format)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Spalte</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+81"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler-Nr.</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+82"/>
         <source>Parent Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name(n) der Eltern</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+82"/>
         <source>Parent E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail der Eltern</translation>
     </message>
     <message>
         <location line="-82"/>
         <location line="+83"/>
         <source>Parent Phone (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon der Eltern (privat)</translation>
     </message>
     <message>
         <location line="-82"/>
         <location line="+83"/>
         <source>Parent Phone (Work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon der Eltern (dienstlich)</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>Student First Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname des Schülers *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Student Last Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname des Schülers *</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>First lines of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeilen der Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each column is captioned with the student fields it goes to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Spalte ist mit den Schülerfeldern überschrieben, in die sie übernommen wird.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:  Pflichtfelder sind mit * gekennzeichnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Place 0 in any fields that you don&apos;t have or need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragen Sie 0 in alle Felder ein, die Sie nicht haben oder nicht brauchen.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comma Delimited (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennt (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Column %1
 (not imported)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1
+(nicht importiert)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Column %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1
+%2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The heading: not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Überschrift: nicht importiert</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
 </context>
 <context>
@@ -683,32 +693,32 @@ straight to your school.</source>
     <message>
         <location filename="../src/shell/cinternetdlg.cpp" line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane im Internet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Visit the Quillane homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quillane-Homepage besuchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Look for an update!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Update suchen!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send me some feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden Sie mir eine Rückmeldung!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Thank You for using Quillane</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke, dass Sie Quillane verwenden</translation>
     </message>
 </context>
 <context>
@@ -716,279 +726,279 @@ straight to your school.</source>
     <message>
         <location filename="../src/shell/cmainframe.cpp" line="+50"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolleiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatusleiste</translation>
     </message>
     <message>
         <location line="+229"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gradebooks (*.ql2 *.qlb *.QL2 *.QLB);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenbücher (*.ql2 *.qlb *.QL2 *.QLB);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location filename="../src/shell/commandtable.cpp" line="+55"/>
         <source>&amp;Undo Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: Eingabe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+18"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+19"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Dokument anlegen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument speichern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>C&amp;hange Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kennwort ändern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import into the current term.</source>
-        <translation type="unfinished"></translation>
+        <translation>In das aktuelle Halbjahr importieren.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export the current term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Halbjahr exportieren.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument drucken</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;ansicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seiten anzeigen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print &amp;Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt d&amp;rucken</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einric&amp;hten...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker und Druckoptionen ändern</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sen&amp;d Current Gradebook...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Notenbuch &amp;versenden...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send the active document through electronic mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument per E-Mail senden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Send E-&amp;Mail Reports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenberichte per E-&amp;Mail senden...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send student reports through electronic mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenberichte der Schüler per E-Mail senden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Append</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anfügen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>C&amp;lear Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Felder leeren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>C&amp;opy Student Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Schülerdaten k&amp;opieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach o&amp;ben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt aktualisieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Class Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klasseninformationen...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prozent</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Edit ABCDF Scale...</source>
-        <translation type="unfinished"></translation>
+        <translation>ABCDF-Skala &amp;bearbeiten...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Student Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schülereigenschaften...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Attendance...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anwesenheit...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drop Student &amp;Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niedrigste Note streichen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drop Student &amp;Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höchste Note streichen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sortierung</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -996,7 +1006,7 @@ straight to your school.</source>
         <location line="+14"/>
         <location line="+14"/>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsteigend</translation>
     </message>
     <message>
         <location line="-35"/>
@@ -1004,230 +1014,230 @@ straight to your school.</source>
         <location line="+14"/>
         <location line="+14"/>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Absteigend</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>G&amp;raph Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagrammmodus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Toggles between graph and gradebook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zwischen Diagramm und Notenbuch.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>S&amp;etup Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm &amp;einrichten...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup Graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm einrichten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Lege&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege&amp;nde</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Save Graph As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern &amp;unter...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Line Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liniendiagramm</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Vertical Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Säulendiagramm</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Horizontal Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Balkendiagramm</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;3D Vertical Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Säulendiagramm</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>3&amp;D Horizontal Bar Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-B&amp;alkendiagramm</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical &amp;Gantt Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechtes &amp;Gantt-Diagramm</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Horizontal G&amp;antt Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Waagerechtes Gantt-Diagramm</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Calculator...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechner...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Look for &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start the renovane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovane starten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>View &amp;Addresses...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adressen anzeigen...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send &amp;Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückmeldung senden...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berlappend</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nebeneinander</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help Topics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Context Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontexthilfe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Fensterteil</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Fensterteil</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;About Quillane...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Quillane...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ti&amp;p of the Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp des Tages...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Displays a Tip of the Day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt einen Tipp des Tages an.</translation>
     </message>
     <message>
         <location filename="../src/shell/menulayout.cpp" line="+26"/>
         <location line="+12"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+18"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+38"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schüler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>S&amp;ort</source>
-        <translation type="unfinished"></translation>
+        <translation>So&amp;rtieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort by ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Nr. sortieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort by First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Vorname sortieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Nachname sortieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Note sortieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia&amp;gramm</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1245,7 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/cmarkcommentdlg.cpp" line="+49"/>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeichen</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1253,7 @@ straight to your school.</source>
     <message>
         <location filename="../src/documentflows/cnewgradebookdlg.cpp" line="+29"/>
         <source>Create a new gradebook using:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Notenbuch anlegen mit:</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1261,7 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-104"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>
@@ -1259,43 +1269,43 @@ straight to your school.</source>
     <message>
         <location filename="../src/editor/coptionsdlg.cpp" line="+20"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-Save Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Note:  Setting auto-save to 0 will disable it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:  Mit 0 ist das automatische Speichern ausgeschaltet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The language changes when Quillane starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wechselt beim nächsten Start von Quillane.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -1303,37 +1313,37 @@ straight to your school.</source>
     <message>
         <location filename="../src/documentflows/cpassworddlg.cpp" line="+28"/>
         <source>The password keeps others from opening this gradebook in Quillane. The file itself is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kennwort hindert andere daran, dieses Notenbuch in Quillane zu öffnen. Die Datei selbst ist nicht verschlüsselt.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>This gradebook is password protected.  Please enter your password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Notenbuch ist kennwortgeschützt.  Bitte geben Sie Ihr Kennwort ein, um fortzufahren.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please confirm your password by reentering it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte bestätigen Sie Ihr Kennwort, indem Sie es hier erneut eingeben.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Kennwort.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Are you sure you would like to create a new password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich ein neues Kennwort festlegen?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>There is not enough memory to protect the gradebook with a password. Close other programs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher vorhanden, um das Notenbuch mit einem Kennwort zu schützen. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The passwords you typed did not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Kennwörter stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -1341,32 +1351,32 @@ straight to your school.</source>
     <message>
         <location filename="../src/reports/cprintselectdlg.cpp" line="+20"/>
         <source>C&amp;lass Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassenübersicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Student Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schülerübersicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print range</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckbereich</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select students</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Schüler aus</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Please select students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Schüler aus.</translation>
     </message>
 </context>
 <context>
@@ -1375,12 +1385,13 @@ straight to your school.</source>
         <location filename="../src/shell/cquillaneapp.cpp" line="+61"/>
         <source>Quillane has determined that there may be an update available.
 Would you like to check now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane hat festgestellt, dass möglicherweise ein Update verfügbar ist.
+Möchten Sie jetzt danach suchen?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The update program could not be started: &quot;%1&quot; is missing or cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update-Programm konnte nicht gestartet werden: „%1“ fehlt oder kann nicht ausgeführt werden.</translation>
     </message>
 </context>
 <context>
@@ -1388,66 +1399,70 @@ Would you like to check now?</source>
     <message>
         <location filename="../src/document/cquillanedoc.cpp" line="+15"/>
         <source>Gradebook (*.QL2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenbuch (*.QL2)</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>You are using an older file format. Your file will be updated on your next save.
 Please note: The new file format is not compatible with older versions of Quillane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden ein älteres Dateiformat. Ihre Datei wird beim nächsten Speichern aktualisiert.
+Bitte beachten Sie: Das neue Dateiformat ist nicht mit älteren Versionen von Quillane kompatibel.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geöffnet werden.
+%2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ war beschädigt: Bei einigen Schülern fehlten Noten oder Anwesenheitseinträge der Klasse. Sie wurden als nicht eingetragen ergänzt. Speichern Sie das Notenbuch, um die Reparatur zu behalten.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Could not save &quot;%1&quot;: %2.
 The file on disk has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.
+Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort ändern</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung konnte nicht %1 werden; das Notenbuch ist unverändert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>undone</source>
-        <translation type="unfinished"></translation>
+        <translation>rückgängig gemacht</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>redone</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -1456,191 +1471,191 @@ The file on disk has not been changed.</source>
         <location filename="../src/editor/bulkcommands.cpp" line="+111"/>
         <location line="+41"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler-Nr.</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+42"/>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+42"/>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Paste Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler einfügen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Clear Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder leeren</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Drop Student Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste Note streichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drop Student Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Note streichen</translation>
     </message>
     <message>
         <location filename="../src/editor/cquillaneview.cpp" line="+286"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungen</translation>
     </message>
     <message>
         <location filename="../src/editor/cquillaneviewcommands.cpp" line="+106"/>
         <source>Delete Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler löschen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Edit Class Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasseneigenschaften bearbeiten</translation>
     </message>
     <message>
         <location filename="../src/editor/structurecommands.cpp" line="+23"/>
         <source>Add Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Term Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr nach oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Term Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr nach unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Category Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich nach oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Category Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich nach unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Assignment Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung nach oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Assignment Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung nach unten</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
         <source>&amp;Excused</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entschuldigt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fehlend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Late</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verspätet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No Status</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kein Status</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Add Comment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung &amp;hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit &amp;Comment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung &amp;bearbeiten...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Mark Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status der Note</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+8"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Comment on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung zu %1:</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1663,7 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/reports/creportpage.cpp" line="+170"/>
         <source>Col %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sp. %1</translation>
     </message>
 </context>
 <context>
@@ -1656,25 +1671,25 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/reports/creportpreviewdlg.cpp" line="+13"/>
         <source>Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsvorschau</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>The report of %1 as its recipients will receive it. Send %n report(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Bericht für %1, wie die Empfänger ihn erhalten. %n Bericht senden?</numerusform>
+            <numerusform>Der Bericht für %1, wie die Empfänger ihn erhalten. %n Berichte senden?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Report of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht für %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Senden</translation>
     </message>
 </context>
 <context>
@@ -1682,12 +1697,12 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/cscaledlg.cpp" line="+17"/>
         <source>Change ABCDF Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>ABCDF-Skala ändern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please edit the scale in the boxes provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte bearbeiten Sie die Skala in den vorgesehenen Feldern.</translation>
     </message>
 </context>
 <context>
@@ -1695,32 +1710,32 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="+35"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Class Avg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassendurchschnitt:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefstwert:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstwert:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
 </context>
 <context>
@@ -1728,148 +1743,148 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+57"/>
         <source>Student Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Schülereigenschaften</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler-Nr.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Parent Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name(n) der Eltern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail der Eltern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Parent Phone (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon der Eltern (privat)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent Phone (Work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon der Eltern (dienstlich)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Student First Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname des Schülers *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Student Last Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname des Schülers *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please choose a student</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Schüler</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Felder leeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notizen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Next (Import)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter (Import)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Add all remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle übrigen hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fer&amp;tig</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:  Pflichtfelder sind mit * gekennzeichnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Clear Text before adding students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Felder leeren“, bevor Sie Schüler hinzufügen.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Would you like to save changes to the selected student first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie zuerst die Änderungen am ausgewählten Schüler speichern?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler aktualisieren</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please fill out all required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte füllen Sie alle Pflichtfelder aus.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler hinzufügen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Are you sure you wish to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler löschen</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Student Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen zum Schüler</translation>
     </message>
     <message>
         <location line="+107"/>
         <source>Import Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler importieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>These lines have no first or last name and were not added: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeilen haben keinen Vor- oder Nachnamen und wurden nicht hinzugefügt: %1.</translation>
     </message>
 </context>
 <context>
@@ -1877,7 +1892,7 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/documentflows/ctemplatedlg.cpp" line="+17"/>
         <source>New Gradebook using a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Notenbuch aus einer Vorlage</translation>
     </message>
 </context>
 <context>
@@ -1885,33 +1900,33 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/shell/ctipdlg.cpp" line="+41"/>
         <source>&amp;Show tips on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipps beim Start anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tip of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp des Tages</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Did you know...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wussten Sie schon...</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Next tip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächster Tipp</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Trouble reading the tips file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tippdatei konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1919,38 +1934,39 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/detailspanel.cpp" line="+37"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Above the maximum of %1 points:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dem Maximum von %1 Punkten:
+%2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelheiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Avg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>You are editing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie bearbeiten:</translation>
     </message>
 </context>
 <context>
@@ -1958,162 +1974,166 @@ The file on disk has not been changed.</source>
     <message>
         <location filename="../src/editor/editortexts.h" line="+11"/>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auswahl</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Year Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresübersicht</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Halbjahr</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 which is taught by %2 (%3 credits).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, unterrichtet von %2 (%3 Leistungspunkte).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Schüler</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Are you sure you wish to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a mark. Please type the points as a number, such as 7.5 or 7,5, or * for no mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Note. Bitte geben Sie die Punkte als Zahl ein, etwa 7,5 oder 7.5, oder * für keine Note.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Clipboard data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten der Zwischenablage konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You must select a category before pasting an assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Bereich auswählen, bevor Sie eine Leistung einfügen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You must paste into the same database it was copied from. Paste has failed %1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen in dieselbe Datenbank einfügen, aus der kopiert wurde. Einfügen fehlgeschlagen %1,%2</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%1 of the %n students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
 
 Paste anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Schüler dieser Klasse ist nicht der, für den die Noten kopiert wurden (Nummer oder Name weicht ab). Noten werden nach dem Platz jedes Schülers in der Klassenliste eingefügt und gingen so an einen anderen Schüler.
+
+Trotzdem einfügen?</numerusform>
+            <numerusform>%1 der %n Schüler dieser Klasse sind nicht die, für die die Noten kopiert wurden (ihre Nummern oder Namen weichen ab). Noten werden nach dem Platz jedes Schülers in der Klassenliste eingefügt und gingen so an andere Schüler.
+
+Trotzdem einfügen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please select a category before attempting to drop the lowest grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Bereich aus, bevor Sie die niedrigste Note streichen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No calculator program was found on this desktop. Install one, for example galculator or gnome-calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Desktop wurde kein Rechnerprogramm gefunden. Installieren Sie eines, zum Beispiel galculator oder gnome-calculator.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>What you typed was not stored: the student it was typed for has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Eingabe wurde nicht gespeichert: Der Schüler, für den sie bestimmt war, wurde gelöscht.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Would you like to save changes to the selected student first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie zuerst die Änderungen am ausgewählten Schüler speichern?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You cannot delete the year overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Jahresübersicht kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Year overview does not have anything to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Jahresübersicht gibt es nichts zu bearbeiten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please select a term before adding a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Halbjahr aus, bevor Sie einen Bereich hinzufügen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You cannot delete the overview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersicht kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Category Overview does not have anything to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Bereichsübersicht gibt es nichts zu bearbeiten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please select a category before adding assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Bereich aus, bevor Sie Leistungen hinzufügen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You must select an assignment to view it&apos;s properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Leistung auswählen, um ihre Eigenschaften anzuzeigen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You cannot move this item any further up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Element kann nicht weiter nach oben verschoben werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You cannot move this item any further down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Element kann nicht weiter nach unten verschoben werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The threshold of %1 is below the threshold of %2. Each letter needs a threshold at least as high as the letter below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schwelle von %1 liegt unter der Schwelle von %2. Jeder Buchstabe braucht eine Schwelle, die mindestens so hoch ist wie die des Buchstabens darunter.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter an integer between 0 and 120.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen 0 und 120 ein.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Welcome to Quillane!   I look forward to helping you make the grade.  Data Entry is accomplished by using the ARROW keys.   Please begin by clicking the first cell and following the directions that follow. </source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Quillane!   Ich helfe Ihnen gern, den Überblick über die Noten zu behalten.  Die Eingabe erfolgt mit den PFEILTASTEN.   Bitte klicken Sie zuerst auf die erste Zelle und folgen Sie den anschließenden Anweisungen. </translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2125,7 +2145,14 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected term.
 
 4) Up/Down buttons (toolbar) will move the selected term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung:
+1) Hinzufügen fügt ein neues Halbjahr hinzu.
+
+2) Löschen löscht das ausgewählte Halbjahr
+
+3) Bearbeiten zeigt die Einstellungen des ausgewählten Halbjahrs an.
+
+4) Nach oben/Nach unten (Symbolleiste) verschieben das ausgewählte Halbjahr.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2137,7 +2164,14 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected category.
 
 4)Up/Down buttons (toolbar) will move the selected category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung:
+1) Hinzufügen fügt einen neuen Bereich in der Übersicht hinzu.
+
+2) Löschen löscht den ausgewählten Bereich
+
+3) Bearbeiten zeigt die Einstellungen des ausgewählten Bereichs an.
+
+4)Nach oben/Nach unten (Symbolleiste) verschieben den ausgewählten Bereich.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2149,7 +2183,14 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected category.
 
 4)Up/Down(toolbar) buttons will move the selected category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung:
+1) Hinzufügen fügt einen neuen Bereich in der Übersicht hinzu.
+
+2) Löschen löscht den ausgewählten Bereich
+
+3) Bearbeiten zeigt die Einstellungen des ausgewählten Bereichs an.
+
+4)Nach oben/Nach unten (Symbolleiste) verschieben den ausgewählten Bereich.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2161,37 +2202,44 @@ Paste anyway?</source>
 3) Edit button will display the setup box for the selected assignment.
 
 4)Up/Down buttons (toolbar) will move the selected assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung:
+1) Hinzufügen fügt eine neue Leistung hinzu.
+
+2) Löschen löscht die ausgewählte Leistung
+
+3) Bearbeiten zeigt die Einstellungen der ausgewählten Leistung an.
+
+4)Nach oben/Nach unten (Symbolleiste) verschieben die ausgewählte Leistung.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the student ID here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie hier die Schüler-Nr. ein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter the student&apos;s first name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie hier den Vornamen des Schülers ein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the student&apos;s last name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie hier den Nachnamen des Schülers ein</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is the student&apos;s current average.   A * means that there is no grade entered or the weighting is at 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist der aktuelle Durchschnitt des Schülers.   Ein * bedeutet, dass keine Note eingetragen oder die Gewichtung 0 ist.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This is the student&apos;s current average for %1.   A * means that there is no grade entered or the weighting is at 0. Please double-click the column header to edit properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist der aktuelle Durchschnitt des Schülers in %1.   Ein * bedeutet, dass keine Note eingetragen oder die Gewichtung 0 ist. Doppelklicken Sie auf den Spaltenkopf, um die Eigenschaften zu bearbeiten.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Please enter the student&apos;s grade for %1 here.  You may enter a * for an absent grade. Please double-click the column header to edit properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie hier die Note des Schülers für %1 ein.  Für eine fehlende Note können Sie * eingeben. Doppelklicken Sie auf den Spaltenkopf, um die Eigenschaften zu bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -2199,64 +2247,66 @@ Paste anyway?</source>
     <message>
         <location filename="../src/editor/gradegridmodel.cpp" line="+148"/>
         <source>%1 is above the maximum of %2 points (extra credit).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt über dem Maximum von %2 Punkten (Zusatzpunkte).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Excused: this mark counts nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschuldigt: Diese Note zählt nirgends.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Missing: counts as 0 until a mark is typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlend: Zählt als 0, bis eine Note eingetragen wird.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Handed in late.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspätet abgegeben.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Student ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler-Nr.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1(%2%)
 %3
 Max:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(%2%)
+%3
+Max.:%4</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Typing in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe in %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Add Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2264,9 +2314,9 @@ Max:%4</source>
     <message numerus="yes">
         <location filename="../src/graphs/graphlegend.cpp" line="+94"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
 </context>
@@ -2275,17 +2325,17 @@ Max:%4</source>
     <message>
         <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
         <source>Gaps are missing marks (*).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücken sind fehlende Noten (*).</translation>
     </message>
     <message>
         <location line="+248"/>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auswahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Graph &gt; Setup Graph to pick students and items</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Diagramm &gt; Diagramm einrichten, um Schüler und Einträge auszuwählen</translation>
     </message>
 </context>
 <context>
@@ -2293,22 +2343,22 @@ Max:%4</source>
     <message>
         <location filename="../src/document/help.cpp" line="+39"/>
         <source>Quillane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane-Hilfe</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No program on this desktop opens web addresses, so &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Desktop öffnet Webadressen, daher konnte „%1“ nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The help page &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite „%1“ fehlt.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The Quillane manual is missing: &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quillane-Handbuch fehlt: „%1“ ist nicht vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -2316,42 +2366,42 @@ Max:%4</source>
     <message>
         <location filename="../src/editor/levellists.cpp" line="+34"/>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2360,7 +2410,8 @@ Max:%4</source>
         <location filename="../src/reports/mailflow.cpp" line="+70"/>
         <source>xdg-email ended with code %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-email wurde mit Code %1 beendet.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2369,7 +2420,7 @@ Max:%4</source>
         <location filename="../src/editor/markcelldelegate.cpp" line="+41"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
 </context>
 <context>
@@ -2377,12 +2428,12 @@ Max:%4</source>
     <message>
         <location filename="../src/reports/printoutjob.cpp" line="+29"/>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt am %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2390,48 +2441,49 @@ Max:%4</source>
     <message>
         <location filename="../src/graphs/graphoutput.cpp" line="+48"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geschrieben werden. Prüfen Sie, ob der Ordner existiert und Sie dort schreiben dürfen.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The printer could not be started, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Save Graph As</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern unter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG Image (*.png);;SVG Drawing (*.svg);;PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location filename="../src/reports/mailflow.cpp" line="+30"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../src/widgets/selectionlist.cpp" line="+15"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
 </context>
 <context>
@@ -2439,202 +2491,205 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/reports/reporttexts.h" line="+14"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send E-Mail Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenbericht per E-Mail senden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No category is chosen: the reports would show only the average, with an empty table. Send them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Bereich gewählt: Die Berichte würden nur den Durchschnitt zeigen, mit einer leeren Tabelle. Trotzdem senden?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please select terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Halbjahre aus.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Bereiche aus.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Leistungen aus.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Das Notenbuch druckt die Jahresübersicht, das aktuelle Halbjahr oder den aktuellen Bereich. Bitte wählen Sie die Jahresübersicht, ein Halbjahr oder einen Bereich aus, bevor Sie drucken.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You may not print more than 35 students at one time.  Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nicht mehr als 35 Schüler auf einmal drucken.  Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You have selected too many groups per student.  Not all of the groups and their assignments will print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben zu viele Bereiche je Schüler gewählt.  Nicht alle Bereiche und ihre Leistungen werden gedruckt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The printer could not be started, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to write the printout to &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck konnte nicht nach „%1“ geschrieben werden. Prüfen Sie, ob der Ordner existiert und Sie dort schreiben dürfen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This command will export the current term only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Befehl exportiert nur das aktuelle Halbjahr.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Note: &quot;Open in spreadsheet program&quot; shows the term in the desktop&apos;s program for CSV files. The workbook and the CSV file are saved where you choose. Files are written in UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: „In Tabellenkalkulation öffnen“ zeigt das Halbjahr im Programm des Desktops für CSV-Dateien. Die Arbeitsmappe und die CSV-Datei werden dort gespeichert, wo Sie es wählen. Dateien werden in UTF-8 geschrieben.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unable to open the spreadsheet program! Export will terminate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellenkalkulation konnte nicht geöffnet werden! Der Export wird abgebrochen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to write &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The workbook was saved as &quot;%1&quot;.
 Would you like to open it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe wurde als „%1“ gespeichert.
+Möchten Sie sie jetzt öffnen?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot; is not an e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine E-Mail-Adresse.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter the name of the mail server that sends your mail (your school or mail provider gives it, for example smtp.example.org).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen des Mailservers ein, der Ihre E-Mails versendet (Sie erhalten ihn von Ihrer Schule oder Ihrem E-Mail-Anbieter, zum Beispiel smtp.example.org).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Mail without encryption may only go to a server on this computer (localhost). Please choose STARTTLS or TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mails ohne Verschlüsselung dürfen nur an einen Server auf diesem Computer (localhost) gehen. Bitte wählen Sie STARTTLS oder SSL/TLS.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password of %1 on %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort von %1 auf %2:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sending reports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte werden gesendet...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sending the report of %1 (%2 of %3)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht für %1 wird gesendet (%2 von %3)...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>not sent to &quot;%1&quot;, which is not an e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht an „%1“ gesendet, denn das ist keine E-Mail-Adresse</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sending was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Senden wurde abgebrochen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mail server refused the login</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mailserver hat die Anmeldung abgelehnt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mail server did not answer for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mailserver hat %1 Sekunden lang nicht geantwortet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The mail server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mailserver hat die Verbindung geschlossen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mail server could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mailserver war nicht erreichbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The secure connection to the mail server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sichere Verbindung zum Mailserver ist fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The mail server refused the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mailserver hat die Nachricht abgelehnt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The message could not be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte nicht gesendet werden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1.
     Details: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+    Details: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>may have been delivered: the whole report had reached the mail server when this happened: %1. Please check with the recipient before sending it again</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde vielleicht zugestellt: Der ganze Bericht war beim Mailserver angekommen, als dies geschah: %1. Bitte fragen Sie beim Empfänger nach, bevor Sie ihn erneut senden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>no parent e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>keine E-Mail-Adresse der Eltern</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled before it was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>vor dem Senden abgebrochen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the mail server refused the login</source>
-        <translation type="unfinished"></translation>
+        <translation>der Mailserver hat die Anmeldung abgelehnt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 report was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bericht wurde gesendet.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n reports were sent.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bericht wurde gesendet.</numerusform>
+            <numerusform>%n Berichte wurden gesendet.</numerusform>
         </translation>
     </message>
     <message>
@@ -2643,32 +2698,35 @@ Would you like to open it now?</source>
 
 Not sent:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Nicht gesendet:
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quillane could not find xdg-email, which hands messages to the desktop&apos;s mail program. Please install the xdg-utils package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane hat xdg-email nicht gefunden, das Nachrichten an das Mailprogramm des Desktops übergibt. Bitte installieren Sie das Paket xdg-utils.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The desktop&apos;s mail program could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mailprogramm des Desktops konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No mail program is set up on this desktop. Please choose one in the desktop&apos;s settings (Default Applications, E-mail) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Desktop ist kein Mailprogramm eingerichtet. Bitte wählen Sie eines in den Einstellungen des Desktops (Standardanwendungen, E-Mail) und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Your mail program has opened a new message with the gradebook &quot;%1&quot; attached. Add the recipients and send it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Mailprogramm hat eine neue Nachricht mit dem Notenbuch „%1“ als Anhang geöffnet. Fügen Sie die Empfänger hinzu und senden Sie sie von dort.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your mail program has opened your feedback as a new message. Please send it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Mailprogramm hat Ihre Rückmeldung als neue Nachricht geöffnet. Bitte senden Sie sie von dort.</translation>
     </message>
 </context>
 <context>
@@ -2676,49 +2734,55 @@ Not sent:
     <message>
         <location filename="../src/roster/rostertexts.h" line="+11"/>
         <source>There was an error using the import file. Please make sure no other applications are using it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verwenden der Importdatei ist ein Fehler aufgetreten. Bitte stellen Sie sicher, dass keine andere Anwendung sie verwendet, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This file cannot be imported: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht importiert werden: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A quotation mark is never closed on %1: that line was read up to its end, and the lines after it as lines of their own. Please check those students before you add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Anführungszeichen wird in %1 nie geschlossen: Diese Zeile wurde bis zu ihrem Ende gelesen und die folgenden Zeilen als eigene Zeilen. Bitte prüfen Sie diese Schüler, bevor Sie sie hinzufügen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Entries longer than %2 characters were shortened to %2 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge mit mehr als %2 Zeichen wurden auf %2 gekürzt (%1).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>One student of the file is in the class already (%1). Skip this student?
 
 Yes skips the student; No adds the student again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schüler aus der Datei ist bereits in der Klasse (%1). Diesen Schüler überspringen?
+
+Ja überspringt den Schüler; Nein fügt ihn noch einmal hinzu.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n students of the file are in the class already (%1). Skip them?
 
 Yes skips them; No adds them again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schüler aus der Datei ist bereits in der Klasse (%1). Überspringen?
+
+Ja überspringt ihn; Nein fügt ihn noch einmal hinzu.</numerusform>
+            <numerusform>%n Schüler aus der Datei sind bereits in der Klasse (%1). Überspringen?
+
+Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Students already in the class were not added again: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler, die schon in der Klasse waren, wurden nicht erneut hinzugefügt: %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please click Import before clicking Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte klicken Sie auf „Importieren“, bevor Sie auf „Weiter“ klicken.</translation>
     </message>
 </context>
 </TS>
