@@ -70,6 +70,23 @@ inline QString languageFor(const QString &program, const QString &chosen,
     return QString();
 }
 
+// The language of the translation installed last, empty for English.
+inline QString &current()
+{
+    static QString language;
+    return language;
+}
+
+// The installed file written for the program's language, such as "help/de/index.html" for
+// `localised` "help/%1/index.html"; the English one at `relative` where there is none.
+inline QString localisedDataPath(const QString &localised, const QString &relative)
+{
+    if (!current().isEmpty())
+        if (const QString path = InstallPaths::dataPath(localised.arg(current())); !path.isEmpty())
+            return path;
+    return InstallPaths::dataPath(relative);
+}
+
 // Installs the translation of `program` ("quillane", "renovane") and Qt's own (qtbase_<lang>)
 // for the chosen language (empty: the desktop's) on the running application. Returns the
 // language installed, empty for English. The translators live as long as the application.
@@ -77,6 +94,7 @@ inline QString install(const QString &program, const QString &chosen,
                        const QString &translationFolder = folder())
 {
     const QString language = languageFor(program, chosen, translationFolder);
+    current() = language;
     if (language.isEmpty())
         return language;
     auto *own = new QTranslator(QCoreApplication::instance());
@@ -86,6 +104,10 @@ inline QString install(const QString &program, const QString &chosen,
     if (qt->load(QStringLiteral("qtbase_") + language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
+    // Month and day names (the attendance calendar) and dates speak the program's language
+    // too, when the desktop's locale is of another one.
+    if (QLocale::system().language() != QLocale(language).language())
+        QLocale::setDefault(QLocale(language));
     return language;
 }
 

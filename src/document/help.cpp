@@ -2,6 +2,7 @@
 
 #include "desktopopener.h"
 #include "installpaths.h"
+#include "translations.h"
 #include "userinteraction.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,8 @@ namespace
 {
 QString manualPath()
 {
-    return InstallPaths::dataPath(QStringLiteral("help/index.html"));
+    return Translations::localisedDataPath(QStringLiteral("help/%1/index.html"),
+                                           QStringLiteral("help/index.html"));
 }
 
 std::function<bool(const QUrl &)> &urlOpener()

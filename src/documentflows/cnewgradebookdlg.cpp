@@ -15,13 +15,15 @@ CNewGradebookDlg::CNewGradebookDlg(QWidget *parent) : QDialog(parent)
         const char *icon;
         const char *text;
     };
-    const Entry entries[] = {{Wizard, ":/icons/actions/wizard.svg", "   Wizard"},
-                             {BlankGradebook, ":/icons/actions/blank.svg", "   Blank Gradebook"},
-                             {Template, ":/icons/actions/template.svg", "   Template"},
-                             {OpenGradebook, ":/icons/actions/open.svg", "   Open a Gradebook"}};
+    const Entry entries[] = {
+        {Wizard, ":/icons/actions/wizard.svg", QT_TR_NOOP("Wizard")},
+        {BlankGradebook, ":/icons/actions/blank.svg", QT_TR_NOOP("Blank Gradebook")},
+        {Template, ":/icons/actions/template.svg", QT_TR_NOOP("Template")},
+        {OpenGradebook, ":/icons/actions/open.svg", QT_TR_NOOP("Open a Gradebook")}};
     for (const Entry &entry : entries) {
+        // The spaces keep the text clear of the icon.
         auto *button = new CHoverBitmapButton(QIcon(QString::fromLatin1(entry.icon)),
-                                              QString::fromLatin1(entry.text), this);
+                                              QStringLiteral("   ") + tr(entry.text), this);
         connect(button, &QPushButton::clicked, this, [this, entry] { choose(entry.choice); });
         m_buttons[entry.choice - 1] = button;
     }

@@ -135,10 +135,11 @@ private:
         const std::string_view bytes = m_in.readTextBytes();
         if (!m_in.ok())
             return fail(m_in.error());
-        if (bytes.size() > maxNoteBytes)
+        // Measured as it will be written again: older encodings grow when they become UTF-8.
+        into = bytes.size() > maxNoteBytes ? std::string(bytes) : decodeStoredText(bytes);
+        if (into.size() > maxNoteBytes)
             return fail("a comment or reason is longer than " + std::to_string(maxNoteBytes) +
                         " bytes");
-        into = decodeStoredText(bytes);
         return true;
     }
 

@@ -43,9 +43,11 @@ bool readNotes(ByteReader &in, ClipboardBlock &block, std::string &error)
         const std::string_view comment = in.readTextBytes();
         if (!in.ok())
             break;
+        const std::string text = comment.size() > maxNoteBytes ? "" : decodeStoredText(comment);
         if (student < 0 || size_t(student) >= block.marks.size() || column < 0 ||
             size_t(column) >= block.definitions.size() ||
-            status > static_cast<uint8_t>(MarkStatus::Late) || comment.size() > maxNoteBytes) {
+            status > static_cast<uint8_t>(MarkStatus::Late) || comment.size() > maxNoteBytes ||
+            text.size() > maxNoteBytes || (status == 0 && text.empty())) {
             error = "a copied mark's note does not fit the marks";
             return false;
         }
@@ -57,7 +59,7 @@ bool readNotes(ByteReader &in, ClipboardBlock &block, std::string &error)
             error = "a copied mark's status contradicts its value";
             return false;
         }
-        mark.m_note.set({kind, decodeStoredText(comment)});
+        mark.m_note.set({kind, text});
     }
     if (!in.ok())
         error = in.error();

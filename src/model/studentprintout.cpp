@@ -14,8 +14,8 @@ using namespace PrintoutStyle;
 
 std::string markText(const PrintoutData &data, const CStudent &student, int column, int group)
 {
-    std::string text = student.GetCellText(column, *data.cls, static_cast<short>(group),
-                                           data.percent, true, data.scale);
+    std::string text = student.GetShownCellText(column, *data.cls, static_cast<short>(group),
+                                                data.percent, true, data.scale);
     return text == "*" ? "    *" : text;
 }
 
@@ -27,7 +27,30 @@ Line itemLine(const std::string &name, unsigned nameStyle, int weight, const std
     return Line{
         {{name, nameStyle}, {WeightText(weight) + weightGap, Right}, {mark + markGap, Right}}};
 }
+// How many note lines the student's block has for the chosen categories.
+int noteLines(const PrintoutData &data, const CStudent &student)
+{
+    int lines = 0;
+    for (unsigned value : data.items)
+        if (const CGroup *marks = student.GetGroup(static_cast<int>(value), data.term);
+            marks && value >= 1)
+            for (const CAssignment &mark : marks->m_arrAssignments)
+                lines += mark.HasNote() ? 1 : 0;
+    return lines;
+}
 } // namespace
+
+std::string NoteText(const CAssignment &mark)
+{
+    const MarkStatus status = mark.GetStatus();
+    std::string text = status == MarkStatus::Excused   ? "Excused"
+                       : status == MarkStatus::Missing ? "Missing (counts as 0)"
+                       : status == MarkStatus::Late    ? "Handed in late"
+                                                       : "";
+    if (!mark.GetComment().empty())
+        text += (text.empty() ? "" : ": ") + mark.GetComment();
+    return text;
+}
 
 std::string WeightText(int weight)
 {
@@ -80,6 +103,9 @@ std::vector<Line> Block(const PrintoutData &data, int position)
                 category->m_arrAssignments[static_cast<size_t>(a)];
             lines.push_back(itemLine(assignment.m_strName + "(" + assignment.m_strDate + ")", Plain,
                                      assignment.m_nWeight, markText(data, student, a + 4, group)));
+            if (const CAssignment *mark = student.GetAssignment(a, group, data.term);
+                mark && mark->HasNote())
+                lines.push_back(Line{{{"    " + NoteText(*mark), Italic | Plain}}});
         }
         lines.push_back(Line{});
     }
@@ -97,7 +123,10 @@ int BlockHeight(const PrintoutData &data)
         if (const CGroupDefinition *category = cls.GetGroupDefinition(static_cast<int>(value));
             category && value >= 1)
             height += category->GetAssignmentCount() + 2;
-    return height;
+    int notes = 0;
+    for (int position : data.students)
+        notes = std::max(notes, noteLines(data, cls.GetStudent(position)));
+    return height + notes;
 }
 
 PagePlan Plan(int blockHeight, int tableRows, size_t studentCount)

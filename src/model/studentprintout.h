@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cassignment.h"
 #include "printoutdata.h"
 
 #include <string>
@@ -28,9 +29,15 @@ struct Line {
 
 // A weight with as many decimals as keep it five characters wide: 1500, 100.0, 25.00, 5.000.
 std::string WeightText(int weight);
-// The lines of the block of the student at class position `student`.
+// What a mark's status and comment say, for the line under its assignment: "Excused", "Missing
+// (counts as 0)" or "Handed in late", then the comment after a colon; empty for a mark with
+// neither.
+std::string NoteText(const CAssignment &mark);
+// The lines of the block of the student at class position `student`; a mark with a status or a
+// comment has a line of its own under its assignment.
 std::vector<Line> Block(const PrintoutData &data, int student);
-// How many lines every block of the printout has.
+// How many lines every block of the printout has: as many as the longest block of the chosen
+// students.
 int BlockHeight(const PrintoutData &data);
 
 // How the chosen students fall onto pages of `tableRows` lines each.

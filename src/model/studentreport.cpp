@@ -17,6 +17,7 @@ struct Row {
     bool bold = false;
     std::string weight;
     std::string mark;
+    std::string note = {}; // a mark's status and comment, on a line of its own under it
 };
 
 // A missing average shows as "*", as everywhere else in Quillane.
@@ -76,8 +77,8 @@ StudentReport BuildStudentReport(const PrintoutData &data, int position)
     data.selectTerm();
     const CStudent &student = cls.GetStudent(position);
     const auto grid = [&](int column, int group) {
-        return student.GetCellText(column, cls, static_cast<short>(group), data.percent, true,
-                                   data.scale);
+        return student.GetShownCellText(column, cls, static_cast<short>(group), data.percent, true,
+                                        data.scale);
     };
     const CTermDefinition *term = data.term == 0 ? nullptr : cls.GetTermDefinition(data.term);
     const std::string average =
@@ -102,9 +103,11 @@ StudentReport BuildStudentReport(const PrintoutData &data, int position)
                 const CAssignDefinition &assignment =
                     category->m_arrAssignments[static_cast<size_t>(a)];
                 std::string mark = grid(a + 4, group);
+                const CAssignment *stored = student.GetAssignment(a, group, data.term);
                 rows.push_back({assignment.m_strName, false,
                                 StudentPrintout::WeightText(assignment.m_nWeight),
-                                mark == "*" ? "    *" : mark});
+                                mark == "*" ? "    *" : mark,
+                                stored ? StudentPrintout::NoteText(*stored) : std::string()});
             }
         }
     }
@@ -120,6 +123,9 @@ StudentReport BuildStudentReport(const PrintoutData &data, int position)
         const std::string name = HtmlEscape(row.name);
         html += "<tr>\n<td>" + (row.bold ? "<b>" + name + "</b>" : name) + "</td><td>" +
                 HtmlEscape(row.weight) + "</td><td>" + HtmlEscape(row.mark) + "</td>\n</tr>\n";
+        if (!row.note.empty())
+            html += "<tr>\n<td colspan=\"3\"><i>&nbsp;&nbsp;&nbsp;&nbsp;" + HtmlEscape(row.note) +
+                    "</i></td>\n</tr>\n";
     }
     html += reportEnd;
 
@@ -137,6 +143,8 @@ StudentReport BuildStudentReport(const PrintoutData &data, int position)
         std::string mark = row.mark;
         mark.erase(0, mark.find_first_not_of(' '));
         text += padded(name, nameWidth + 2) + padded(row.weight, 9) + mark + "\n";
+        if (!row.note.empty())
+            text += "    " + row.note + "\n";
     }
     return report;
 }

@@ -43,6 +43,9 @@ std::vector<QString> fittedPieces(CReportPage &page, const StudentPrintout::Line
     if (texts.size() > 1 && !(line.pieces[0].style & Right) && rightmost > 0) {
         const int room = cellWidth - rightmost - page.TextWidth(line.pointSize, 0, " ");
         texts[0] = page.Elided(line.pointSize, line.pieces[0].style, texts[0], room);
+    } else if (texts.size() == 1 && !(line.pieces[0].style & Right)) {
+        // A line of its own (a mark's comment) stays within its block.
+        texts[0] = page.Elided(line.pointSize, line.pieces[0].style, texts[0], cellWidth);
     }
     return texts;
 }

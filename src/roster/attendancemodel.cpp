@@ -1,6 +1,10 @@
 #include "attendancemodel.h"
 
 #include "cquillanedoc.h"
+#include "marknote.h"
+
+#include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +25,7 @@ int AttendanceModel::rowCount(const QModelIndex &parent) const
 
 int AttendanceModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 7;
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 int AttendanceModel::studentAt(int row) const
@@ -53,9 +57,28 @@ QString AttendanceModel::cell(int row, int column) const
         return entry && entry->m_bUnexcused ? QStringLiteral("A") : QStringLiteral("P");
     case Excused:
         return entry && entry->m_bExcused ? QStringLiteral("A") : QStringLiteral("P");
-    default:
+    case Late:
         return QString::number(entry ? entry->m_nLateMinutes : 0);
+    default:
+        return entry ? QString::fromStdString(entry->GetReason()) : QString();
     }
+}
+
+QString AttendanceModel::reasonsOf(int row) const
+{
+    const CClass &cls = *m_doc.classRecord();
+    const CStudent &s = cls.m_arrStudents[size_t(studentAt(row))];
+    QStringList lines;
+    for (size_t d = 0; d < s.m_arrAttendance.size() && d < cls.m_arrAttendDates.size(); ++d) {
+        if (s.m_arrAttendance[d].GetReason().empty())
+            continue;
+        const CAttendMod &date = cls.m_arrAttendDates[d];
+        lines.append(
+            tr("%1: %2").arg(QLocale().toString(QDate(date.m_nYear, date.m_nMonth, date.m_nDay),
+                                                QLocale::ShortFormat),
+                             QString::fromStdString(s.m_arrAttendance[d].GetReason())));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QVariant AttendanceModel::data(const QModelIndex &index, int role) const
@@ -76,8 +99,14 @@ QVariant AttendanceModel::data(const QModelIndex &index, int role) const
         return data(index, Qt::DisplayRole).toString() == QStringLiteral("A") ? Qt::Checked
                                                                               : Qt::Unchecked;
     if (role == Qt::TextAlignmentRole)
-        return index.column() == Student ? int(Qt::AlignVCenter | Qt::AlignLeft)
-                                         : int(Qt::AlignCenter);
+        return index.column() == Student || index.column() == Reason
+                   ? int(Qt::AlignVCenter | Qt::AlignLeft)
+                   : int(Qt::AlignCenter);
+    if (role == Qt::ToolTipRole && index.column() >= TotalUnexcused &&
+        index.column() <= TotalLate) {
+        const QString reasons = reasonsOf(index.row());
+        return reasons.isEmpty() ? QVariant() : QVariant(reasons);
+    }
     return {};
 }
 
@@ -91,8 +120,9 @@ QVariant AttendanceModel::headerData(int section, Qt::Orientation orientation, i
                                      QT_TR_NOOP("TL"),
                                      QT_TR_NOOP("Unexcused Absent"),
                                      QT_TR_NOOP("Excused Absent"),
-                                     QT_TR_NOOP("Late Minutes")};
-    return section >= 0 && section < 7 ? tr(captions[section]) : QVariant();
+                                     QT_TR_NOOP("Late Minutes"),
+                                     QT_TR_NOOP("Reason")};
+    return section >= 0 && section < ColumnCount ? tr(captions[section]) : QVariant();
 }
 
 Qt::ItemFlags AttendanceModel::flags(const QModelIndex &index) const
@@ -114,6 +144,8 @@ bool AttendanceModel::setData(const QModelIndex &index, const QVariant &value, i
     if (role != Qt::EditRole || !index.isValid() || index.column() < Unexcused)
         return false;
     const QString text = value.toString();
+    if (index.column() == Reason && text.size() > maxNoteCharacters)
+        return setData(index, text.left(maxNoteCharacters), role);
     if (index.column() == Late && !text.isEmpty()) {
         // Minutes are kept in 16 bits: only what they hold, and never a negative lateness.
         bool ok = false;
@@ -141,7 +173,7 @@ void AttendanceModel::setDate(const QDate &date)
                                                            static_cast<short>(date.year()))
                      : -1;
     if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, 6));
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 void AttendanceModel::commitRow()
@@ -169,6 +201,10 @@ void AttendanceModel::commitRow()
         }
         CAttendance &entry = cls.m_arrStudents[size_t(student)].m_arrAttendance[size_t(m_position)];
         for (const auto &[column, text] : edits) {
+            if (column == Reason) {
+                entry.SetReason(text.trimmed().toStdString()); // emptied: no reason
+                continue;
+            }
             if (text.isEmpty())
                 continue; // an empty cell leaves the entry as it was
             const bool absent = text == QStringLiteral("A") || text == QStringLiteral("a");
@@ -180,5 +216,5 @@ void AttendanceModel::commitRow()
                 entry.m_nLateMinutes = static_cast<short>(text.trimmed().toInt());
         }
     });
-    emit dataChanged(index(row, 0), index(row, 6));
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }

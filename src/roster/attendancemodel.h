@@ -10,14 +10,25 @@
 class CQuillaneDoc;
 
 // The attendance grid of one date: a row per student in the editor's display order; the
-// student, the three totals, and the date's unexcused and excused absences and minutes late.
+// student, the three totals, and the date's unexcused and excused absences, minutes late and the
+// reason for them (the totals' tool tip lists the student's reasons of every date).
 // Typed values wait for their row, which is written (one undo step) when it is left or
 // committed; the first write on a date without a record creates it for every student.
 class AttendanceModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Student, TotalUnexcused, TotalExcused, TotalLate, Unexcused, Excused, Late };
+    enum Column {
+        Student,
+        TotalUnexcused,
+        TotalExcused,
+        TotalLate,
+        Unexcused,
+        Excused,
+        Late,
+        Reason,
+        ColumnCount
+    };
 
     explicit AttendanceModel(CQuillaneDoc &doc, QObject *parent = nullptr);
 
@@ -44,6 +55,8 @@ signals:
 private:
     int studentAt(int row) const;
     QString cell(int row, int column) const;
+    // Every reason the student has, one line a date: "9/2/26: dentist".
+    QString reasonsOf(int row) const;
 
     CQuillaneDoc &m_doc;
     QDate m_date;

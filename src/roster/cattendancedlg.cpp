@@ -27,6 +27,7 @@ CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
     m_grid->horizontalHeader()->setResizeContentsPrecision(50); // a sample of the rows
     m_grid->horizontalHeader()->setSectionResizeMode(AttendanceModel::Student,
                                                      QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(AttendanceModel::Reason, QHeaderView::Stretch);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CAttendanceDlg::accept);
 
@@ -36,7 +37,7 @@ CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
     layout->addWidget(new QLabel(
         tr("Note: Place a A when a student has been absent and a P when they are present."), this));
     layout->addWidget(buttons);
-    resize(620, 640);
+    resize(760, 640);
 
     // A row is written when the teacher leaves it.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -3,6 +3,7 @@
 #include "cregionbutton.h"
 #include "installpaths.h"
 #include "quillanesettings.h"
+#include "translations.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -101,7 +102,8 @@ QString CTipDlg::troubleReading()
 
 QString CTipDlg::tipsFilePath()
 {
-    return InstallPaths::dataPath(QStringLiteral("Tips.tip"));
+    return Translations::localisedDataPath(QStringLiteral("Tips_%1.tip"),
+                                           QStringLiteral("Tips.tip"));
 }
 
 void CTipDlg::nextTip()

@@ -169,6 +169,31 @@ TEST_F(PrintoutTexts, AStudentBlockAtATermListsTheChosenCategoriesWithTheirAssig
     EXPECT_TRUE(lines[12].pieces.empty());
 }
 
+TEST_F(PrintoutTexts, AMarksStatusAndCommentHaveALineUnderTheirAssignment)
+{
+    using namespace PrintoutStyle;
+    using Texts = std::vector<std::string>;
+    CClass &cls = g.cls;
+    cls.GetStudent(0).GetAssignment(0, 1, 1)->SetStatus(MarkStatus::Late);
+    cls.GetStudent(0).GetAssignment(0, 1, 1)->SetComment("resubmitted");
+    cls.GetStudent(0).GetAssignment(1, 1, 1)->SetText("ex");
+    cls.GetStudent(1).GetAssignment(1, 1, 1)->SetText("m");
+    const std::string weightGap(23, ' '), markGap(10, ' ');
+    const auto ann = StudentPrintout::Block(at(1, 0, {1}), 0);
+    ASSERT_EQ(ann.size(), 6u + 2 + 2 + 2);
+    EXPECT_EQ(texts(ann[7]), (Texts{"Quiz()", "100.0" + weightGap, "80.0" + markGap}));
+    EXPECT_EQ(texts(ann[8]), Texts{"    Handed in late: resubmitted"});
+    EXPECT_EQ(ann[8].pieces[0].style, Italic | Plain);
+    EXPECT_EQ(texts(ann[9]), (Texts{"Essay()", "100.0" + weightGap, "EX" + markGap}));
+    EXPECT_EQ(texts(ann[10]), Texts{"    Excused"});
+    const auto bob = StudentPrintout::Block(at(1, 0, {1}), 1);
+    EXPECT_EQ(texts(bob[8]), (Texts{"Essay()", "100.0" + weightGap, "M" + markGap}));
+    EXPECT_EQ(texts(bob[9]), Texts{"    Missing (counts as 0)"});
+    // Every block is as tall as the one with the most notes; without notes nothing changes.
+    EXPECT_EQ(StudentPrintout::BlockHeight(at(1, 0, {1})), 12);
+    EXPECT_EQ(StudentPrintout::BlockHeight(at(1, 0, {2})), 6 + 1 + 2);
+}
+
 TEST_F(PrintoutTexts, AStudentBlockAtTheYearOverviewListsEveryTerm)
 {
     g.cls.AddTerm(); // term entries 0 to 3

@@ -87,4 +87,25 @@ TEST_F(Report, ThePlainTextPartLinesUpNamesWeightsAndMarks)
                                    "  Essay   100.0    *\n");
 }
 
+TEST_F(Report, AMarksStatusAndCommentFollowItsAssignment)
+{
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetComment("<great> work");
+    g.cls.GetStudent(0).GetAssignment(1, 1, 1)->SetText("M");
+    const StudentReport r = report(1, {1});
+    EXPECT_NE(r.html.find("<tr>\n<td>Quiz</td><td>100.0</td><td>80.0</td>\n</tr>\n"
+                          "<tr>\n<td colspan=\"3\"><i>&nbsp;&nbsp;&nbsp;&nbsp;&lt;great&gt; "
+                          "work</i></td>\n</tr>\n"
+                          "<tr>\n<td>Essay</td><td>100.0</td><td>M</td>\n</tr>\n"
+                          "<tr>\n<td colspan=\"3\"><i>&nbsp;&nbsp;&nbsp;&nbsp;Missing (counts as "
+                          "0)</i></td>\n</tr>\n"),
+              std::string::npos)
+        << r.html;
+    EXPECT_NE(r.text.find("  Quiz    100.0    80.0\n"
+                          "    <great> work\n"
+                          "  Essay   100.0    M\n"
+                          "    Missing (counts as 0)\n"),
+              std::string::npos)
+        << r.text;
+}
+
 } // namespace

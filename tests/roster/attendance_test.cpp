@@ -238,3 +238,42 @@ TEST_F(Attendance, AfterRefusedMinutesTheCellHasTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), dialog->grid());
     EXPECT_EQ(dialog->grid()->currentIndex(), dialog->grid()->model()->index(2, 6));
 }
+
+TEST_F(Attendance, AReasonIsKeptWithTheDaysEntryAndListedByTheTotals)
+{
+    type(1, AttendanceModel::Unexcused, "A");
+    type(1, AttendanceModel::Reason, "dentist");
+    leaveRow(0);
+    dialog->calendar()->setSelectedDate(QDate(2026, 9, 15));
+    settle();
+    type(1, AttendanceModel::Late, "10");
+    type(1, AttendanceModel::Reason, "bus");
+    leaveRow(0);
+    const int student = [&] {
+        for (int s = 0; s < cls().GetStudentCount(); ++s)
+            if (cls().GetStudent(s).m_arrAttendance[0].m_bUnexcused)
+                return s;
+        return -1;
+    }();
+    ASSERT_GE(student, 0);
+    EXPECT_EQ(cls().GetStudent(student).m_arrAttendance[0].GetReason(), "dentist");
+    EXPECT_EQ(cls().GetStudent(student).m_arrAttendance[1].GetReason(), "bus");
+    // The totals stay as they are; their tool tip names every reason by its date.
+    EXPECT_EQ(cell(1, AttendanceModel::TotalUnexcused), "1");
+    const QString tip =
+        dialog->model()->index(1, AttendanceModel::TotalLate).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.contains("dentist") && tip.contains("bus")) << tip.toStdString();
+    EXPECT_EQ(tip.count('\n'), 1);
+    EXPECT_FALSE(
+        dialog->model()->index(0, AttendanceModel::TotalLate).data(Qt::ToolTipRole).isValid());
+    // An emptied reason is gone; undo brings it back; a save keeps it.
+    type(1, AttendanceModel::Reason, "");
+    leaveRow(0);
+    EXPECT_EQ(cls().GetStudent(student).m_arrAttendance[1].GetReason(), "");
+    doc.undo();
+    EXPECT_EQ(cls().GetStudent(student).m_arrAttendance[1].GetReason(), "bus");
+    ASSERT_TRUE(doc.save());
+    CQuillaneDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(file));
+    EXPECT_EQ(again.classRecord()->GetStudent(student).m_arrAttendance[0].GetReason(), "dentist");
+}

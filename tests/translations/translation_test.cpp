@@ -64,6 +64,8 @@ void removeTranslations()
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+    QLocale::setDefault(QLocale::system());
+    Translations::current().clear();
 }
 
 // A text as a person reads it: without its shortcut marks and markup, trimmed.
@@ -152,7 +154,17 @@ const QStringList allowed = {
     QStringLiteral("Español"),
     // Qt's own standard button, translated by Qt (qtbase_de.qm), is "OK" in German too.
     QStringLiteral("OK"),
+    // The program's name and version, as the new-gradebook window's title.
+    QStringLiteral("Quillane v" QUILLANE_SHORT_VERSION),
 };
+
+// Addresses and file names are data in every language.
+bool isData(const QString &text)
+{
+    return text.startsWith(QLatin1String("https://")) ||
+           text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("mailto:")) ||
+           text.endsWith(QLatin1String(".QL2"));
+}
 
 // A window or dialog of the program, made afresh for each language.
 struct Window {
@@ -371,7 +383,8 @@ TEST_F(Translation, EveryWindowAndDialogIsGermanInGerman)
                   QStringLiteral("de"));
         std::unique_ptr<QWidget> german = window.make();
         for (const QString &text : visibleTexts(*german))
-            if (englishTexts.count(text) && !allowed.contains(text) && !data.count(text))
+            if (englishTexts.count(text) && !allowed.contains(text) && !data.count(text) &&
+                !isData(text))
                 ADD_FAILURE() << window.name << ": \"" << text.toStdString()
                               << "\" is English in German";
     }
