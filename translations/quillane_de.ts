@@ -4,7 +4,12 @@
 <context>
     <name>AttendanceModel</name>
     <message>
-        <location filename="../src/roster/attendancemodel.cpp" line="+88"/>
+        <location filename="../src/roster/attendancemodel.cpp" line="+77"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Student</source>
         <translation>Schüler</translation>
     </message>
@@ -39,7 +44,12 @@
         <translation>Verspätung (Min.)</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+1"/>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Attendance</source>
         <translation>Anwesenheit</translation>
     </message>
@@ -125,7 +135,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>Anwesenheit</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
         <translation>Hinweis: Tragen Sie ein A ein, wenn ein Schüler gefehlt hat (absent), und ein P, wenn er anwesend war (present).</translation>
     </message>
@@ -1251,7 +1261,27 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CNewGradebookDlg</name>
     <message>
-        <location filename="../src/documentflows/cnewgradebookdlg.cpp" line="+29"/>
+        <location filename="../src/documentflows/cnewgradebookdlg.cpp" line="+19"/>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blank Gradebook</source>
+        <translation>Leeres Notenbuch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a Gradebook</source>
+        <translation>Notenbuch öffnen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Create a new gradebook using:</source>
         <translation>Neues Notenbuch anlegen mit:</translation>
     </message>
@@ -1898,7 +1928,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
 <context>
     <name>CTipDlg</name>
     <message>
-        <location filename="../src/shell/ctipdlg.cpp" line="+41"/>
+        <location filename="../src/shell/ctipdlg.cpp" line="+42"/>
         <source>&amp;Show tips on startup</source>
         <translation>&amp;Tipps beim Start anzeigen</translation>
     </message>
@@ -2341,7 +2371,7 @@ Max.:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+39"/>
+        <location filename="../src/document/help.cpp" line="+41"/>
         <source>Quillane Help</source>
         <translation>Quillane-Hilfe</translation>
     </message>

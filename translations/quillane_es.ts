@@ -4,7 +4,12 @@
 <context>
     <name>AttendanceModel</name>
     <message>
-        <location filename="../src/roster/attendancemodel.cpp" line="+88"/>
+        <location filename="../src/roster/attendancemodel.cpp" line="+77"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Student</source>
         <translation>Alumno</translation>
     </message>
@@ -39,7 +44,12 @@
         <translation>Minutos de retraso</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+1"/>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Attendance</source>
         <translation>Asistencia</translation>
     </message>
@@ -125,7 +135,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Asistencia</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
         <translation>Nota: Escriba una A cuando un alumno haya faltado y una P cuando esté presente.</translation>
     </message>
@@ -1251,7 +1261,27 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CNewGradebookDlg</name>
     <message>
-        <location filename="../src/documentflows/cnewgradebookdlg.cpp" line="+29"/>
+        <location filename="../src/documentflows/cnewgradebookdlg.cpp" line="+19"/>
+        <source>Wizard</source>
+        <translation>Asistente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blank Gradebook</source>
+        <translation>Cuaderno en blanco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a Gradebook</source>
+        <translation>Abrir un cuaderno</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Create a new gradebook using:</source>
         <translation>Crear un cuaderno de calificaciones nuevo con:</translation>
     </message>
@@ -1898,7 +1928,7 @@ El archivo del disco no se ha modificado.</translation>
 <context>
     <name>CTipDlg</name>
     <message>
-        <location filename="../src/shell/ctipdlg.cpp" line="+41"/>
+        <location filename="../src/shell/ctipdlg.cpp" line="+42"/>
         <source>&amp;Show tips on startup</source>
         <translation>&amp;Mostrar consejos al iniciar</translation>
     </message>
@@ -2341,7 +2371,7 @@ Máx.:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+39"/>
+        <location filename="../src/document/help.cpp" line="+41"/>
         <source>Quillane Help</source>
         <translation>Ayuda de Quillane</translation>
     </message>

@@ -4,7 +4,12 @@
 <context>
     <name>AttendanceModel</name>
     <message>
-        <location filename="../src/roster/attendancemodel.cpp" line="+88"/>
+        <location filename="../src/roster/attendancemodel.cpp" line="+77"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Student</source>
         <translation>Élève</translation>
     </message>
@@ -39,7 +44,12 @@
         <translation>Minutes de retard</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+1"/>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Attendance</source>
         <translation>Assiduité</translation>
     </message>
@@ -59,12 +69,12 @@
     <message>
         <location line="+5"/>
         <source>License GPLv3+: GNU GPL version 3 or later</source>
-        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure</translation>
+        <translation>Licence GPLv3+&#xa0;: GNU GPL version 3 ou ultérieure</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email: %1</source>
-        <translation>Courriel : %1</translation>
+        <translation>Courriel&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -125,14 +135,14 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>Assiduité</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
-        <translation>Note : tapez A quand un élève a été absent et P quand il est présent.</translation>
+        <translation>Note&#xa0;: tapez A quand un élève a été absent et P quand il est présent.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
-        <translation>« %1 » n&apos;est pas un nombre de minutes. Veuillez taper un nombre entier de 0 à 32767.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de minutes. Veuillez taper un nombre entier de 0 à 32767.</translation>
     </message>
 </context>
 <context>
@@ -150,7 +160,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     <message>
         <location line="+71"/>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -214,7 +224,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     <message>
         <location line="+6"/>
         <source>Send to:</source>
-        <translation>Envoyer à :</translation>
+        <translation>Envoyer à&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -249,32 +259,32 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     <message>
         <location line="+1"/>
         <source>Server:</source>
-        <translation>Serveur :</translation>
+        <translation>Serveur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security:</source>
-        <translation>Sécurité :</translation>
+        <translation>Sécurité&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name:</source>
-        <translation>Identifiant :</translation>
+        <translation>Identifiant&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty: no login</source>
-        <translation>vide : sans connexion</translation>
+        <translation>vide&#xa0;: sans connexion</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -294,16 +304,16 @@ dans le trousseau du bureau, jamais dans un fichier.</translation>
 E-mailed reports show as tables in mail programs that display HTML
 mail, web mail for one; others show the plain text sent with them.
 </source>
-        <translation>Remarques :
+        <translation>Remarques&#xa0;:
 Les relevés de notes envoyés par courriel s&apos;affichent sous forme de tableaux dans les logiciels de messagerie
-qui affichent le courrier HTML, comme les webmails ; les autres affichent le texte brut envoyé avec.
+qui affichent le courrier HTML, comme les webmails&#xa0;; les autres affichent le texte brut envoyé avec.
 </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Note: By using a new &quot;send to&quot; address, you can send your reports
 straight to your school.</source>
-        <translation>Note : en indiquant une autre adresse « Envoyer à », vous pouvez envoyer vos relevés de notes
+        <translation>Note&#xa0;: en indiquant une autre adresse «&#xa0;Envoyer à&#xa0;», vous pouvez envoyer vos relevés de notes
 directement à votre établissement.</translation>
     </message>
 </context>
@@ -334,7 +344,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+1"/>
         <source>CSV (Comma Delimited)</source>
-        <translation>CSV (séparateur : virgule)</translation>
+        <translation>CSV (séparateur&#xa0;: virgule)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -410,17 +420,17 @@ directement à votre établissement.</translation>
     <message>
         <location line="+5"/>
         <source>Please enter your name:</source>
-        <translation>Veuillez saisir votre nom :</translation>
+        <translation>Veuillez saisir votre nom&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the course name:</source>
-        <translation>Veuillez saisir le nom du cours :</translation>
+        <translation>Veuillez saisir le nom du cours&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please enter the credit value:</source>
-        <translation>Veuillez saisir le nombre de crédits :</translation>
+        <translation>Veuillez saisir le nombre de crédits&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -435,12 +445,12 @@ directement à votre établissement.</translation>
     <message>
         <location line="+2"/>
         <source>Amount of terms in this course:</source>
-        <translation>Nombre de trimestres dans ce cours :</translation>
+        <translation>Nombre de trimestres dans ce cours&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What do you wish to call the terms:</source>
-        <translation>Comment souhaitez-vous appeler les trimestres :</translation>
+        <translation>Comment souhaitez-vous appeler les trimestres&#xa0;:</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -460,12 +470,12 @@ directement à votre établissement.</translation>
     <message>
         <location line="+3"/>
         <source>I have all the information needed to create your new gradebook!</source>
-        <translation>J&apos;ai toutes les informations nécessaires pour créer votre nouveau carnet de notes !</translation>
+        <translation>J&apos;ai toutes les informations nécessaires pour créer votre nouveau carnet de notes&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please use the manual (Help &gt; Help Topics, or F1) to learn this program; the panel beside the grid says what each part is for.  Please enjoy this program.</source>
-        <translation>Consultez le manuel (Aide &gt; Rubriques d&apos;aide, ou F1) pour apprendre à utiliser ce programme ; le panneau à côté de la grille indique à quoi sert chaque partie.  Bonne utilisation !</translation>
+        <translation>Consultez le manuel (Aide &gt; Rubriques d&apos;aide, ou F1) pour apprendre à utiliser ce programme&#xa0;; le panneau à côté de la grille indique à quoi sert chaque partie.  Bonne utilisation&#xa0;!</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -488,7 +498,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+3"/>
         <source>Note: The gradebook graphs the year overview, current term or current category. Please select the year overview, term, or category before starting graphing.</source>
-        <translation>Note : le carnet de notes représente le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de créer le graphique.</translation>
+        <translation>Note&#xa0;: le carnet de notes représente le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de créer le graphique.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -531,7 +541,7 @@ directement à votre établissement.</translation>
         <source>Unable to open hyperlink:
 
 </source>
-        <translation>Impossible d&apos;ouvrir le lien :
+        <translation>Impossible d&apos;ouvrir le lien&#xa0;:
 
 </translation>
     </message>
@@ -626,7 +636,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+13"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation>Note : les champs obligatoires sont marqués d&apos;un *</translation>
+        <translation>Note&#xa0;: les champs obligatoires sont marqués d&apos;un *</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -646,7 +656,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+13"/>
         <source>File: %1</source>
-        <translation>Fichier : %1</translation>
+        <translation>Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -680,7 +690,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+9"/>
         <source>The heading: not imported</source>
-        <translation>En-tête : non importé</translation>
+        <translation>En-tête&#xa0;: non importé</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -708,12 +718,12 @@ directement à votre établissement.</translation>
     <message>
         <location line="+1"/>
         <source>Look for an update!</source>
-        <translation>Rechercher une mise à jour !</translation>
+        <translation>Rechercher une mise à jour&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send me some feedback!</source>
-        <translation>Envoyez-moi votre avis !</translation>
+        <translation>Envoyez-moi votre avis&#xa0;!</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -761,7 +771,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler « %1 »</translation>
+        <translation>&amp;Annuler «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -772,7 +782,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="-12"/>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir « %1 »</translation>
+        <translation>&amp;Rétablir «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1251,9 +1261,29 @@ directement à votre établissement.</translation>
 <context>
     <name>CNewGradebookDlg</name>
     <message>
-        <location filename="../src/documentflows/cnewgradebookdlg.cpp" line="+29"/>
+        <location filename="../src/documentflows/cnewgradebookdlg.cpp" line="+19"/>
+        <source>Wizard</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blank Gradebook</source>
+        <translation>Carnet de notes vide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a Gradebook</source>
+        <translation>Ouvrir un carnet de notes</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Create a new gradebook using:</source>
-        <translation>Créer un nouveau carnet de notes à partir de :</translation>
+        <translation>Créer un nouveau carnet de notes à partir de&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1314,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+1"/>
         <source>Note:  Setting auto-save to 0 will disable it.</source>
-        <translation>Note : mettre l&apos;enregistrement automatique à 0 le désactive.</translation>
+        <translation>Note&#xa0;: mettre l&apos;enregistrement automatique à 0 le désactive.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1333,7 +1363,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+4"/>
         <source>Are you sure you would like to create a new password?</source>
-        <translation>Voulez-vous vraiment créer un nouveau mot de passe ?</translation>
+        <translation>Voulez-vous vraiment créer un nouveau mot de passe&#xa0;?</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1386,12 +1416,12 @@ directement à votre établissement.</translation>
         <source>Quillane has determined that there may be an update available.
 Would you like to check now?</source>
         <translation>Quillane a déterminé qu&apos;une mise à jour est peut-être disponible.
-Voulez-vous vérifier maintenant ?</translation>
+Voulez-vous vérifier maintenant&#xa0;?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The update program could not be started: &quot;%1&quot; is missing or cannot be run.</source>
-        <translation>Le programme de mise à jour n&apos;a pas pu être lancé : « %1 » est absent ou ne peut pas être exécuté.</translation>
+        <translation>Le programme de mise à jour n&apos;a pas pu être lancé&#xa0;: «&#xa0;%1&#xa0;» est absent ou ne peut pas être exécuté.</translation>
     </message>
 </context>
 <context>
@@ -1406,13 +1436,13 @@ Voulez-vous vérifier maintenant ?</translation>
         <source>You are using an older file format. Your file will be updated on your next save.
 Please note: The new file format is not compatible with older versions of Quillane.</source>
         <translation>Vous utilisez un ancien format de fichier. Votre fichier sera mis à jour au prochain enregistrement.
-Attention : le nouveau format de fichier n&apos;est pas compatible avec les anciennes versions de Quillane.</translation>
+Attention&#xa0;: le nouveau format de fichier n&apos;est pas compatible avec les anciennes versions de Quillane.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
-        <translation>Impossible d&apos;ouvrir « %1 ».
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;».
 %2.</translation>
     </message>
     <message>
@@ -1423,7 +1453,7 @@ Attention : le nouveau format de fichier n&apos;est pas compatible avec les anc
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
-        <translation>« %1 » était endommagé : des notes ou des entrées d&apos;assiduité de la classe manquaient à certains élèves. Elles ont été ajoutées comme non saisies. Enregistrez le carnet de notes pour conserver la réparation.</translation>
+        <translation>«&#xa0;%1&#xa0;» était endommagé&#xa0;: des notes ou des entrées d&apos;assiduité de la classe manquaient à certains élèves. Elles ont été ajoutées comme non saisies. Enregistrez le carnet de notes pour conserver la réparation.</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -1434,14 +1464,14 @@ Attention : le nouveau format de fichier n&apos;est pas compatible avec les anc
         <location line="+7"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation>« %1 » existe déjà.
-Voulez-vous le remplacer ?</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Could not save &quot;%1&quot;: %2.
 The file on disk has not been changed.</source>
-        <translation>Impossible d&apos;enregistrer « %1 » : %2.
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.
 Le fichier sur le disque n&apos;a pas été modifié.</translation>
     </message>
     <message>
@@ -1452,7 +1482,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+93"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
-        <translation>La modification n&apos;a pas pu être %1 ; le carnet de notes est resté tel quel.</translation>
+        <translation>La modification n&apos;a pas pu être %1&#xa0;; le carnet de notes est resté tel quel.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1650,7 +1680,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="-7"/>
         <source>Comment on %1:</source>
-        <translation>Commentaire sur %1 :</translation>
+        <translation>Commentaire sur %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1677,8 +1707,8 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <location line="+2"/>
         <source>The report of %1 as its recipients will receive it. Send %n report(s)?</source>
         <translation>
-            <numerusform>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer %n relevé de notes ?</numerusform>
-            <numerusform>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer %n relevés de notes ?</numerusform>
+            <numerusform>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer %n relevé de notes&#xa0;?</numerusform>
+            <numerusform>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer %n relevés de notes&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1715,17 +1745,17 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+2"/>
         <source>Class Avg:</source>
-        <translation>Moy. classe :</translation>
+        <translation>Moy. classe&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum:</source>
-        <translation>Minimum :</translation>
+        <translation>Minimum&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum:</source>
-        <translation>Maximum :</translation>
+        <translation>Maximum&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1834,7 +1864,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+7"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation>Note : les champs obligatoires sont marqués d&apos;un *</translation>
+        <translation>Note&#xa0;: les champs obligatoires sont marqués d&apos;un *</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1844,7 +1874,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+69"/>
         <source>Would you like to save changes to the selected student first?</source>
-        <translation>Voulez-vous d&apos;abord enregistrer les modifications de l&apos;élève sélectionné ?</translation>
+        <translation>Voulez-vous d&apos;abord enregistrer les modifications de l&apos;élève sélectionné&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1864,7 +1894,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+13"/>
         <source>Are you sure you wish to delete?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1884,7 +1914,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+6"/>
         <source>These lines have no first or last name and were not added: %1.</source>
-        <translation>Ces lignes n&apos;ont ni prénom ni nom et n&apos;ont pas été ajoutées : %1.</translation>
+        <translation>Ces lignes n&apos;ont ni prénom ni nom et n&apos;ont pas été ajoutées&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1928,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
 <context>
     <name>CTipDlg</name>
     <message>
-        <location filename="../src/shell/ctipdlg.cpp" line="+41"/>
+        <location filename="../src/shell/ctipdlg.cpp" line="+42"/>
         <source>&amp;Show tips on startup</source>
         <translation>&amp;Afficher les astuces au démarrage</translation>
     </message>
@@ -1910,7 +1940,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+17"/>
         <source>Did you know...</source>
-        <translation>Le saviez-vous ?</translation>
+        <translation>Le saviez-vous&#xa0;?</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1940,7 +1970,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <location line="+3"/>
         <source>Above the maximum of %1 points:
 %2</source>
-        <translation>Au-dessus du maximum de %1 points :
+        <translation>Au-dessus du maximum de %1 points&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -1951,22 +1981,22 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+2"/>
         <source>Min:</source>
-        <translation>Min :</translation>
+        <translation>Min&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max:</source>
-        <translation>Max :</translation>
+        <translation>Max&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Avg:</source>
-        <translation>Moy. :</translation>
+        <translation>Moy.&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>You are editing:</source>
-        <translation>Vous modifiez :</translation>
+        <translation>Vous modifiez&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2009,17 +2039,17 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+5"/>
         <source>Are you sure you wish to delete?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a mark. Please type the points as a number, such as 7.5 or 7,5, or * for no mark.</source>
-        <translation>« %1 » n&apos;est pas une note. Veuillez taper les points sous forme de nombre, par exemple 7.5 ou 7,5, ou * pour aucune note.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une note. Veuillez taper les points sous forme de nombre, par exemple 7.5 ou 7,5, ou * pour aucune note.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Clipboard data!</source>
-        <translation>Impossible de lire le contenu du presse-papiers !</translation>
+        <translation>Impossible de lire le contenu du presse-papiers&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2037,12 +2067,12 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
 
 Paste anyway?</source>
         <translation>
-            <numerusform>%1 des %n élève de cette classe n&apos;est pas celui pour lequel les notes ont été copiées (son numéro ou son nom diffère). Les notes sont collées selon la place de chaque élève dans la liste de la classe : elles iraient donc à d&apos;autres élèves.
+            <numerusform>%1 des %n élève de cette classe n&apos;est pas celui pour lequel les notes ont été copiées (son numéro ou son nom diffère). Les notes sont collées selon la place de chaque élève dans la liste de la classe&#xa0;: elles iraient donc à d&apos;autres élèves.
 
-Coller quand même ?</numerusform>
-            <numerusform>%1 des %n élèves de cette classe ne sont pas ceux pour lesquels les notes ont été copiées (leurs numéros ou leurs noms diffèrent). Les notes sont collées selon la place de chaque élève dans la liste de la classe : elles iraient donc à d&apos;autres élèves.
+Coller quand même&#xa0;?</numerusform>
+            <numerusform>%1 des %n élèves de cette classe ne sont pas ceux pour lesquels les notes ont été copiées (leurs numéros ou leurs noms diffèrent). Les notes sont collées selon la place de chaque élève dans la liste de la classe&#xa0;: elles iraient donc à d&apos;autres élèves.
 
-Coller quand même ?</numerusform>
+Coller quand même&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -2058,12 +2088,12 @@ Coller quand même ?</numerusform>
     <message>
         <location line="+7"/>
         <source>What you typed was not stored: the student it was typed for has been deleted.</source>
-        <translation>Ce que vous avez tapé n&apos;a pas été enregistré : l&apos;élève pour lequel vous l&apos;avez tapé a été supprimé.</translation>
+        <translation>Ce que vous avez tapé n&apos;a pas été enregistré&#xa0;: l&apos;élève pour lequel vous l&apos;avez tapé a été supprimé.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Would you like to save changes to the selected student first?</source>
-        <translation>Voulez-vous d&apos;abord enregistrer les modifications de l&apos;élève sélectionné ?</translation>
+        <translation>Voulez-vous d&apos;abord enregistrer les modifications de l&apos;élève sélectionné&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2133,7 +2163,7 @@ Coller quand même ?</numerusform>
     <message>
         <location line="+6"/>
         <source>Welcome to Quillane!   I look forward to helping you make the grade.  Data Entry is accomplished by using the ARROW keys.   Please begin by clicking the first cell and following the directions that follow. </source>
-        <translation>Bienvenue dans Quillane !   Je serai ravi de vous aider à noter vos élèves.  La saisie se fait avec les touches FLÉCHÉES.   Commencez par cliquer sur la première cellule, puis suivez les instructions qui s&apos;affichent. </translation>
+        <translation>Bienvenue dans Quillane&#xa0;!   Je serai ravi de vous aider à noter vos élèves.  La saisie se fait avec les touches FLÉCHÉES.   Commencez par cliquer sur la première cellule, puis suivez les instructions qui s&apos;affichent. </translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2145,7 +2175,7 @@ Coller quand même ?</numerusform>
 3) Edit button will display the setup box for the selected term.
 
 4) Up/Down buttons (toolbar) will move the selected term.</source>
-        <translation>Instructions :
+        <translation>Instructions&#xa0;:
 1) Le bouton Ajouter ajoute un nouveau trimestre.
 
 2) Le bouton Supprimer supprime le trimestre sélectionné
@@ -2164,7 +2194,7 @@ Coller quand même ?</numerusform>
 3) Edit button will display the setup box for the selected category.
 
 4)Up/Down buttons (toolbar) will move the selected category.</source>
-        <translation>Instructions :
+        <translation>Instructions&#xa0;:
 1) Le bouton Ajouter ajoute une nouvelle catégorie dans la vue d&apos;ensemble.
 
 2) Le bouton Supprimer supprime la catégorie sélectionnée
@@ -2183,7 +2213,7 @@ Coller quand même ?</numerusform>
 3) Edit button will display the setup box for the selected category.
 
 4)Up/Down(toolbar) buttons will move the selected category.</source>
-        <translation>Instructions :
+        <translation>Instructions&#xa0;:
 1) Le bouton Ajouter ajoute une nouvelle catégorie dans la vue d&apos;ensemble.
 
 2) Le bouton Supprimer supprime la catégorie sélectionnée
@@ -2202,7 +2232,7 @@ Coller quand même ?</numerusform>
 3) Edit button will display the setup box for the selected assignment.
 
 4)Up/Down buttons (toolbar) will move the selected assignment.</source>
-        <translation>Instructions :
+        <translation>Instructions&#xa0;:
 1) Le bouton Ajouter ajoute un nouveau devoir.
 
 2) Le bouton Supprimer supprime le devoir sélectionné
@@ -2252,12 +2282,12 @@ Coller quand même ?</numerusform>
     <message>
         <location line="+5"/>
         <source>Excused: this mark counts nowhere.</source>
-        <translation>Dispensé : cette note ne compte nulle part.</translation>
+        <translation>Dispensé&#xa0;: cette note ne compte nulle part.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Missing: counts as 0 until a mark is typed.</source>
-        <translation>Non rendu : compte pour 0 tant qu&apos;aucune note n&apos;est saisie.</translation>
+        <translation>Non rendu&#xa0;: compte pour 0 tant qu&apos;aucune note n&apos;est saisie.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2267,7 +2297,7 @@ Coller quand même ?</numerusform>
     <message>
         <location line="+6"/>
         <source>Comment: %1</source>
-        <translation>Commentaire : %1</translation>
+        <translation>Commentaire&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2301,7 +2331,7 @@ Max:%4</translation>
     <message>
         <location line="+116"/>
         <source>Typing in %1</source>
-        <translation>Saisie : %1</translation>
+        <translation>Saisie&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2341,24 +2371,24 @@ Max:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+39"/>
+        <location filename="../src/document/help.cpp" line="+41"/>
         <source>Quillane Help</source>
         <translation>Aide de Quillane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No program on this desktop opens web addresses, so &quot;%1&quot; could not be opened.</source>
-        <translation>Aucun programme de ce bureau n&apos;ouvre les adresses web : « %1 » n&apos;a donc pas pu être ouvert.</translation>
+        <translation>Aucun programme de ce bureau n&apos;ouvre les adresses web&#xa0;: «&#xa0;%1&#xa0;» n&apos;a donc pas pu être ouvert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The help page &quot;%1&quot; is missing.</source>
-        <translation>La page d&apos;aide « %1 » est introuvable.</translation>
+        <translation>La page d&apos;aide «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The Quillane manual is missing: &quot;%1&quot; does not exist.</source>
-        <translation>Le manuel de Quillane est introuvable : « %1 » n&apos;existe pas.</translation>
+        <translation>Le manuel de Quillane est introuvable&#xa0;: «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2471,7 @@ Max:%4</translation>
     <message>
         <location filename="../src/graphs/graphoutput.cpp" line="+48"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
-        <translation>Impossible d&apos;écrire « %1 ». Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire.</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;». Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2451,7 +2481,7 @@ Max:%4</translation>
     <message>
         <location line="+38"/>
         <source>The printer could not be started, so nothing was printed.</source>
-        <translation>L&apos;imprimante n&apos;a pas pu être lancée : rien n&apos;a été imprimé.</translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être lancée&#xa0;: rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2467,8 +2497,8 @@ Max:%4</translation>
         <location line="+9"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation>« %1 » existe déjà.
-Voulez-vous le remplacer ?</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/reports/mailflow.cpp" line="+30"/>
@@ -2501,7 +2531,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+4"/>
         <source>No category is chosen: the reports would show only the average, with an empty table. Send them anyway?</source>
-        <translation>Aucune catégorie n&apos;est choisie : les relevés de notes ne montreraient que la moyenne, avec un tableau vide. Les envoyer quand même ?</translation>
+        <translation>Aucune catégorie n&apos;est choisie&#xa0;: les relevés de notes ne montreraient que la moyenne, avec un tableau vide. Les envoyer quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2521,7 +2551,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+4"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
-        <translation>Note : le carnet de notes imprime le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de lancer l&apos;impression.</translation>
+        <translation>Note&#xa0;: le carnet de notes imprime le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de lancer l&apos;impression.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2536,12 +2566,12 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+8"/>
         <source>The printer could not be started, so nothing was printed.</source>
-        <translation>L&apos;imprimante n&apos;a pas pu être lancée : rien n&apos;a été imprimé.</translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être lancée&#xa0;: rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to write the printout to &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
-        <translation>Impossible d&apos;écrire l&apos;impression dans « %1 ». Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire.</translation>
+        <translation>Impossible d&apos;écrire l&apos;impression dans «&#xa0;%1&#xa0;». Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2551,36 +2581,36 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+5"/>
         <source>Note: &quot;Open in spreadsheet program&quot; shows the term in the desktop&apos;s program for CSV files. The workbook and the CSV file are saved where you choose. Files are written in UTF-8.</source>
-        <translation>Note : « Ouvrir dans le tableur » affiche le trimestre dans le programme du bureau associé aux fichiers CSV. Le classeur et le fichier CSV sont enregistrés à l&apos;endroit choisi. Les fichiers sont écrits en UTF-8.</translation>
+        <translation>Note&#xa0;: «&#xa0;Ouvrir dans le tableur&#xa0;» affiche le trimestre dans le programme du bureau associé aux fichiers CSV. Le classeur et le fichier CSV sont enregistrés à l&apos;endroit choisi. Les fichiers sont écrits en UTF-8.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unable to open the spreadsheet program! Export will terminate.</source>
-        <translation>Impossible d&apos;ouvrir le tableur ! L&apos;exportation va s&apos;arrêter.</translation>
+        <translation>Impossible d&apos;ouvrir le tableur&#xa0;! L&apos;exportation va s&apos;arrêter.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to write &quot;%1&quot;: %2.</source>
-        <translation>Impossible d&apos;écrire « %1 » : %2.</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation>« %1 » existe déjà.
-Voulez-vous le remplacer ?</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The workbook was saved as &quot;%1&quot;.
 Would you like to open it now?</source>
-        <translation>Le classeur a été enregistré sous « %1 ».
-Voulez-vous l&apos;ouvrir maintenant ?</translation>
+        <translation>Le classeur a été enregistré sous «&#xa0;%1&#xa0;».
+Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot; is not an e-mail address.</source>
-        <translation>« %1 » n&apos;est pas une adresse électronique.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse électronique.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2595,7 +2625,7 @@ Voulez-vous l&apos;ouvrir maintenant ?</translation>
     <message>
         <location line="+6"/>
         <source>Password of %1 on %2:</source>
-        <translation>Mot de passe de %1 sur %2 :</translation>
+        <translation>Mot de passe de %1 sur %2&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2610,7 +2640,7 @@ Voulez-vous l&apos;ouvrir maintenant ?</translation>
     <message>
         <location line="+7"/>
         <source>not sent to &quot;%1&quot;, which is not an e-mail address</source>
-        <translation>non envoyé à « %1 », qui n&apos;est pas une adresse électronique</translation>
+        <translation>non envoyé à «&#xa0;%1&#xa0;», qui n&apos;est pas une adresse électronique</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2657,12 +2687,12 @@ Voulez-vous l&apos;ouvrir maintenant ?</translation>
         <source>%1.
     Details: %2</source>
         <translation>%1.
-    Détails : %2</translation>
+    Détails&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>may have been delivered: the whole report had reached the mail server when this happened: %1. Please check with the recipient before sending it again</source>
-        <translation>a peut-être été remis : le relevé de notes complet avait atteint le serveur de messagerie quand ceci s&apos;est produit : %1. Vérifiez auprès du destinataire avant de le renvoyer</translation>
+        <translation>a peut-être été remis&#xa0;: le relevé de notes complet avait atteint le serveur de messagerie quand ceci s&apos;est produit&#xa0;: %1. Vérifiez auprès du destinataire avant de le renvoyer</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2700,7 +2730,7 @@ Not sent:
 </source>
         <translation>
 
-Non envoyés :
+Non envoyés&#xa0;:
 </translation>
     </message>
     <message>
@@ -2721,7 +2751,7 @@ Non envoyés :
     <message>
         <location line="+6"/>
         <source>Your mail program has opened a new message with the gradebook &quot;%1&quot; attached. Add the recipients and send it from there.</source>
-        <translation>Votre logiciel de messagerie a ouvert un nouveau message avec le carnet de notes « %1 » en pièce jointe. Ajoutez les destinataires et envoyez-le depuis ce logiciel.</translation>
+        <translation>Votre logiciel de messagerie a ouvert un nouveau message avec le carnet de notes «&#xa0;%1&#xa0;» en pièce jointe. Ajoutez les destinataires et envoyez-le depuis ce logiciel.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2739,12 +2769,12 @@ Non envoyés :
     <message>
         <location line="+6"/>
         <source>This file cannot be imported: %1.</source>
-        <translation>Ce fichier ne peut pas être importé : %1.</translation>
+        <translation>Ce fichier ne peut pas être importé&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A quotation mark is never closed on %1: that line was read up to its end, and the lines after it as lines of their own. Please check those students before you add them.</source>
-        <translation>Un guillemet n&apos;est jamais fermé (%1) : cette ligne a été lue jusqu&apos;à la fin, et les lignes suivantes comme des lignes distinctes. Veuillez vérifier ces élèves avant de les ajouter.</translation>
+        <translation>Un guillemet n&apos;est jamais fermé (%1)&#xa0;: cette ligne a été lue jusqu&apos;à la fin, et les lignes suivantes comme des lignes distinctes. Veuillez vérifier ces élèves avant de les ajouter.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2756,9 +2786,9 @@ Non envoyés :
         <source>One student of the file is in the class already (%1). Skip this student?
 
 Yes skips the student; No adds the student again.</source>
-        <translation>Un élève du fichier est déjà dans la classe (%1). Ignorer cet élève ?
+        <translation>Un élève du fichier est déjà dans la classe (%1). Ignorer cet élève&#xa0;?
 
-Oui ignore l&apos;élève ; Non l&apos;ajoute une deuxième fois.</translation>
+Oui ignore l&apos;élève&#xa0;; Non l&apos;ajoute une deuxième fois.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
@@ -2766,18 +2796,18 @@ Oui ignore l&apos;élève ; Non l&apos;ajoute une deuxième fois.</translation>
 
 Yes skips them; No adds them again.</source>
         <translation>
-            <numerusform>%n élève du fichier est déjà dans la classe (%1). L&apos;ignorer ?
+            <numerusform>%n élève du fichier est déjà dans la classe (%1). L&apos;ignorer&#xa0;?
 
-Oui l&apos;ignore ; Non l&apos;ajoute une deuxième fois.</numerusform>
-            <numerusform>%n élèves du fichier sont déjà dans la classe (%1). Les ignorer ?
+Oui l&apos;ignore&#xa0;; Non l&apos;ajoute une deuxième fois.</numerusform>
+            <numerusform>%n élèves du fichier sont déjà dans la classe (%1). Les ignorer&#xa0;?
 
-Oui les ignore ; Non les ajoute une deuxième fois.</numerusform>
+Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Students already in the class were not added again: %1.</source>
-        <translation>Les élèves déjà présents dans la classe n&apos;ont pas été ajoutés à nouveau : %1.</translation>
+        <translation>Les élèves déjà présents dans la classe n&apos;ont pas été ajoutés à nouveau&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+6"/>

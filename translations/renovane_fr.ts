@@ -6,32 +6,32 @@
     <message>
         <location filename="../src/updater/httpfetcher.cpp" line="+79"/>
         <source>Failed : the file could not be written (%1)</source>
-        <translation>Échec : le fichier n&apos;a pas pu être écrit (%1)</translation>
+        <translation>Échec&#xa0;: le fichier n&apos;a pas pu être écrit (%1)</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Failed : %1 %2</source>
-        <translation>Échec : %1 %2</translation>
+        <translation>Échec&#xa0;: %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed : the server sent nothing for %1 seconds</source>
-        <translation>Échec : le serveur n&apos;a rien envoyé pendant %1 secondes</translation>
+        <translation>Échec&#xa0;: le serveur n&apos;a rien envoyé pendant %1 secondes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed : %1</source>
-        <translation>Échec : %1</translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed : aborted</source>
-        <translation>Échec : interrompu</translation>
+        <translation>Échec&#xa0;: interrompu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Failed : the download was stopped</source>
-        <translation>Échec : le téléchargement a été arrêté</translation>
+        <translation>Échec&#xa0;: le téléchargement a été arrêté</translation>
     </message>
 </context>
 <context>
@@ -47,14 +47,14 @@ Note: After clicking next this wizard will attempt to connect to the server and 
 <byte value="xd"/>
 Pour commencer, établissez une connexion à Internet, puis cliquez sur le bouton Suivant.<byte value="xd"/>
 <byte value="xd"/>
-Note : après un clic sur Suivant, cet assistant se connectera au serveur pour rechercher des mises à jour. Aucune information sur votre système ou vos logiciels ne sera envoyée au serveur.</translation>
+Note&#xa0;: après un clic sur Suivant, cet assistant se connectera au serveur pour rechercher des mises à jour. Aucune information sur votre système ou vos logiciels ne sera envoyée au serveur.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>An error has occurred! (maybe)<byte value="xd"/>
 <byte value="xd"/>
 Below is information that wil help you and the software vender diagnose the problem.</source>
-        <translation>Une erreur s&apos;est (peut-être) produite !<byte value="xd"/>
+        <translation>Une erreur s&apos;est (peut-être) produite&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
 Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éditeur du logiciel, à diagnostiquer le problème.</translation>
     </message>
@@ -68,7 +68,7 @@ Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éd
 <byte value="xd"/>To begin the download press the next button.</source>
         <translation>Vous avez la version %1. La version actuelle est la %2. Une mise à jour est disponible.
 <byte value="xd"/>
-<byte value="xd"/>Nouveautés :
+<byte value="xd"/>Nouveautés&#xa0;:
 <byte value="xd"/>%3
 <byte value="xd"/>
 <byte value="xd"/>Pour commencer le téléchargement, cliquez sur le bouton Suivant.</translation>
@@ -85,14 +85,14 @@ Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éd
     <message>
         <location line="+9"/>
         <source>The program has finished downloading. Would you like to launch the setup program? Please be sure all instances of %1 are closed if you choose to launch the setup program.</source>
-        <translation>Le téléchargement est terminé. Voulez-vous lancer le programme d&apos;installation ? Si c&apos;est le cas, veillez à ce que toutes les fenêtres de %1 soient fermées.</translation>
+        <translation>Le téléchargement est terminé. Voulez-vous lancer le programme d&apos;installation&#xa0;? Si c&apos;est le cas, veillez à ce que toutes les fenêtres de %1 soient fermées.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>If you ever need to reinstall %1 you may run the following file:
 <byte value="xd"/>
 <byte value="xd"/>%2</source>
-        <translation>Si vous devez un jour réinstaller %1, vous pourrez exécuter le fichier suivant :
+        <translation>Si vous devez un jour réinstaller %1, vous pourrez exécuter le fichier suivant&#xa0;:
 <byte value="xd"/>
 <byte value="xd"/>%2</translation>
     </message>
@@ -101,14 +101,14 @@ Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éd
         <source>To install later please run the following file:
 <byte value="xd"/>
 <byte value="xd"/>%1</source>
-        <translation>Pour installer plus tard, exécutez le fichier suivant :
+        <translation>Pour installer plus tard, exécutez le fichier suivant&#xa0;:
 <byte value="xd"/>
 <byte value="xd"/>%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update could not be verified: the installer was changed after it was checked. It was deleted and not started.</source>
-        <translation>La mise à jour n&apos;a pas pu être vérifiée : le programme d&apos;installation a été modifié après sa vérification. Il a été supprimé sans être lancé.</translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée&#xa0;: le programme d&apos;installation a été modifié après sa vérification. Il a été supprimé sans être lancé.</translation>
     </message>
 </context>
 <context>
@@ -212,14 +212,14 @@ Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éd
     <message>
         <location line="+1"/>
         <source>Proxy:</source>
-        <translation>Proxy :</translation>
+        <translation>Proxy&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Proxy
 Port:</source>
         <translation>Port du
-proxy :</translation>
+proxy&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -230,32 +230,32 @@ proxy :</translation>
     <message>
         <location line="+57"/>
         <source>Server/Error Response:</source>
-        <translation>Réponse du serveur / erreur :</translation>
+        <translation>Réponse du serveur / erreur&#xa0;:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Status on any available updates:</source>
-        <translation>État des mises à jour disponibles :</translation>
+        <translation>État des mises à jour disponibles&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please wait while renovane downloads:</source>
-        <translation>Veuillez patienter pendant le téléchargement par Renovane :</translation>
+        <translation>Veuillez patienter pendant le téléchargement par Renovane&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Download Size:</source>
-        <translation>Taille du téléchargement :</translation>
+        <translation>Taille du téléchargement&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Received:</source>
-        <translation>Reçu :</translation>
+        <translation>Reçu&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Progress:</source>
-        <translation>Progression :</translation>
+        <translation>Progression&#xa0;:</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -270,7 +270,7 @@ proxy :</translation>
     <message>
         <location line="+1"/>
         <source>Invalid Program Version &quot;%1&quot;.</source>
-        <translation>Version de programme « %1 » non valide.</translation>
+        <translation>Version de programme «&#xa0;%1&#xa0;» non valide.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -316,12 +316,12 @@ proxy :</translation>
         <location line="+80"/>
         <location line="+50"/>
         <source>Failed : %1: %2</source>
-        <translation>Échec : %1 : %2</translation>
+        <translation>Échec&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Failed : the update information is larger than %1 bytes</source>
-        <translation>Échec : les informations de mise à jour dépassent %1 octets</translation>
+        <translation>Échec&#xa0;: les informations de mise à jour dépassent %1 octets</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -336,27 +336,27 @@ proxy :</translation>
     <message>
         <location line="+8"/>
         <source>The update information could not be verified: %1. Nothing was installed.</source>
-        <translation>Les informations de mise à jour n&apos;ont pas pu être vérifiées : %1. Rien n&apos;a été installé.</translation>
+        <translation>Les informations de mise à jour n&apos;ont pas pu être vérifiées&#xa0;: %1. Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The update could not be verified: the server file does not name the installer&apos;s size and SHA-256. Nothing was downloaded.</source>
-        <translation>La mise à jour n&apos;a pas pu être vérifiée : le fichier serveur n&apos;indique ni la taille ni le SHA-256 du programme d&apos;installation. Rien n&apos;a été téléchargé.</translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée&#xa0;: le fichier serveur n&apos;indique ni la taille ni le SHA-256 du programme d&apos;installation. Rien n&apos;a été téléchargé.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The update could not be verified: the installer is larger than the %1 bytes announced. It was deleted.</source>
-        <translation>La mise à jour n&apos;a pas pu être vérifiée : le programme d&apos;installation dépasse les %1 octets annoncés. Il a été supprimé.</translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée&#xa0;: le programme d&apos;installation dépasse les %1 octets annoncés. Il a été supprimé.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update could not be verified: the installer has %1 bytes, not the %2 announced. It was deleted.</source>
-        <translation>La mise à jour n&apos;a pas pu être vérifiée : le programme d&apos;installation fait %1 octets, et non les %2 annoncés. Il a été supprimé.</translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée&#xa0;: le programme d&apos;installation fait %1 octets, et non les %2 annoncés. Il a été supprimé.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update could not be verified: its SHA-256 does not match the signed server file. It was deleted.</source>
-        <translation>La mise à jour n&apos;a pas pu être vérifiée : le SHA-256 du programme d&apos;installation ne correspond pas au fichier serveur signé. Il a été supprimé.</translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée&#xa0;: le SHA-256 du programme d&apos;installation ne correspond pas au fichier serveur signé. Il a été supprimé.</translation>
     </message>
 </context>
 </TS>

@@ -158,9 +158,14 @@ const QStringList allowed = {
     QStringLiteral("Quillane v" QUILLANE_SHORT_VERSION),
 };
 
-// Addresses and file names are data in every language.
+// Addresses and file names are data in every language; some month names (April, August) are
+// German as they are.
 bool isData(const QString &text)
 {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (int month = 1; month <= 12; ++month)
+        if (text == german.standaloneMonthName(month) || text == german.monthName(month))
+            return true;
     return text.startsWith(QLatin1String("https://")) ||
            text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("mailto:")) ||
            text.endsWith(QLatin1String(".QL2"));
