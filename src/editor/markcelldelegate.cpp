@@ -23,7 +23,7 @@ void MarkCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (comment) {
-        const qreal side = std::max(5, cell.height() / 3);
+        const qreal side = std::max(6, cell.height() * 2 / 5);
         QPainterPath corner;
         corner.moveTo(cell.right() - side, cell.top());
         corner.lineTo(cell.right(), cell.top());
@@ -33,7 +33,7 @@ void MarkCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     }
     if (late) {
         QFont small = option.font;
-        small.setPointSizeF(std::max(6.0, option.font.pointSizeF() * 0.7));
+        small.setPointSizeF(std::max(7.0, option.font.pointSizeF() * 0.8));
         small.setBold(true);
         painter->setFont(small);
         painter->setPen(ink);
