@@ -70,6 +70,9 @@ DetailsPanel::DetailsPanel(QWidget *parent) : QWidget(parent)
     editingRow->addWidget(m_editing, 1);
     layout->addLayout(editingRow);
     layout->addStretch();
+    details->setAccessibleDescription(
+        tr("The lowest, highest and average mark of the grid's current column."));
+    nameValues();
 }
 
 void DetailsPanel::showStatistics(const CClass &cls, short level, int index, int assignment,
@@ -82,11 +85,28 @@ void DetailsPanel::showStatistics(const CClass &cls, short level, int index, int
     const QString above = level == 2 ? marksAboveMaximum(cls, index, assignment, term) : QString();
     for (QLabel *label : m_values)
         label->setToolTip(above);
+    nameValues();
+}
+
+void DetailsPanel::nameValues()
+{
+    // A screen reader reading the bare value would say "asterisk" or a number with nothing
+    // to tell which statistic it is.
+    const QString names[] = {tr("Lowest mark: %1"), tr("Highest mark: %1"), tr("Average: %1")};
+    for (int i = 0; i < 3; ++i) {
+        const QString value = m_values[i]->text();
+        m_values[i]->setAccessibleName(
+            names[i].arg(value == QLatin1String("*") ? tr("none") : value));
+        m_values[i]->setAccessibleDescription(m_values[i]->toolTip());
+    }
 }
 
 void DetailsPanel::setEditing(const QString &text)
 {
     m_editing->setFullText(text);
+    // The label may show the name shortened; the whole of it is read.
+    m_editing->setAccessibleName(text);
+    m_editing->setAccessibleDescription(tr("The student you are editing"));
 }
 
 QString DetailsPanel::text() const

@@ -25,6 +25,8 @@ public:
     QString editingLine() const;
 
 private:
+    void nameValues();
+
     QLabel *m_values[3] = {};
     ElidedLabel *m_editing = nullptr;
 };

@@ -73,6 +73,10 @@ QVariant GradeGridModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || !m_doc->classRecord())
         return {};
     const int row = index.row(), column = index.column();
+    if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole)
+        return accessibleData(index, role);
+    if (role == Qt::FontRole)
+        return markFont(index);
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (showsPending(row)) {
             auto typed = m_pending->values.find(column);
@@ -125,6 +129,8 @@ QVariant GradeGridModel::data(const QModelIndex &index, int role) const
 QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     const CClass *cls = m_doc->classRecord();
+    if (cls && (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole))
+        return accessibleHeaderData(section, orientation, role);
     if (role != Qt::DisplayRole || !cls)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) {

@@ -36,6 +36,7 @@ CFeedbackDlg::CFeedbackDlg(const QString &address, QWidget *parent)
     layout->addWidget(m_message);
     layout->addWidget(buttons);
     m_message->setFocus();
+    m_message->setAccessibleName(tr("Your message"));
 }
 
 QString CFeedbackDlg::message() const

@@ -57,6 +57,8 @@ CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings
     setWindowTitle(tr("Student Properties"));
     m_list->setEditable(true);
     m_list->setInsertPolicy(QComboBox::NoInsert);
+    // The field typed into to find a student has a name of its own.
+    m_list->lineEdit()->setAccessibleName(tr("Student"));
     const char *labels[] = {"Student ID",          "Parent Name(s)",      "Parent E-Mail",
                             "Parent Phone (Home)", "Parent Phone (Work)", "Student First Name *",
                             "Student Last Name *"};

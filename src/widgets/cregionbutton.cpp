@@ -1,5 +1,7 @@
 #include "cregionbutton.h"
 
+#include "contrast.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -10,9 +12,9 @@ namespace
 // Black or white, whichever reads better on `background`.
 QColor textOn(const QColor &background)
 {
-    const double luminance =
-        0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
-    return luminance > 0.45 ? QColor(Qt::black) : QColor(Qt::white);
+    return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
 }
 } // namespace
 
