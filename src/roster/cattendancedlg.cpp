@@ -83,6 +83,8 @@ void CAttendanceDlg::nameControls()
         if (auto *part = m_calendar->findChild<QWidget *>(QLatin1String(name)))
             part->setAccessibleName(text);
     m_grid->setAccessibleName(tr("Attendance of the chosen date"));
+    // Tab would go round the cells for ever: it moves on to OK, and the arrows move in the grid.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setAccessibleDescription(tr("Type A for absent or P for present in a student's row"));
 }
 

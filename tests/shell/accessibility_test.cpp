@@ -4,20 +4,28 @@
 #include "accessibletree.h"
 #include "cchartview.h"
 #include "cchildframe.h"
+#include "ccreditsdlg.h"
+#include "cemailsettingsdlg.h"
+#include "cfilewizard.h"
+#include "cimportcolumnsdlg.h"
 #include "cinternetdlg.h"
 #include "cmainframe.h"
 #include "cquillaneview.h"
+#include "creportpreviewdlg.h"
+#include "ctemplatedlg.h"
 #include "ctipdlg.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "gradegrid.h"
 #include "gradegridmodel.h"
 #include "guitestfolder.h"
+#include "propertydialogs.h"
 #include "quillanesettings.h"
 #include "samplegradebook.h"
 #include "scriptedinteraction.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QListWidget>
@@ -36,6 +44,7 @@ public:
     QString openFile;     // what the open dialogs choose
     QStringList seen;     // the dialogs walked, by class
     QStringList nameless; // "dialog: control"
+    QStringList keyboard; // "dialog: what Tab misses or where it is caught"
 
     int runDialog(QDialog &dialog) override
     {
@@ -45,6 +54,9 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog)) << name.toStdString();
         for (const QString &control : AccessibleTree::namelessControls(&dialog))
             nameless.append(name + QStringLiteral(": ") + control);
+        QApplication::setActiveWindow(&dialog);
+        for (const QString &problem : AccessibleTree::tabProblems(&dialog))
+            keyboard.append(name + QStringLiteral(": ") + problem);
         dialog.reject();
         return QDialog::Rejected;
     }
@@ -144,6 +156,8 @@ TEST_F(Accessibility, EveryControlOfTheWindowAndItsDialogsHasAName)
     nameless += ui.nameless;
     EXPECT_TRUE(nameless.isEmpty()) << "without a name:\n"
                                     << nameless.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ui.keyboard.isEmpty()) << "Tab:\n"
+                                       << ui.keyboard.join(QLatin1Char('\n')).toStdString();
     // Each dialog was reached, so none is left out of the walk unnoticed.
     for (const char *dialog : {"CNewGradebookDlg", "CPasswordDlg", "CStudentPropertiesDlg",
                                "CExportDlg", "CPrintSelectDlg", "CClassPropertiesDlg", "CScaleDlg",
@@ -219,4 +233,30 @@ TEST_F(Accessibility, TheDetailsSayWhichStatisticEachValueIs)
         << names.join(" | ").toStdString();
     EXPECT_TRUE(names.contains("Average: " + (values[2] == "*" ? "none" : values[2])))
         << names.join(" | ").toStdString();
+}
+
+TEST_F(Accessibility, DialogsOpenedFromOtherDialogsNameEveryControl)
+{
+    InspectingInteraction ui;
+    // Each opens from a button of another dialog, or from a step of a command.
+    CNotesDlg notes(QStringLiteral("Biology"), QStringLiteral("Room 12"));
+    CGroupSetupDlg group(QStringLiteral("Quizzes"), 20, QString(), StatisticTexts());
+    CAssignmentPropertiesDlg::Values quiz;
+    quiz.name = QStringLiteral("Quiz 1");
+    quiz.date = QStringLiteral("09/14/2026");
+    CAssignmentPropertiesDlg assignment(quiz, StatisticTexts());
+    CEmailSettingsDlg email(settings);
+    CCreditsDlg credits(settings);
+    CTemplateDlg templates({folder.path()});
+    CImportColumnsDlg columns(settings);
+    CReportPreviewDlg preview(QStringLiteral("Ada Byron"), QStringLiteral("<p>Report</p>"), 1);
+    CFileWizard wizard;
+    for (QDialog *dialog :
+         std::initializer_list<QDialog *>{&notes, &group, &assignment, &email, &credits, &templates,
+                                          &columns, &preview, &wizard})
+        ui.runDialog(*dialog);
+    EXPECT_TRUE(ui.nameless.isEmpty()) << "without a name:\n"
+                                       << ui.nameless.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ui.keyboard.isEmpty()) << "Tab:\n"
+                                       << ui.keyboard.join(QLatin1Char('\n')).toStdString();
 }

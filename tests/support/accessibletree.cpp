@@ -1,6 +1,9 @@
 #include "accessibletree.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QSet>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -98,4 +101,35 @@ QStringList AccessibleTree::names(QWidget *root, int role)
                  found.append(node->text(QAccessible::Name));
          });
     return found;
+}
+
+QStringList AccessibleTree::tabProblems(QWidget *window)
+{
+    const auto describeWidget = [](const QWidget *w) {
+        return QStringLiteral("%1 '%2'").arg(QString::fromLatin1(w->metaObject()->className()),
+                                             w->accessibleName().isEmpty() ? w->objectName()
+                                                                           : w->accessibleName());
+    };
+    QStringList problems;
+    QWidget *start = QApplication::focusWidget();
+    if (!start || !window->isAncestorOf(start))
+        return {QStringLiteral("no focus inside when it opens")};
+    QSet<QWidget *> reached{start};
+    // Views move among their cells with Tab first; a few hundred presses cover them.
+    for (int i = 0; i < 400; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || !window->isAncestorOf(now))
+            return {QStringLiteral("Tab left the window")};
+        if (now == start && i > 0)
+            break;
+        reached.insert(now);
+        if (i == 399)
+            problems.append(QStringLiteral("trapped in ") + describeWidget(now));
+    }
+    for (QWidget *child : window->findChildren<QWidget *>())
+        if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) &&
+            !child->focusProxy() && !reached.contains(child))
+            problems.append(QStringLiteral("missed: ") + describeWidget(child));
+    return problems;
 }
