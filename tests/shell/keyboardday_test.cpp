@@ -90,69 +90,102 @@ bool cycleTo(QWidget *part)
     return focused() == part;
 }
 
-} // namespace
-
-TEST(KeyboardDay, AGradebookIsMadeFilledAndSavedWithoutTheMouse)
+// The main window on a fresh settings folder, active, with its questions answered by script.
+class KeyboardDay : public ::testing::Test
 {
-    GuiTestFolder folder;
-    QuillaneSettings settings(folder.settingsFile());
-    CMainFrame frame(settings);
-    frame.resize(1200, 800);
-    frame.show();
-    QApplication::setActiveWindow(&frame);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    ScriptedInteraction ui;
+protected:
+    KeyboardDay() : settings(folder.settingsFile()), frame(settings)
+    {
+        frame.resize(1200, 800);
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+    }
 
     // Ctrl+N, Tab to "Blank Gradebook", Space chooses it, Enter is OK.
-    ui.dialogs.push_back(byKeyboard(&frame, [](QDialog &dialog) {
-        auto &chooser = dynamic_cast<CNewGradebookDlg &>(dialog);
-        for (int i = 0; i < 6 && focused() != chooser.button(CNewGradebookDlg::BlankGradebook); ++i)
-            press(Qt::Key_Tab);
-        press(Qt::Key_Space);
-        EXPECT_EQ(chooser.choice(), CNewGradebookDlg::BlankGradebook);
-        press(Qt::Key_Return);
-    }));
-    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
-    settle();
-    ASSERT_NE(frame.activeEditor(), nullptr) << "Ctrl+N made no gradebook";
-    CQuillaneView *view = frame.activeEditor();
-
-    // F6 to each list, Insert adds to it (named in its dialog), End chooses what was added.
-    const struct {
-        QListWidget *list;
-        const char *name;
-    } parts[] = {{view->termsList(), "Autumn"},
-                 {view->categoryList(), "Quizzes"},
-                 {view->assignmentsList(), "Fractions"}};
-    for (const auto &part : parts) {
-        ASSERT_TRUE(cycleTo(part.list)) << part.name;
-        ui.dialogs.push_back(nameAndEnter(&frame, QString::fromLatin1(part.name)));
-        press(Qt::Key_Insert);
-        ASSERT_TRUE(ui.dialogs.empty()) << part.name << ": Insert opened no dialog";
-        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(' ').toStdString();
-        ASSERT_TRUE(cycleTo(part.list));
-        press(Qt::Key_End); // the new entry is the last: the next list shows its contents
-        EXPECT_EQ(part.list->currentItem()->text(), QString::fromLatin1(part.name));
+    void newBlankGradebook()
+    {
+        ui.dialogs.push_back(byKeyboard(&frame, [](QDialog &dialog) {
+            auto &chooser = dynamic_cast<CNewGradebookDlg &>(dialog);
+            for (int i = 0; i < 6 && focused() != chooser.button(CNewGradebookDlg::BlankGradebook);
+                 ++i)
+                press(Qt::Key_Tab);
+            press(Qt::Key_Space);
+            EXPECT_EQ(chooser.choice(), CNewGradebookDlg::BlankGradebook);
+            press(Qt::Key_Return);
+        }));
+        QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+        settle();
     }
 
-    // F6 to the grid: two students on the new-student line, each with a mark.
-    ASSERT_TRUE(cycleTo(view->grid()));
-    // ID, first and last name, the mark typed and the mark stored.
-    const char *students[][5] = {{"S1", "Ada", "Byron", "9", "9.0"},
-                                 {"S2", "Alan", "Turing", "7.5", "7.5"}};
-    for (const auto &student : students) {
+    // F6 to the list, Insert adds to it (named in its dialog), End chooses what was added.
+    void addTo(QListWidget *list, const QString &name)
+    {
+        ASSERT_TRUE(cycleTo(list)) << name.toStdString();
+        ui.dialogs.push_back(nameAndEnter(&frame, name));
+        press(Qt::Key_Insert);
+        ASSERT_TRUE(ui.dialogs.empty()) << name.toStdString() << ": Insert opened no dialog";
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(' ').toStdString();
+        ASSERT_TRUE(cycleTo(list));
+        press(Qt::Key_End); // the new entry is the last: the next list shows its contents
+        EXPECT_EQ(list->currentItem()->text(), name);
+    }
+
+    // On the new-student line: ID, Tab, first name, Tab, last name, Tab over the average to
+    // the mark, Enter stores the row.
+    void typeStudent(const char *const (&fields)[5])
+    {
         press(Qt::Key_End, Qt::ControlModifier); // the new-student line
         press(Qt::Key_Home);                     // its first column
-        typeText(QString::fromLatin1(student[0]));
+        for (int field = 0; field < 3; ++field) {
+            typeText(QString::fromLatin1(fields[field]));
+            press(Qt::Key_Tab);
+        }
         press(Qt::Key_Tab);
-        typeText(QString::fromLatin1(student[1]));
-        press(Qt::Key_Tab);
-        typeText(QString::fromLatin1(student[2]));
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab); // over the average
-        typeText(QString::fromLatin1(student[3]));
+        typeText(QString::fromLatin1(fields[3]));
         press(Qt::Key_Return);
     }
+
+    Gradebook readBack(const QString &file)
+    {
+        std::string bytes, error;
+        Gradebook saved;
+        EXPECT_TRUE(readWholeFile(file.toStdString(), bytes, error)) << error;
+        EXPECT_TRUE(readGradebook(bytes, FileFormat::Current, saved, error)) << error;
+        return saved;
+    }
+
+    GuiTestFolder folder;
+    QuillaneSettings settings;
+    CMainFrame frame;
+    ScriptedInteraction ui;
+};
+
+} // namespace
+
+TEST_F(KeyboardDay, AGradebookIsMadeFilledAndSavedWithoutTheMouse)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    newBlankGradebook();
+    CQuillaneView *view = frame.activeEditor();
+    ASSERT_NE(view, nullptr) << "Ctrl+N made no gradebook";
+    addTo(view->termsList(), QStringLiteral("Autumn"));
+    addTo(view->categoryList(), QStringLiteral("Quizzes"));
+    addTo(view->assignmentsList(), QStringLiteral("Fractions"));
+    // F2 edits the chosen assignment, Escape leaves it; Delete asks first, and No keeps it.
+    ui.dialogs.push_back(byKeyboard(&frame, [](QDialog &) { press(Qt::Key_Escape); }));
+    press(Qt::Key_F2);
+    EXPECT_TRUE(ui.dialogs.empty()) << "F2 opened no dialog";
+    ui.answers.push_back(false);
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(ui.answers.empty()) << "Delete did not ask";
+
+    // F6 to the grid: two students on the new-student line, each with a mark; the last
+    // field is the mark stored.
+    ASSERT_TRUE(cycleTo(view->grid()));
+    const char *const students[][5] = {{"S1", "Ada", "Byron", "9", "9.0"},
+                                       {"S2", "Alan", "Turing", "7.5", "7.5"}};
+    for (const auto &student : students)
+        typeStudent(student);
 
     // Ctrl+S asks where to save a new gradebook.
     const QString file = folder.path(QStringLiteral("day.QL2"));
@@ -160,10 +193,7 @@ TEST(KeyboardDay, AGradebookIsMadeFilledAndSavedWithoutTheMouse)
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(ui.fileNames.empty()) << "Ctrl+S asked for no file name";
 
-    std::string bytes, error;
-    Gradebook saved;
-    ASSERT_TRUE(readWholeFile(file.toStdString(), bytes, error)) << error;
-    ASSERT_TRUE(readGradebook(bytes, FileFormat::Current, saved, error)) << error;
+    const Gradebook saved = readBack(file);
     const CClass &cls = saved.cls;
     ASSERT_EQ(cls.GetTermCount(), 2);
     EXPECT_EQ(cls.m_arrTerms[1].m_strName, "Autumn");
