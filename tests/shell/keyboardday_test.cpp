@@ -1,7 +1,9 @@
 // A teacher's day from the keyboard alone: no click anywhere. A new gradebook, a term, a
 // category and an assignment, two students and their marks, saved, and the file read back.
 
+#include "cchartview.h"
 #include "cchildframe.h"
+#include "cgraphvaluesdlg.h"
 #include "choverbitmapbutton.h"
 #include "cmainframe.h"
 #include "cnewgradebookdlg.h"
@@ -11,12 +13,15 @@
 #include "gradegrid.h"
 #include "guitestfolder.h"
 #include "quillanesettings.h"
+#include "samplegradebook.h"
 #include "scriptedinteraction.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -210,4 +215,48 @@ TEST_F(KeyboardDay, AGradebookIsMadeFilledAndSavedWithoutTheMouse)
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->GetText(*quizzes->GetAssignment(0)), students[i][4]);
     }
+}
+
+TEST_F(KeyboardDay, TheGraphAndATableOfItsValuesAreReachedByKeys)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    const QString file = folder.path(QStringLiteral("class.QL2"));
+    std::string error;
+    ASSERT_TRUE(
+        saveFileSafely(file.toStdString(), writeGradebook(makeSampleGradebook({})), false, error));
+    ui.fileNames.push_back(file);
+    QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
+    settle();
+    CChildFrame *child = frame.activeChild();
+    ASSERT_NE(child, nullptr) << "Ctrl+O opened nothing";
+
+    // F6 to the tabs, Right to "Graph": Graph Setup opens first; Tab to each of its lists,
+    // Ctrl+A chooses all in it, and Enter is OK.
+    ASSERT_TRUE(cycleTo(child->tabBar()));
+    ui.dialogs.push_back(byKeyboard(&frame, [](QDialog &) {
+        QList<QWidget *> lists;
+        for (int i = 0; i < 12 && lists.size() < 2; ++i) {
+            if (qobject_cast<QListWidget *>(focused()) && !lists.contains(focused())) {
+                lists.append(focused());
+                press(Qt::Key_A, Qt::ControlModifier);
+            }
+            press(Qt::Key_Tab);
+        }
+        EXPECT_EQ(lists.size(), 2) << "Tab did not reach both lists";
+        press(Qt::Key_Return);
+    }));
+    press(Qt::Key_Right);
+    ASSERT_NE(child->chartView(), nullptr) << "the arrow key did not show the graph";
+    EXPECT_TRUE(ui.dialogs.empty()) << "no Graph Setup";
+
+    // On the graph, Enter gives its values, one row per student; Escape closes them.
+    ASSERT_TRUE(cycleTo(child->chartView()));
+    int rows = -1;
+    ui.dialogs.push_back(byKeyboard(&frame, [&rows](QDialog &dialog) {
+        rows = dynamic_cast<CGraphValuesDlg &>(dialog).table()->rowCount();
+        press(Qt::Key_Escape);
+    }));
+    press(Qt::Key_Return);
+    EXPECT_EQ(rows, child->chartView()->input().matrix.rows);
+    EXPECT_GT(rows, 0);
 }
