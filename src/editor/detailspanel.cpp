@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace
@@ -72,6 +74,10 @@ DetailsPanel::DetailsPanel(QWidget *parent) : QWidget(parent)
     layout->addStretch();
     details->setAccessibleDescription(
         tr("The lowest, highest and average mark of the grid's current column."));
+    // A stop of Tab and F6 between the lists and the grid, so that a screen reader reads the
+    // statistics on the way; it takes no keys.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(tr("Details"));
     nameValues();
 }
 
@@ -99,6 +105,33 @@ void DetailsPanel::nameValues()
             names[i].arg(value == QLatin1String("*") ? tr("none") : value));
         m_values[i]->setAccessibleDescription(m_values[i]->toolTip());
     }
+    setAccessibleDescription(QStringList{
+        m_values[0]->accessibleName(), m_values[1]->accessibleName(), m_values[2]->accessibleName()}
+                                 .join(QStringLiteral(", ")));
+}
+
+void DetailsPanel::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+void DetailsPanel::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DetailsPanel::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void DetailsPanel::setEditing(const QString &text)

@@ -14,6 +14,7 @@
 #include "creportpreviewdlg.h"
 #include "ctemplatedlg.h"
 #include "ctipdlg.h"
+#include "detailspanel.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "gradegrid.h"
@@ -233,6 +234,14 @@ TEST_F(Accessibility, TheDetailsSayWhichStatisticEachValueIs)
         << names.join(" | ").toStdString();
     EXPECT_TRUE(names.contains("Average: " + (values[2] == "*" ? "none" : values[2])))
         << names.join(" | ").toStdString();
+    // The panel is a stop of Tab and F6 that says all three at once.
+    auto *panel = child->editorView()->findChild<DetailsPanel *>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(panel->accessibleName(), "Details");
+    EXPECT_TRUE(panel->accessibleDescription().contains("Average: " +
+                                                        (values[2] == "*" ? "none" : values[2])))
+        << panel->accessibleDescription().toStdString();
 }
 
 TEST_F(Accessibility, DialogsOpenedFromOtherDialogsNameEveryControl)

@@ -8,6 +8,7 @@
 #include "cmainframe.h"
 #include "cnewgradebookdlg.h"
 #include "cquillaneview.h"
+#include "detailspanel.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "gradegrid.h"
@@ -191,6 +192,9 @@ TEST_F(KeyboardDay, AGradebookIsMadeFilledAndSavedWithoutTheMouse)
                                        {"S2", "Alan", "Turing", "7.5", "7.5"}};
     for (const auto &student : students)
         typeStudent(student);
+    // F6 also stops at the Details, which the screen reader reads, and goes on to the grid.
+    EXPECT_TRUE(cycleTo(view->findChild<DetailsPanel *>()));
+    EXPECT_TRUE(cycleTo(view->grid()));
 
     // Ctrl+S asks where to save a new gradebook.
     const QString file = folder.path(QStringLiteral("day.QL2"));
