@@ -18,6 +18,8 @@ CPasswordDlg::CPasswordDlg(Mode mode, const QString &stored, QWidget *parent)
     m_prompt->setWordWrap(true);
     m_edit->setEchoMode(QLineEdit::Password);
     m_edit->setMaxLength(250);
+    m_edit->setAccessibleName(tr("Password"));
+    m_prompt->setBuddy(m_edit);
 
     QDialogButtonBox *buttons = okCancelHelpButtons(this);
 

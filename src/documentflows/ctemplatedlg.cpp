@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -17,6 +18,8 @@ CTemplateDlg::CTemplateDlg(const QStringList &folders, QWidget *parent)
     setWindowTitle(tr("New Gradebook using a Template"));
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->setAccessibleName(tr("Template"));
+    m_combo->lineEdit()->setAccessibleName(tr("Template file name"));
 
     QStringList names;
     for (const QString &folder : folders) {

@@ -44,6 +44,9 @@ COptionsDlg::COptionsDlg(int minutes, QWidget *parent)
     layout->addWidget(buttons);
     m_edit->setFocus();
     m_edit->selectAll();
+    // Its caption stands beside it in a row, not bound to it by a form.
+    m_edit->setAccessibleName(tr("Auto-save every (minutes)"));
+    m_edit->setAccessibleDescription(tr("0 turns auto-save off"));
 }
 
 int COptionsDlg::minutes() const

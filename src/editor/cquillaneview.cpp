@@ -71,6 +71,12 @@ void CQuillaneView::buildForm()
     m_grid = new GradeGrid(this);
     m_grid->setModel(m_model);
     m_guide = new GuidePanel(this);
+    m_grid->setAccessibleName(tr("Grades"));
+    m_grid->setAccessibleDescription(
+        tr("One row per student and a last line for a new one. Tab moves along a row, Enter "
+           "stores the row and goes down, F6 moves to the lists."));
+    m_caption->setBuddy(m_grid);
+    m_guide->setAccessibleDescription(tr("Guide: what the current column holds"));
 
     auto *lower = new QGridLayout;
     lower->addWidget(m_caption, 0, 0);

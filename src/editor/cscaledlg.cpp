@@ -31,6 +31,9 @@ CScaleDlg::CScaleDlg(const LetterScale &scale, QWidget *parent) : QDialog(parent
                        box),
             row, column);
         grid->addWidget(m_edits[i], row, column + 1);
+        m_edits[i]->setAccessibleName(
+            tr("%1 below (percent)")
+                .arg(QString::fromLatin1(LetterScale::letters[static_cast<size_t>(i)])));
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CScaleDlg::accept);

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace
@@ -70,6 +72,13 @@ DetailsPanel::DetailsPanel(QWidget *parent) : QWidget(parent)
     editingRow->addWidget(m_editing, 1);
     layout->addLayout(editingRow);
     layout->addStretch();
+    details->setAccessibleDescription(
+        tr("The lowest, highest and average mark of the grid's current column."));
+    // A stop of Tab and F6 between the lists and the grid, so that a screen reader reads the
+    // statistics on the way; it takes no keys.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(tr("Details"));
+    nameValues();
 }
 
 void DetailsPanel::showStatistics(const CClass &cls, short level, int index, int assignment,
@@ -82,11 +91,55 @@ void DetailsPanel::showStatistics(const CClass &cls, short level, int index, int
     const QString above = level == 2 ? marksAboveMaximum(cls, index, assignment, term) : QString();
     for (QLabel *label : m_values)
         label->setToolTip(above);
+    nameValues();
+}
+
+void DetailsPanel::nameValues()
+{
+    // A screen reader reading the bare value would say "asterisk" or a number with nothing
+    // to tell which statistic it is.
+    const QString names[] = {tr("Lowest mark: %1"), tr("Highest mark: %1"), tr("Average: %1")};
+    for (int i = 0; i < 3; ++i) {
+        const QString value = m_values[i]->text();
+        m_values[i]->setAccessibleName(
+            names[i].arg(value == QLatin1String("*") ? tr("none") : value));
+        m_values[i]->setAccessibleDescription(m_values[i]->toolTip());
+    }
+    setAccessibleDescription(QStringList{
+        m_values[0]->accessibleName(), m_values[1]->accessibleName(), m_values[2]->accessibleName()}
+                                 .join(QStringLiteral(", ")));
+}
+
+void DetailsPanel::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+void DetailsPanel::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DetailsPanel::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void DetailsPanel::setEditing(const QString &text)
 {
     m_editing->setFullText(text);
+    // The label may show the name shortened; the whole of it is read.
+    m_editing->setAccessibleName(text);
+    m_editing->setAccessibleDescription(tr("The student you are editing"));
 }
 
 QString DetailsPanel::text() const

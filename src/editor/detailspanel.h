@@ -24,7 +24,14 @@ public:
     QString toolTipText() const;
     QString editingLine() const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
+    void nameValues();
+
     QLabel *m_values[3] = {};
     ElidedLabel *m_editing = nullptr;
 };

@@ -192,6 +192,15 @@ bool GradeGrid::startsTypingIntoIdentity(QKeyEvent *event)
     return true;
 }
 
+void GradeGrid::focusInEvent(QFocusEvent *event)
+{
+    // Reached by Tab or F6 after the columns were rebuilt: a cell is current, so that typing
+    // goes somewhere and a screen reader has a cell to read.
+    if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
+        setCurrentIndex(model()->index(0, 0));
+    QTableView::focusInEvent(event);
+}
+
 void GradeGrid::mousePressEvent(QMouseEvent *event)
 {
     emit gridActivated();

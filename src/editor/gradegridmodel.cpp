@@ -73,6 +73,10 @@ QVariant GradeGridModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || !m_doc->classRecord())
         return {};
     const int row = index.row(), column = index.column();
+    if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole)
+        return accessibleData(index, role);
+    if (role == Qt::FontRole)
+        return markFont(index);
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (showsPending(row)) {
             auto typed = m_pending->values.find(column);
@@ -120,6 +124,17 @@ QBrush tinted(const QColor &tint)
                                    base.blueF() * 0.75f + tint.blueF() * 0.25f));
 }
 } // namespace
+
+bool GradeGridModel::aboveMaximum(int row, int column) const
+{
+    const CAssignment *mark = markAt(row, column);
+    if (!mark)
+        return false;
+    const CGroupDefinition *group = m_doc->classRecord()->GetGroupDefinition(m_doc->currentGroup());
+    const CAssignDefinition *definition = group ? group->GetAssignment(column - 4) : nullptr;
+    return definition && definition->HasMaximum() &&
+           mark->GetMark(*definition) > definition->m_fMaxPoints;
+}
 
 QVariant GradeGridModel::markCellData(int row, int column, int role) const
 {
@@ -169,6 +184,8 @@ QVariant GradeGridModel::markCellData(int row, int column, int role) const
 QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     const CClass *cls = m_doc->classRecord();
+    if (cls && (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole))
+        return accessibleHeaderData(section, orientation, role);
     if (role != Qt::DisplayRole || !cls)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) {

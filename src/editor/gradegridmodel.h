@@ -97,6 +97,13 @@ private:
 
     QString cellText(int row, int column) const;
     QVariant markCellData(int row, int column, int role) const;
+    // Whether the stored mark a cell shows is above its assignment's maximum (extra credit).
+    bool aboveMaximum(int row, int column) const;
+    // What a screen reader says for a cell or a header (gradegridaccessible.cpp), and the
+    // font that marks a mark above its maximum without relying on its tint.
+    QVariant accessibleData(const QModelIndex &index, int role) const;
+    QVariant accessibleHeaderData(int section, Qt::Orientation orientation, int role) const;
+    QVariant markFont(const QModelIndex &index) const;
     // Whether `row` shows the typed values: their student's row at their level.
     bool showsPending(int row) const;
     CStudent::Key keyOfRow(int row) const;

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -79,14 +80,57 @@ void LevelLists::addColumn(QHBoxLayout *band, int which, const QString &title)
             [this, which] { emit moveClicked(which, -1); });
     connect(m_moveButtons[which][1], &QPushButton::clicked, this,
             [this, which] { emit moveClicked(which, 1); });
+    nameControls(which);
     connect(m_lists[which], &QListWidget::currentRowChanged, this, [this, which](int row) {
         if (row >= 0)
             emit rowChosen(which, row);
     });
 }
 
+void LevelLists::nameControls(int which)
+{
+    // The buttons draw their words or arrows only, and the lists' captions are labels apart
+    // from them: each says what it acts on, as the eye reads it from the column.
+    const QString lists[] = {tr("Terms"), tr("Categories"), tr("Assignments")};
+    const QString descriptions[] = {
+        tr("The terms of the year; the grid shows the one chosen. Insert adds a term."),
+        tr("The categories of the chosen term; the grid shows the one chosen. Insert adds a "
+           "category."),
+        tr("The assignments of the chosen category. Insert adds an assignment.")};
+    const QString adds[] = {tr("Add term"), tr("Add category"), tr("Add assignment")};
+    const QString deletes[] = {tr("Delete term"), tr("Delete category"), tr("Delete assignment")};
+    const QString edits[] = {tr("Edit term"), tr("Edit category"), tr("Edit assignment")};
+    const QString ups[] = {tr("Move term up"), tr("Move category up"), tr("Move assignment up")};
+    const QString downs[] = {tr("Move term down"), tr("Move category down"),
+                             tr("Move assignment down")};
+    m_lists[which]->setAccessibleName(lists[which]);
+    m_lists[which]->setAccessibleDescription(descriptions[which]);
+    m_buttons[which][Add]->setAccessibleName(adds[which]);
+    m_buttons[which][Delete]->setAccessibleName(deletes[which]);
+    m_buttons[which][Edit]->setAccessibleName(edits[which]);
+    m_moveButtons[which][0]->setAccessibleName(ups[which]);
+    m_moveButtons[which][1]->setAccessibleName(downs[which]);
+    m_moveButtons[which][0]->setToolTip(ups[which]);
+    m_moveButtons[which][1]->setToolTip(downs[which]);
+    m_titles[which]->setBuddy(m_lists[which]);
+}
+
 bool LevelLists::eventFilter(QObject *watched, QEvent *event)
 {
+    // The keys of the buttons beside a list, which the keyboard does not reach: Delete deletes
+    // the chosen entry, F2 edits it (Insert adds, through the Edit menu).
+    if (event->type() == QEvent::KeyPress)
+        for (int which = 0; which < 3; ++which)
+            if (watched == m_lists[which]) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if (key == Qt::Key_Delete || key == Qt::Key_F2) {
+                    if (key == Qt::Key_Delete)
+                        emit deleteClicked(which);
+                    else
+                        emit editClicked(which);
+                    return true;
+                }
+            }
     if (event->type() == QEvent::FocusIn)
         for (int which = 0; which < 3; ++which)
             if (watched == m_lists[which])

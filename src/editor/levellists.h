@@ -52,6 +52,8 @@ protected:
 
 private:
     void addColumn(QHBoxLayout *band, int which, const QString &title);
+    // The names and descriptions a screen reader says for a column's list and buttons.
+    void nameControls(int which);
 
     QListWidget *m_lists[3] = {};
     QLabel *m_titles[3] = {};

@@ -50,6 +50,8 @@ QWidget *weightRow(QLineEdit *edit, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit);
     layout->addWidget(new QLabel(QStringLiteral("%"), row));
+    // The form's label names the row, which holds the field and its "%".
+    edit->setAccessibleName(CSetupDlgBase::tr("Weight (percent)"));
     return row;
 }
 
@@ -69,6 +71,9 @@ CNotesDlg::CNotesDlg(const QString &title, const QString &notes, QWidget *parent
     bold.setBold(true);
     heading->setFont(bold);
     auto *line = new CLineLabel(QString(), this);
+    // Tab goes on to OK rather than into the notes, which a keyboard could not leave.
+    m_edit->setTabChangesFocus(true);
+    m_edit->setAccessibleName(tr("Notes of %1").arg(title));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,13 +1,16 @@
 #include "cchartview.h"
 
 #include "cgraphsetupdlg.h"
+#include "cgraphvaluesdlg.h"
 #include "cquillanedoc.h"
+#include "graphdescription.h"
 #include "graphsource.h"
 #include "printoutdata.h"
 #include "quillanesettings.h"
 #include "userinteraction.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
@@ -21,6 +24,10 @@ CChartView::CChartView(CQuillaneDoc *doc, QuillaneSettings &settings, QWidget *p
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     viewport()->setPalette(p);
+    // A picture only: a screen reader hears what it shows, and Enter gives its values.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Graph"));
+    setAccessibleDescription(GraphDescription::summary(m_input));
     for (auto signal : {&CQuillaneDoc::graphChanged, &CQuillaneDoc::contentsReplaced})
         connect(doc, signal, this, &CChartView::OnUpdate);
     connect(doc, &CQuillaneDoc::recordsRestored, this, &CChartView::OnUpdate);
@@ -66,6 +73,7 @@ void CChartView::OnUpdate()
         }
     }
     m_input = graphOf(*m_doc, m_settings);
+    setAccessibleDescription(GraphDescription::summary(m_input));
     updateScrollBars();
     viewport()->update();
 }
@@ -94,6 +102,40 @@ void CChartView::paintEvent(QPaintEvent *)
     m_texts.clear();
     options.texts = &m_texts;
     paintGraph(painter, viewport()->rect(), m_input, options);
+    if (hasFocus()) {
+        // The graph takes the keyboard (Enter shows its values): its frame shows that it has.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void CChartView::showValues()
+{
+    CGraphValuesDlg dialog(m_input, this);
+    UserInteraction::current().runDialog(dialog);
+}
+
+void CChartView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Space) {
+        showValues();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CChartView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CChartView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void CChartView::resizeEvent(QResizeEvent *event)

@@ -29,12 +29,17 @@ public:
     QString toolTipAt(QPoint point) const;
     // The graph of the document's choice, without asking anything.
     static GraphInput graphOf(const CQuillaneDoc &doc, const QuillaneSettings &settings);
+    // The values drawn, as a table in a dialog (Enter or Space on the graph).
+    void showValues();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Sets the scroll bars to the part of the plot the window cannot show.

@@ -46,6 +46,7 @@ CGraphSetupDlg::CGraphSetupDlg(CQuillaneDoc &doc, QWidget *parent)
     m_itemBox->setTitle(term == 0    ? tr("Please select terms.")
                         : group == 0 ? tr("Please select groups.")
                                      : tr("Please select assignments."));
+    m_items->setAccessibleName(m_itemBox->title()); // the list is read by what it chooses
     for (const std::string &name : PrintItemNames(*cls, term, group, false))
         m_items->addItem(QString::fromStdString(name));
     chooseLines(m_items, doc.viewState().graphItems(), 1);

@@ -42,6 +42,12 @@ CEmailSettingsDlg::CEmailSettingsDlg(QuillaneSettings &settings, QWidget *parent
     fields->addWidget(m_carbonAddress, 4, 1);
     fields->addWidget(new CLineLabel(tr("Subject"), this), 5, 0, 1, 2);
     fields->addWidget(m_subject, 6, 1);
+    // The captions of these rows are line labels above them, and two choices show no text.
+    m_toAddress->setAccessibleName(tr("Send to this address"));
+    m_address->setAccessibleName(tr("Address to send to"));
+    m_carbonCopy->setAccessibleName(tr("Send a carbon copy"));
+    m_carbonAddress->setAccessibleName(tr("Carbon copy address"));
+    m_subject->setAccessibleName(tr("Subject"));
 
     auto *serverBox = new QGroupBox(tr("Mail server"), this);
     auto *serverLayout = new QVBoxLayout(serverBox);

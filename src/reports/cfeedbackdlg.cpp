@@ -36,6 +36,8 @@ CFeedbackDlg::CFeedbackDlg(const QString &address, QWidget *parent)
     layout->addWidget(m_message);
     layout->addWidget(buttons);
     m_message->setFocus();
+    m_message->setAccessibleName(tr("Your message"));
+    m_message->setTabChangesFocus(true); // Tab goes on to the buttons, not into the text
 }
 
 QString CFeedbackDlg::message() const

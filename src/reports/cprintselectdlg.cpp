@@ -74,6 +74,7 @@ void CPrintSelectDlg::fillItems()
         m_itemBox->setTitle(ReportTexts::selectTerms());
     else
         m_itemBox->setTitle(ReportTexts::selectAssignments());
+    m_items->setAccessibleName(m_itemBox->title()); // the list is read by what it chooses
     m_items->clear();
     if (cls)
         for (const std::string &name : PrintItemNames(*cls, term, group, student))

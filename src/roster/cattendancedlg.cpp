@@ -38,6 +38,7 @@ CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
         tr("Note: Place a A when a student has been absent and a P when they are present."), this));
     layout->addWidget(buttons);
     resize(760, 640);
+    nameControls();
 
     // A row is written when the teacher leaves it.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -68,6 +69,24 @@ CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &CAttendanceDlg::dateChanged);
     m_model->setDate(m_calendar->selectedDate());
     markTakenDates();
+}
+
+void CAttendanceDlg::nameControls()
+{
+    m_calendar->setAccessibleName(tr("Attendance date"));
+    // Week numbers would leave an empty corner cell that a screen reader cannot name.
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    const std::pair<const char *, QString> parts[] = {
+        {"qt_calendar_prevmonth", tr("Previous month")},
+        {"qt_calendar_nextmonth", tr("Next month")},
+        {"qt_calendar_calendarview", tr("Days of the month")}};
+    for (const auto &[name, text] : parts)
+        if (auto *part = m_calendar->findChild<QWidget *>(QLatin1String(name)))
+            part->setAccessibleName(text);
+    m_grid->setAccessibleName(tr("Attendance of the chosen date"));
+    // Tab would go round the cells for ever: it moves on to OK, and the arrows move in the grid.
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setAccessibleDescription(tr("Type A for absent or P for present in a student's row"));
 }
 
 void CAttendanceDlg::commitEdits()

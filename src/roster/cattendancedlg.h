@@ -23,6 +23,8 @@ public:
     void reject() override; // Escape and the close box: as OK
 
 private:
+    // The calendar's own month buttons and day table carry pictures and numbers only.
+    void nameControls();
     void commitEdits();
     void dateChanged();
     void markTakenDates();

@@ -57,6 +57,8 @@ CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings
     setWindowTitle(tr("Student Properties"));
     m_list->setEditable(true);
     m_list->setInsertPolicy(QComboBox::NoInsert);
+    // The field typed into to find a student has a name of its own.
+    m_list->lineEdit()->setAccessibleName(tr("Student"));
     const char *labels[] = {QT_TR_NOOP("Student ID"),          QT_TR_NOOP("Parent Name(s)"),
                             QT_TR_NOOP("Parent E-Mail"),       QT_TR_NOOP("Parent Phone (Home)"),
                             QT_TR_NOOP("Parent Phone (Work)"), QT_TR_NOOP("Student First Name *"),

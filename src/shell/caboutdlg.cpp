@@ -24,6 +24,7 @@ CAboutDlg::CAboutDlg(const QuillaneSettings &settings, QWidget *parent)
     icon->setPixmap(
         QIcon(QStringLiteral(":/icons/hicolor/scalable/apps/quillane.svg")).pixmap(64, 64));
     icon->setAlignment(Qt::AlignCenter);
+    icon->setAccessibleName(tr("Quillane"));
     layout->addWidget(icon);
     auto *version =
         new CLineLabel(tr("Quillane Version %1").arg(QStringLiteral(QUILLANE_SHORT_VERSION)), this);

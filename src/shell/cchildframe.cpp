@@ -31,6 +31,8 @@ CChildFrame::CChildFrame(QuillaneSettings &settings, QWidget *parent)
     tabRow->addStretch();
     layout->addLayout(tabRow);
     connect(m_tabs, &QTabBar::tabBarClicked, this, &CChildFrame::ShowTab);
+    // The arrow keys on the focused tabs change pages too, not only the tab drawn as chosen.
+    connect(m_tabs, &QTabBar::currentChanged, this, &CChildFrame::ShowTab);
 
     m_editor = new CQuillaneView(m_doc, m_settings, this);
     connect(m_editor, &CQuillaneView::commandStateChanged, this, &CChildFrame::commandStateChanged);

@@ -4,7 +4,10 @@
 
 #include "userinteraction.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QUrl>
 
 CHyperLink::CHyperLink(const QString &text, const QString &target, QWidget *parent)
@@ -13,6 +16,31 @@ CHyperLink::CHyperLink(const QString &text, const QString &target, QWidget *pare
     setCursor(Qt::PointingHandCursor);
     setToolTip(m_target);
     updateLook();
+    // Reached with Tab and opened with Enter, as a link on a web page.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(tr("Link to %1; Enter opens it").arg(m_target));
+}
+
+void CHyperLink::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Space) {
+        activate();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void CHyperLink::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void CHyperLink::updateLook()
@@ -31,6 +59,11 @@ void CHyperLink::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
+    activate();
+}
+
+void CHyperLink::activate()
+{
     if (UserInteraction::current().openWithDesktop(QUrl(m_target))) {
         m_visited = true;
         updateLook();

@@ -12,9 +12,13 @@ public:
 
     QString target() const { return m_target; }
     bool visited() const { return m_visited; }
+    // Opens the target, as a click or Enter and Space on the focused link do.
+    void activate();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void updateLook();

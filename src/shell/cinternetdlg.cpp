@@ -10,8 +10,9 @@
 
 CInternetDlg::CInternetDlg(const QuillaneSettings &settings, QWidget *parent)
     : QDialog(parent),
+      // A green dark enough for the white caption to read at 7:1 while pressed or pointed at.
       m_done(new CRegionButton(tr("Done"), CRegionButton::ellipse(63, 31), this, 2,
-                               {QColor(), QColor(0, 160, 0), QColor(0, 160, 0), QColor()}))
+                               {QColor(), QColor(0, 100, 0), QColor(0, 100, 0), QColor()}))
 {
     setWindowTitle(tr("Internet"));
     auto *layout = new QVBoxLayout(this);

@@ -65,6 +65,7 @@ CTipDlg::CTipDlg(QuillaneSettings &settings, const QString &tipsPath, QWidget *p
     heading->setFont(headingFont);
     auto *bulb = new QLabel(this);
     bulb->setPixmap(QIcon(QStringLiteral(":/icons/actions/tip.svg")).pixmap(48, 48));
+    bulb->setAccessibleName(tr("Light bulb"));
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     QFont tipFont(QStringLiteral("Arial"));

@@ -131,11 +131,14 @@ void TfrmMain::buildPictures()
     SidePicture->setPixmap(sidePicture());
     SidePicture->setGeometry(0, 0, 120, 304);
     SidePicture->setScaledContents(true);
+    SidePicture->setAccessibleName(tr("Renovane, the Quillane updater"));
 
     AboutPicture = new QToolButton(this);
     AboutPicture->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     AboutPicture->setAutoRaise(true);
     AboutPicture->setToolTip(tr("About Renovane..."));
+    // A picture only: its name is what a screen reader says for it.
+    AboutPicture->setAccessibleName(tr("About Renovane"));
     AboutPicture->setGeometry(449 - 34, 6, 28, 28);
     connect(AboutPicture, &QToolButton::clicked, this, [this] {
         const IniFile installed = IniFile::load(m_installedSettings);
@@ -179,6 +182,9 @@ void TfrmMain::buildOptionsPanel()
     panelLayout->addWidget(ProxyPortEdit, 1, 1, Qt::AlignLeft);
     panelLayout->addWidget(OptionsOkBtn, 2, 1, Qt::AlignRight);
     OptionsPanel->hide();
+    ProxyHostEdit->setAccessibleName(tr("Proxy"));
+    ProxyHostEdit->setAccessibleDescription(tr("The proxy server's host name; empty for none"));
+    ProxyPortEdit->setAccessibleName(tr("Proxy port"));
     connect(OptionsOkBtn, &QPushButton::clicked, this, &TfrmMain::OptionsOkBtnClick);
 }
 
@@ -236,6 +242,7 @@ QWidget *TfrmMain::buildWelcome()
     busy->setRange(0, 0); // the searching animation
     busy->setTextVisible(false);
     busy->setMaximumHeight(10);
+    busy->setAccessibleName(tr("Looking for an update"));
     busy->hide();
     m_busy = busy;
     layout->addWidget(busy);
@@ -288,6 +295,7 @@ QWidget *TfrmMain::buildDownloadUpdate()
     InfoLabel = new QLabel(page);
     ProgressBar = new QProgressBar(page);
     ProgressBar->setRange(0, 100);
+    ProgressBar->setAccessibleName(tr("Download progress"));
     layout->addWidget(new QLabel(tr("Download Size:"), page), 2, 0);
     layout->addWidget(Size, 2, 1);
     layout->addWidget(new QLabel(tr("Received:"), page), 3, 0);

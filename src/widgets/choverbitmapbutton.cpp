@@ -1,5 +1,7 @@
 #include "choverbitmapbutton.h"
 
+#include "contrast.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -8,6 +10,9 @@ CHoverBitmapButton::CHoverBitmapButton(const QIcon &icon, const QString &text, Q
     : QPushButton(icon, text, parent)
 {
     setCheckable(true);
+    // A choice, as a radio button is: Space chooses it, and Enter goes to the dialog's OK
+    // rather than choosing again.
+    setAutoDefault(false);
     setIconSize(QSize(32, 32));
     setMinimumHeight(44);
     setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
@@ -42,6 +47,8 @@ void CHoverBitmapButton::paintEvent(QPaintEvent *)
         colour = palette().color(QPalette::Disabled, QPalette::WindowText);
     else if (m_hovered)
         colour = QColor(0xc6, 0x9c, 0x00); // a yellow still readable on a light face
+    if (m_hovered && isEnabled())          // on any face, a high-contrast one too
+        colour = readableColour(colour, palette().color(QPalette::Button));
     painter.setPen(colour);
     QFont bold = font();
     bold.setBold(isChecked());

@@ -26,7 +26,7 @@ double contrastRatio(const QColor &text, const QColor &background)
 
 QColor readableColour(const QColor &wanted, const QColor &background)
 {
-    constexpr double enough = 4.5;
+    constexpr double enough = 7.0;
     if (contrastRatio(wanted, background) >= enough)
         return wanted;
     // Towards white on a dark background, towards black on a light one, keeping the hue.

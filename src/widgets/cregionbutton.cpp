@@ -1,5 +1,7 @@
 #include "cregionbutton.h"
 
+#include "contrast.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -10,9 +12,9 @@ namespace
 // Black or white, whichever reads better on `background`.
 QColor textOn(const QColor &background)
 {
-    const double luminance =
-        0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
-    return luminance > 0.45 ? QColor(Qt::black) : QColor(Qt::white);
+    return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
 }
 } // namespace
 
@@ -77,6 +79,10 @@ void CRegionButton::paintEvent(QPaintEvent *)
     const bool down = isDown();
     QPen light(palette().color(QPalette::Light), m_border);
     QPen dark(palette().color(QPalette::Dark), m_border);
+    // A high-contrast scheme may make the shadow as dark as the window: the outline then takes
+    // the text colour, so that the button's shape still shows.
+    if (contrastRatio(dark.color(), palette().color(QPalette::Window)) < 3.0)
+        dark.setColor(palette().color(QPalette::WindowText));
     painter.setPen(down ? light : dark);
     painter.drawPath(m_shape.translated(m_border / 2.0, m_border / 2.0));
     painter.setPen(down ? dark : light);

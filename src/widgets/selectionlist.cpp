@@ -12,6 +12,8 @@ QListWidget *selectionListIn(QGroupBox *box)
 {
     auto *list = new QListWidget(box);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
+    // The box's title says what the list chooses; the list is named by it.
+    list->setAccessibleName(box->title().remove(QLatin1Char('&')));
     auto *selectAll = new QPushButton(QObject::tr("Select All"), box);
     auto *clearAll = new QPushButton(QObject::tr("Clear All"), box);
     QObject::connect(selectAll, &QPushButton::clicked, list, &QListWidget::selectAll);

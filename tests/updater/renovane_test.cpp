@@ -1,3 +1,4 @@
+#include "accessibletree.h"
 #include "httpfetcher.h"
 #include "inifile.h"
 #include "prompts.h"
@@ -240,6 +241,31 @@ TEST_F(Renovane, ANewerVersionIsOffered)
     EXPECT_TRUE(control<QPushButton>(*window, "NextBtn")->isEnabled());
     EXPECT_EQ(control(*window, "Appname")->text(), "Quillane");
     EXPECT_TRUE(QFile::exists(window->serverFilePath()));
+}
+
+TEST_F(Renovane, EveryPageNamesItsControlsForAScreenReader)
+{
+    AccessibleTree::activate();
+    QStringList nameless;
+    const auto walk = [&nameless](TfrmMain &window, const QString &where) {
+        for (const QString &control : AccessibleTree::namelessControls(&window))
+            nameless.append(where + QStringLiteral(": ") + control);
+    };
+    auto window = startWindow();
+    walk(*window, window->page());
+    window->OptionsBtnClick();
+    walk(*window, QStringLiteral("Options"));
+    window->OptionsOkBtnClick();
+    window->NextBtnClick();
+    ASSERT_EQ(window->page(), "UpdateStatus");
+    walk(*window, window->page());
+    writeSettings("1.9", url("nowhere.ciu"));
+    auto failing = startWindow();
+    failing->NextBtnClick();
+    ASSERT_EQ(failing->page(), "Error");
+    walk(*failing, failing->page());
+    EXPECT_TRUE(nameless.isEmpty()) << "without a name:\n"
+                                    << nameless.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Renovane, NoUpdateWhenTheServerIsNotNewer)
