@@ -62,7 +62,12 @@
         <translation>Acerca de Quillane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Quillane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Quillane Version %1</source>
         <translation>Quillane versión %1</translation>
     </message>
@@ -85,7 +90,7 @@
 <context>
     <name>CAssignmentPropertiesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+232"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="+237"/>
         <source>Assignment Properties</source>
         <translation>Propiedades de la tarea</translation>
     </message>
@@ -140,9 +145,47 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Nota: Escriba una A cuando un alumno haya faltado y una P cuando esté presente.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
         <translation>«%1» no es un número de minutos. Escriba un número entero de 0 a 32767.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Attendance date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Previous month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Days of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Attendance of the chosen date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type A for absent or P for present in a student&apos;s row</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CChartView</name>
+    <message>
+        <location filename="../src/graphs/cchartview.cpp" line="+29"/>
+        <source>Graph</source>
+        <translation type="unfinished">Gráfico</translation>
     </message>
 </context>
 <context>
@@ -158,7 +201,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Gráfico</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>Save changes to %1?</source>
         <translation>¿Desea guardar los cambios de %1?</translation>
     </message>
@@ -228,13 +271,30 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     </message>
     <message>
         <location line="+4"/>
+        <location line="+8"/>
         <source>Send a carbon copy</source>
         <translation>Enviar una copia (CC)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-5"/>
+        <location line="+7"/>
         <source>Subject</source>
         <translation>Asunto</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Send to this address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address to send to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Carbon copy address</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -389,6 +449,11 @@ directamente a su centro escolar.</translation>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Your message</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFileWizard</name>
@@ -517,6 +582,19 @@ directamente a su centro escolar.</translation>
     </message>
 </context>
 <context>
+    <name>CGraphValuesDlg</name>
+    <message>
+        <location filename="../src/graphs/cgraphvaluesdlg.cpp" line="+15"/>
+        <source>Values of the Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Values of the graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CGroupSetupDlg</name>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-44"/>
@@ -537,7 +615,12 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CHyperLink</name>
     <message>
-        <location filename="../src/shell/chyperlink.cpp" line="+40"/>
+        <location filename="../src/shell/chyperlink.cpp" line="+21"/>
+        <source>Link to %1; Enter opens it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Unable to open hyperlink:
 
 </source>
@@ -701,7 +784,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CInternetDlg</name>
     <message>
-        <location filename="../src/shell/cinternetdlg.cpp" line="+13"/>
+        <location filename="../src/shell/cinternetdlg.cpp" line="+14"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
@@ -1289,9 +1372,14 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CNotesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="-104"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="-107"/>
         <source>Notes</source>
         <translation>Observaciones</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Notes of %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1337,11 +1425,26 @@ directamente a su centro escolar.</translation>
         <source>Saving</source>
         <translation>Guardado</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Auto-save every (minutes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0 turns auto-save off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
     <message>
-        <location filename="../src/documentflows/cpassworddlg.cpp" line="+28"/>
+        <location filename="../src/documentflows/cpassworddlg.cpp" line="+21"/>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The password keeps others from opening this gradebook in Quillane. The file itself is not encrypted.</source>
         <translation>La contraseña impide que otros abran este cuaderno en Quillane. El archivo en sí no se cifra.</translation>
     </message>
@@ -1404,7 +1507,7 @@ directamente a su centro escolar.</translation>
         <translation>Seleccione alumnos</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Please select students.</source>
         <translation>Seleccione alumnos.</translation>
     </message>
@@ -1546,7 +1649,22 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Descartar la nota más alta</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneview.cpp" line="+286"/>
+        <location filename="../src/editor/cquillaneview.cpp" line="+74"/>
+        <source>Grades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One row per student and a last line for a new one. Tab moves along a row, Enter stores the row and goes down, F6 moves to the lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Guide: what the current column holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+213"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Tareas</translation>
@@ -1734,11 +1852,21 @@ El archivo del disco no se ha modificado.</translation>
         <source>Please edit the scale in the boxes provided.</source>
         <translation>Edite la escala en las casillas.</translation>
     </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 below (percent)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSetupDlgBase</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+35"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="-22"/>
+        <source>Weight (percent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
@@ -1776,7 +1904,12 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Propiedades del alumno</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Student</source>
+        <translation type="unfinished">Alumno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Student ID</source>
         <translation>ID del alumno</translation>
     </message>
@@ -1920,9 +2053,19 @@ El archivo del disco no se ha modificado.</translation>
 <context>
     <name>CTemplateDlg</name>
     <message>
-        <location filename="../src/documentflows/ctemplatedlg.cpp" line="+17"/>
+        <location filename="../src/documentflows/ctemplatedlg.cpp" line="+18"/>
         <source>New Gradebook using a Template</source>
         <translation>Nuevo cuaderno a partir de una plantilla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Template</source>
+        <translation type="unfinished">Plantilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Template file name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1943,7 +2086,12 @@ El archivo del disco no se ha modificado.</translation>
         <translation>¿Sabía que...?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
+        <source>Light bulb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Next tip</source>
         <translation>&amp;Siguiente consejo</translation>
     </message>
@@ -1962,7 +2110,7 @@ El archivo del disco no se ha modificado.</translation>
 <context>
     <name>DetailsPanel</name>
     <message>
-        <location filename="../src/editor/detailspanel.cpp" line="+37"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+39"/>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
     </message>
@@ -1975,11 +2123,12 @@ El archivo del disco no se ha modificado.</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location line="+29"/>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>Min:</source>
         <translation>Mín.:</translation>
     </message>
@@ -1997,6 +2146,36 @@ El archivo del disco no se ha modificado.</translation>
         <location line="+14"/>
         <source>You are editing:</source>
         <translation>Está editando:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The lowest, highest and average mark of the grid&apos;s current column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Lowest mark: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Highest mark: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The student you are editing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2275,7 +2454,7 @@ Paste anyway?</source>
 <context>
     <name>GradeGridModel</name>
     <message>
-        <location filename="../src/editor/gradegridmodel.cpp" line="+148"/>
+        <location filename="../src/editor/gradegridmodel.cpp" line="+163"/>
         <source>%1 is above the maximum of %2 points (extra credit).</source>
         <translation>%1 supera el máximo de %2 puntos (puntos extra).</translation>
     </message>
@@ -2300,7 +2479,7 @@ Paste anyway?</source>
         <translation>Comentario: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Student ID</source>
         <translation>ID del alumno</translation>
     </message>
@@ -2337,6 +2516,105 @@ Máx.:%4</translation>
         <location line="+19"/>
         <source>Add Student</source>
         <translation>Añadir alumno</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/gradegridaccessible.cpp" line="+22"/>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New student line: typing here adds a student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>computed, cannot be typed into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>computed from the marks below it, cannot be typed into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+23"/>
+        <source>typed, not yet stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>The weighted average of each student&apos;s marks at the level shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Student %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphDescription</name>
+    <message>
+        <location filename="../src/graphs/graphdescription.cpp" line="+11"/>
+        <source>Line graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical bar graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal bar graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D vertical bar graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D horizontal bar graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical Gantt graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal Gantt graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graph</source>
+        <translation type="unfinished">Gráfico</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No graph: no students or items are chosen. Graph Setup chooses them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2 students and %3 items (%4), values from 0 to %5. Press Enter for a table of the values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no mark</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2394,22 +2672,24 @@ Máx.:%4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+34"/>
+        <location filename="../src/editor/levellists.cpp" line="+35"/>
+        <location line="+59"/>
         <source>Terms</source>
         <translation>Trimestres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-58"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+57"/>
         <source>Assignments</source>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-47"/>
         <source>Move Up</source>
         <translation>Subir</translation>
     </message>
@@ -2432,6 +2712,101 @@ Máx.:%4</translation>
         <location line="+0"/>
         <source>Edit</source>
         <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The assignments of the chosen category. Insert adds an assignment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add assignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete assignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit assignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move term up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move category up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move assignment up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move term down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move category down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move assignment down</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2506,7 +2881,7 @@ Do you want to replace it?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/widgets/selectionlist.cpp" line="+15"/>
+        <location filename="../src/widgets/selectionlist.cpp" line="+17"/>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
     </message>

@@ -183,9 +183,19 @@ Die folgenden Angaben helfen Ihnen und dem Softwarehersteller, das Problem einzu
         <translation> Bitte wenden Sie sich an den Softwarehersteller.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+97"/>
+        <source>Renovane, the Quillane updater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>About Renovane...</source>
         <translation>Über Renovane...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About Renovane</source>
+        <translation type="unfinished">Über Renovane</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -199,13 +209,13 @@ Die folgenden Angaben helfen Ihnen und dem Softwarehersteller, das Problem einzu
     </message>
     <message>
         <location line="+1"/>
-        <location line="+231"/>
+        <location line="+236"/>
         <location line="+91"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-305"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -222,13 +232,33 @@ Port:</source>
 Port:</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The proxy server&apos;s host name; empty for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proxy port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+6"/>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+44"/>
+        <source>Looking for an update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Server/Error Response:</source>
         <translation>Server-/Fehlerantwort:</translation>
     </message>
@@ -244,6 +274,11 @@ Port:</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Download progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Download Size:</source>
         <translation>Downloadgröße:</translation>
     </message>

@@ -170,9 +170,19 @@ Below is information that wil help you and the software vender diagnose the prob
         <translation> Póngase en contacto con el proveedor del programa.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+97"/>
+        <source>Renovane, the Quillane updater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>About Renovane...</source>
         <translation>Acerca de Renovane...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About Renovane</source>
+        <translation type="unfinished">Acerca de Renovane</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -186,13 +196,13 @@ Below is information that wil help you and the software vender diagnose the prob
     </message>
     <message>
         <location line="+1"/>
-        <location line="+231"/>
+        <location line="+236"/>
         <location line="+91"/>
         <source>&amp;Exit</source>
         <translation>Sa&amp;lir</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-305"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -209,13 +219,33 @@ Port:</source>
 del proxy:</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The proxy server&apos;s host name; empty for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proxy port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+6"/>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+44"/>
+        <source>Looking for an update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Server/Error Response:</source>
         <translation>Respuesta del servidor o error:</translation>
     </message>
@@ -231,6 +261,11 @@ del proxy:</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Download progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Download Size:</source>
         <translation>Tamaño de la descarga:</translation>
     </message>

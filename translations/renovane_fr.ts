@@ -183,9 +183,19 @@ Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éd
         <translation> Veuillez contacter l&apos;éditeur du logiciel.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+97"/>
+        <source>Renovane, the Quillane updater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>About Renovane...</source>
         <translation>À propos de Renovane...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About Renovane</source>
+        <translation type="unfinished">À propos de Renovane</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -199,13 +209,13 @@ Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éd
     </message>
     <message>
         <location line="+1"/>
-        <location line="+231"/>
+        <location line="+236"/>
         <location line="+91"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-305"/>
         <source>&amp;OK</source>
         <translation>O&amp;K</translation>
     </message>
@@ -222,13 +232,33 @@ Port:</source>
 proxy&#xa0;:</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The proxy server&apos;s host name; empty for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proxy port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+6"/>
         <source>%1 bytes</source>
         <translation>%1 octets</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+44"/>
+        <source>Looking for an update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Server/Error Response:</source>
         <translation>Réponse du serveur / erreur&#xa0;:</translation>
     </message>
@@ -244,6 +274,11 @@ proxy&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Download progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Download Size:</source>
         <translation>Taille du téléchargement&#xa0;:</translation>
     </message>
