@@ -105,8 +105,15 @@ void GradeGrid::applyColumnWidths()
     // The widths were made for an 8-pixel-wide font; scale them with the font in use.
     m_applyingWidths = true;
     for (int column = 0; column < model()->columnCount(); ++column) {
-        if (column < 4 && m_fixedWidths[column] <= 0)
+        if (column < 4 && m_fixedWidths[column] <= 0) {
             m_fixedWidths[column] = fixed[column] * std::max(unit, 6) / 6;
+            // Room for the heading in the program's language ("Durchschnitt"), in bold.
+            QFont bold = horizontalHeader()->font();
+            bold.setBold(true);
+            const QString heading = model()->headerData(column, Qt::Horizontal).toString();
+            m_fixedWidths[column] =
+                std::max(m_fixedWidths[column], QFontMetrics(bold).horizontalAdvance(heading) + 10);
+        }
         setColumnWidth(column, column < 4 ? m_fixedWidths[column] : 130 * std::max(unit, 6) / 6);
     }
     m_applyingWidths = false;

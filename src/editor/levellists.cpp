@@ -59,9 +59,13 @@ void LevelLists::addColumn(QHBoxLayout *band, int which, const QString &title)
     buttons->setSpacing(2);
     buttons->addSpacing(m_titles[which]->sizeHint().height());
     const char *names[] = {QT_TR_NOOP("Add"), QT_TR_NOOP("Delete"), QT_TR_NOOP("Edit")};
+    // As wide as the longest of the three words in the program's language ("Hinzufügen").
+    int width = 56;
+    for (const char *name : names)
+        width = std::max(width, fontMetrics().horizontalAdvance(tr(name)) + 14);
     for (int b = 0; b < 3; ++b) {
         m_buttons[which][b] =
-            new CRegionButton(tr(names[b]), CRegionButton::roundedRect(56, 24), this);
+            new CRegionButton(tr(names[b]), CRegionButton::roundedRect(width, 24), this);
         m_buttons[which][b]->setFocusPolicy(Qt::NoFocus);
         buttons->addWidget(m_buttons[which][b]);
     }
