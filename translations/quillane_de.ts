@@ -64,7 +64,7 @@
     <message>
         <location line="+7"/>
         <source>Quillane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -152,32 +152,32 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     <message>
         <location line="+15"/>
         <source>Attendance date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der Anwesenheit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Days of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage des Monats</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Attendance of the chosen date</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheit am gewählten Datum</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type A for absent or P for present in a student&apos;s row</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie in der Zeile eines Schülers A für gefehlt (absent) oder P für anwesend (present) ein</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     <message>
         <location filename="../src/graphs/cchartview.cpp" line="+29"/>
         <source>Graph</source>
-        <translation type="unfinished">Diagramm</translation>
+        <translation>Diagramm</translation>
     </message>
 </context>
 <context>
@@ -284,17 +284,17 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     <message>
         <location line="-4"/>
         <source>Send to this address</source>
-        <translation type="unfinished"></translation>
+        <translation>An diese Adresse senden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address to send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfängeradresse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Carbon copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse für die Kopie (CC)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -452,7 +452,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+4"/>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Nachricht</translation>
     </message>
 </context>
 <context>
@@ -586,12 +586,12 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location filename="../src/graphs/cgraphvaluesdlg.cpp" line="+15"/>
         <source>Values of the Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte des Diagramms</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Values of the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte des Diagramms</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location filename="../src/shell/chyperlink.cpp" line="+21"/>
         <source>Link to %1; Enter opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>Link zu %1; die Eingabetaste öffnet ihn</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -1379,7 +1379,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+11"/>
         <source>Notes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen zu %1</translation>
     </message>
 </context>
 <context>
@@ -1428,12 +1428,12 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+10"/>
         <source>Auto-save every (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch speichern alle (Minuten)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>0 turns auto-save off</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit 0 ist das automatische Speichern ausgeschaltet</translation>
     </message>
 </context>
 <context>
@@ -1441,7 +1441,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location filename="../src/documentflows/cpassworddlg.cpp" line="+21"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1651,17 +1651,17 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location filename="../src/editor/cquillaneview.cpp" line="+74"/>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One row per student and a last line for a new one. Tab moves along a row, Enter stores the row and goes down, F6 moves to the lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile je Schüler und eine letzte Zeile für einen neuen. Tab geht in der Zeile weiter, die Eingabetaste speichert die Zeile und geht nach unten, F6 wechselt zu den Listen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Guide: what the current column holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeleiste: was die aktuelle Spalte enthält</translation>
     </message>
     <message>
         <location line="+213"/>
@@ -1855,7 +1855,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location line="+17"/>
         <source>%1 below (percent)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unter (Prozent)</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1863,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-22"/>
         <source>Weight (percent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung (Prozent)</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -1906,7 +1906,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location line="+4"/>
         <source>Student</source>
-        <translation type="unfinished">Schüler</translation>
+        <translation>Schüler</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2060,12 +2060,12 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location line="+3"/>
         <source>Template</source>
-        <translation type="unfinished">Vorlage</translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname der Vorlage</translation>
     </message>
 </context>
 <context>
@@ -2088,7 +2088,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location line="+7"/>
         <source>Light bulb</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühbirne</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2150,32 +2150,32 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location line="+9"/>
         <source>The lowest, highest and average mark of the grid&apos;s current column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die niedrigste und die höchste Note sowie der Durchschnitt der aktuellen Spalte des Rasters.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Lowest mark: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste Note: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Highest mark: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Note: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Average: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The student you are editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schüler, den Sie bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2520,43 +2520,43 @@ Max.:%4</translation>
     <message>
         <location filename="../src/editor/gradegridaccessible.cpp" line="+22"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New student line: typing here adds a student</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile für einen neuen Schüler: Eine Eingabe hier fügt einen Schüler hinzu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>computed, cannot be typed into</source>
-        <translation type="unfinished"></translation>
+        <translation>berechnet, keine Eingabe möglich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>computed from the marks below it, cannot be typed into</source>
-        <translation type="unfinished"></translation>
+        <translation>aus den untergeordneten Noten berechnet, keine Eingabe möglich</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <source>typed, not yet stored</source>
-        <translation type="unfinished"></translation>
+        <translation>eingegeben, noch nicht gespeichert</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>The weighted average of each student&apos;s marks at the level shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewichtete Durchschnitt der Noten jedes Schülers auf der angezeigten Ebene</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New student</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Schüler</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Student %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler %1</translation>
     </message>
 </context>
 <context>
@@ -2564,57 +2564,57 @@ Max.:%4</translation>
     <message>
         <location filename="../src/graphs/graphdescription.cpp" line="+11"/>
         <source>Line graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniendiagramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Säulendiagramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Balkendiagramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3D vertical bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Säulendiagramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3D horizontal bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Balkendiagramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical Gantt graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechtes Gantt-Diagramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal Gantt graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechtes Gantt-Diagramm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graph</source>
-        <translation type="unfinished">Diagramm</translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No graph: no students or items are chosen. Graph Setup chooses them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Diagramm: Es sind keine Schüler oder Einträge gewählt. Unter „Diagramm einrichten“ können Sie sie wählen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 of %2 students and %3 items (%4), values from 0 to %5. Press Enter for a table of the values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 für %2 Schüler und %3 Einträge (%4), Werte von 0 bis %5. Drücken Sie die Eingabetaste für eine Tabelle der Werte.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>no mark</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Note</translation>
     </message>
 </context>
 <context>
@@ -2716,97 +2716,97 @@ Max.:%4</translation>
     <message>
         <location line="+33"/>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Halbjahre des Schuljahres; das Raster zeigt das gewählte. Einfg fügt ein Halbjahr hinzu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bereiche des gewählten Halbjahres; das Raster zeigt den gewählten. Einfg fügt einen Bereich hinzu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The assignments of the chosen category. Insert adds an assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leistungen des gewählten Bereichs. Einfg fügt eine Leistung hinzu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add term</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete term</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr löschen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich löschen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit term</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move term up</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr nach oben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move category up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich nach oben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move assignment up</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung nach oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move term down</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjahr nach unten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move category down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich nach unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move assignment down</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung nach unten</translation>
     </message>
 </context>
 <context>

@@ -185,7 +185,7 @@ Die folgenden Angaben helfen Ihnen und dem Softwarehersteller, das Problem einzu
     <message>
         <location line="+97"/>
         <source>Renovane, the Quillane updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovane, das Update-Programm von Quillane</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -195,7 +195,7 @@ Die folgenden Angaben helfen Ihnen und dem Softwarehersteller, das Problem einzu
     <message>
         <location line="+2"/>
         <source>About Renovane</source>
-        <translation type="unfinished">Über Renovane</translation>
+        <translation>Über Renovane</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -234,17 +234,17 @@ Port:</translation>
     <message>
         <location line="+4"/>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy server&apos;s host name; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname des Proxyservers; leer für keinen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Port</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -255,7 +255,7 @@ Port:</translation>
     <message>
         <location line="+44"/>
         <source>Looking for an update</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einem Update</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -275,7 +275,7 @@ Port:</translation>
     <message>
         <location line="+10"/>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt des Downloads</translation>
     </message>
     <message>
         <location line="+1"/>
