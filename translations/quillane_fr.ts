@@ -64,7 +64,7 @@
     <message>
         <location line="+7"/>
         <source>Quillane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -152,32 +152,32 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     <message>
         <location line="+15"/>
         <source>Attendance date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de l&apos;assiduité</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Days of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours du mois</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Attendance of the chosen date</source>
-        <translation type="unfinished"></translation>
+        <translation>Assiduité à la date choisie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type A for absent or P for present in a student&apos;s row</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez A pour absent ou P pour présent dans la ligne d&apos;un élève</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     <message>
         <location filename="../src/graphs/cchartview.cpp" line="+29"/>
         <source>Graph</source>
-        <translation type="unfinished">Graphique</translation>
+        <translation>Graphique</translation>
     </message>
 </context>
 <context>
@@ -284,17 +284,17 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     <message>
         <location line="-4"/>
         <source>Send to this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à cette adresse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address to send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du destinataire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Carbon copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de la copie</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -452,7 +452,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+4"/>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre message</translation>
     </message>
 </context>
 <context>
@@ -586,12 +586,12 @@ directement à votre établissement.</translation>
     <message>
         <location filename="../src/graphs/cgraphvaluesdlg.cpp" line="+15"/>
         <source>Values of the Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs du graphique</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Values of the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs du graphique</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ directement à votre établissement.</translation>
     <message>
         <location filename="../src/shell/chyperlink.cpp" line="+21"/>
         <source>Link to %1; Enter opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien vers %1&#xa0;; Entrée l&apos;ouvre</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -1379,7 +1379,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+11"/>
         <source>Notes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques sur %1</translation>
     </message>
 </context>
 <context>
@@ -1428,12 +1428,12 @@ directement à votre établissement.</translation>
     <message>
         <location line="+10"/>
         <source>Auto-save every (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;enregistrement automatique (minutes)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>0 turns auto-save off</source>
-        <translation type="unfinished"></translation>
+        <translation>0 désactive l&apos;enregistrement automatique</translation>
     </message>
 </context>
 <context>
@@ -1441,7 +1441,7 @@ directement à votre établissement.</translation>
     <message>
         <location filename="../src/documentflows/cpassworddlg.cpp" line="+21"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1651,17 +1651,17 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location filename="../src/editor/cquillaneview.cpp" line="+74"/>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One row per student and a last line for a new one. Tab moves along a row, Enter stores the row and goes down, F6 moves to the lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par élève, et une dernière ligne pour en ajouter un. Tab avance dans la ligne, Entrée enregistre la ligne et descend, F6 passe aux listes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Guide: what the current column holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide&#xa0;: ce que contient la colonne actuelle</translation>
     </message>
     <message>
         <location line="+213"/>
@@ -1855,7 +1855,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+17"/>
         <source>%1 below (percent)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en dessous de (pour cent)</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1863,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-22"/>
         <source>Weight (percent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient (en pourcentage)</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -1906,7 +1906,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+4"/>
         <source>Student</source>
-        <translation type="unfinished">Élève</translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2060,12 +2060,12 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+3"/>
         <source>Template</source>
-        <translation type="unfinished">Modèle</translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier modèle</translation>
     </message>
 </context>
 <context>
@@ -2088,7 +2088,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+7"/>
         <source>Light bulb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampoule</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2150,32 +2150,32 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+9"/>
         <source>The lowest, highest and average mark of the grid&apos;s current column.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note la plus basse, la note la plus haute et la moyenne de la colonne actuelle de la grille.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Lowest mark: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note la plus basse&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Highest mark: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note la plus haute&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Average: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The student you are editing</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élève que vous modifiez</translation>
     </message>
 </context>
 <context>
@@ -2520,43 +2520,43 @@ Max:%4</translation>
     <message>
         <location filename="../src/editor/gradegridaccessible.cpp" line="+22"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New student line: typing here adds a student</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne du nouvel élève&#xa0;: une saisie ici ajoute un élève</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>computed, cannot be typed into</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur calculée, saisie impossible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>computed from the marks below it, cannot be typed into</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur calculée à partir des notes du niveau inférieur, saisie impossible</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <source>typed, not yet stored</source>
-        <translation type="unfinished"></translation>
+        <translation>saisie pas encore enregistrée</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>The weighted average of each student&apos;s marks at the level shown</source>
-        <translation type="unfinished"></translation>
+        <translation>La moyenne pondérée des notes de chaque élève au niveau affiché</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New student</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel élève</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Student %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève %1</translation>
     </message>
 </context>
 <context>
@@ -2564,57 +2564,57 @@ Max:%4</translation>
     <message>
         <location filename="../src/graphs/graphdescription.cpp" line="+11"/>
         <source>Line graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique en courbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique en barres verticales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique en barres horizontales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3D vertical bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique en barres verticales 3D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3D horizontal bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique en barres horizontales 3D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical Gantt graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de Gantt vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal Gantt graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de Gantt horizontal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graph</source>
-        <translation type="unfinished">Graphique</translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No graph: no students or items are chosen. Graph Setup chooses them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun graphique&#xa0;: aucun élève ni élément n&apos;est choisi. La configuration du graphique permet de les choisir.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 of %2 students and %3 items (%4), values from 0 to %5. Press Enter for a table of the values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 élèves et %3 éléments (%4), valeurs de 0 à %5. Appuyez sur Entrée pour afficher le tableau des valeurs.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>no mark</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune note</translation>
     </message>
 </context>
 <context>
@@ -2716,97 +2716,97 @@ Max:%4</translation>
     <message>
         <location line="+33"/>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les trimestres de l&apos;année&#xa0;; la grille affiche celui qui est choisi. La touche Inser ajoute un trimestre.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les catégories du trimestre choisi&#xa0;; la grille affiche celle qui est choisie. La touche Inser ajoute une catégorie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The assignments of the chosen category. Insert adds an assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les devoirs de la catégorie choisie. La touche Inser ajoute un devoir.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add term</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un trimestre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une catégorie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un devoir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete term</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le trimestre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete category</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la catégorie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le devoir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit term</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le trimestre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit category</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la catégorie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le devoir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move term up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le trimestre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move category up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter la catégorie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move assignment up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le devoir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move term down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le trimestre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move category down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move assignment down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le devoir</translation>
     </message>
 </context>
 <context>

@@ -185,7 +185,7 @@ Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éd
     <message>
         <location line="+97"/>
         <source>Renovane, the Quillane updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovane, l&apos;outil de mise à jour de Quillane</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -195,7 +195,7 @@ Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éd
     <message>
         <location line="+2"/>
         <source>About Renovane</source>
-        <translation type="unfinished">À propos de Renovane</translation>
+        <translation>À propos de Renovane</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -234,17 +234,17 @@ proxy&#xa0;:</translation>
     <message>
         <location line="+4"/>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy server&apos;s host name; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;hôte du serveur proxy&#xa0;; vide s&apos;il n&apos;y en a pas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port du proxy</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -255,7 +255,7 @@ proxy&#xa0;:</translation>
     <message>
         <location line="+44"/>
         <source>Looking for an update</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;une mise à jour</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -275,7 +275,7 @@ proxy&#xa0;:</translation>
     <message>
         <location line="+10"/>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du téléchargement</translation>
     </message>
     <message>
         <location line="+1"/>
