@@ -64,7 +64,7 @@
     <message>
         <location line="+7"/>
         <source>Quillane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -152,32 +152,32 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     <message>
         <location line="+15"/>
         <source>Attendance date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de asistencia</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Days of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Días del mes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Attendance of the chosen date</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia de la fecha elegida</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type A for absent or P for present in a student&apos;s row</source>
-        <translation type="unfinished"></translation>
+        <translation>En la fila de un alumno, escriba A si faltó o P si estuvo presente</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     <message>
         <location filename="../src/graphs/cchartview.cpp" line="+29"/>
         <source>Graph</source>
-        <translation type="unfinished">Gráfico</translation>
+        <translation>Gráfico</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     <message>
         <location line="+4"/>
         <source>All Glory be to God <byte value="xc"/></source>
-        <translation>Toda la gloria sea para Dios </translation>
+        <translation>Toda la gloria sea para Dios <byte value="xc"/></translation>
     </message>
 </context>
 <context>
@@ -284,17 +284,17 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     <message>
         <location line="-4"/>
         <source>Send to this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a esta dirección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address to send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de destino</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Carbon copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección para la copia (CC)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -452,7 +452,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+4"/>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Su mensaje</translation>
     </message>
 </context>
 <context>
@@ -586,12 +586,12 @@ directamente a su centro escolar.</translation>
     <message>
         <location filename="../src/graphs/cgraphvaluesdlg.cpp" line="+15"/>
         <source>Values of the Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores del gráfico</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Values of the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores del gráfico</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location filename="../src/shell/chyperlink.cpp" line="+21"/>
         <source>Link to %1; Enter opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace a %1; pulse Intro para abrirlo</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -1379,7 +1379,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+11"/>
         <source>Notes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones de %1</translation>
     </message>
 </context>
 <context>
@@ -1428,12 +1428,12 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+10"/>
         <source>Auto-save every (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar automáticamente cada (minutos)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>0 turns auto-save off</source>
-        <translation type="unfinished"></translation>
+        <translation>0 desactiva el guardado automático</translation>
     </message>
 </context>
 <context>
@@ -1441,7 +1441,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location filename="../src/documentflows/cpassworddlg.cpp" line="+21"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1651,17 +1651,17 @@ El archivo del disco no se ha modificado.</translation>
     <message>
         <location filename="../src/editor/cquillaneview.cpp" line="+74"/>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One row per student and a last line for a new one. Tab moves along a row, Enter stores the row and goes down, F6 moves to the lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fila por alumno y una última línea para añadir uno nuevo. Tab recorre la fila, Intro guarda la fila y baja a la siguiente, F6 pasa a las listas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Guide: what the current column holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía: qué contiene la columna actual</translation>
     </message>
     <message>
         <location line="+213"/>
@@ -1855,7 +1855,7 @@ El archivo del disco no se ha modificado.</translation>
     <message>
         <location line="+17"/>
         <source>%1 below (percent)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por debajo de (porcentaje)</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1863,7 @@ El archivo del disco no se ha modificado.</translation>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-22"/>
         <source>Weight (percent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderación (porcentaje)</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -1906,7 +1906,7 @@ El archivo del disco no se ha modificado.</translation>
     <message>
         <location line="+4"/>
         <source>Student</source>
-        <translation type="unfinished">Alumno</translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2060,12 +2060,12 @@ El archivo del disco no se ha modificado.</translation>
     <message>
         <location line="+3"/>
         <source>Template</source>
-        <translation type="unfinished">Plantilla</translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo de plantilla</translation>
     </message>
 </context>
 <context>
@@ -2088,7 +2088,7 @@ El archivo del disco no se ha modificado.</translation>
     <message>
         <location line="+7"/>
         <source>Light bulb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombilla</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2150,32 +2150,32 @@ El archivo del disco no se ha modificado.</translation>
     <message>
         <location line="+9"/>
         <source>The lowest, highest and average mark of the grid&apos;s current column.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota más baja, la más alta y la media de la columna actual de la cuadrícula.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Lowest mark: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota más baja: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Highest mark: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota más alta: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Average: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The student you are editing</source>
-        <translation type="unfinished"></translation>
+        <translation>El alumno que está editando</translation>
     </message>
 </context>
 <context>
@@ -2520,43 +2520,43 @@ Máx.:%4</translation>
     <message>
         <location filename="../src/editor/gradegridaccessible.cpp" line="+22"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>en blanco</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New student line: typing here adds a student</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de nuevo alumno: lo que escriba aquí añade un alumno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>computed, cannot be typed into</source>
-        <translation type="unfinished"></translation>
+        <translation>calculada, no se puede escribir en ella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>computed from the marks below it, cannot be typed into</source>
-        <translation type="unfinished"></translation>
+        <translation>calculada con las notas del nivel inferior, no se puede escribir en ella</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <source>typed, not yet stored</source>
-        <translation type="unfinished"></translation>
+        <translation>escrito, pendiente de guardar</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>The weighted average of each student&apos;s marks at the level shown</source>
-        <translation type="unfinished"></translation>
+        <translation>La media ponderada de las notas de cada alumno en el nivel mostrado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New student</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo alumno</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Student %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno %1</translation>
     </message>
 </context>
 <context>
@@ -2564,57 +2564,57 @@ Máx.:%4</translation>
     <message>
         <location filename="../src/graphs/graphdescription.cpp" line="+11"/>
         <source>Line graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de líneas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras verticales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras horizontales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3D vertical bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras verticales 3D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3D horizontal bar graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras horizontales 3D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical Gantt graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de Gantt vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal Gantt graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de Gantt horizontal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graph</source>
-        <translation type="unfinished">Gráfico</translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No graph: no students or items are chosen. Graph Setup chooses them.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay gráfico: no se ha elegido ningún alumno ni elemento. Se eligen en Configurar gráfico.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 of %2 students and %3 items (%4), values from 0 to %5. Press Enter for a table of the values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 alumnos y %3 elementos (%4), valores de 0 a %5. Pulse Intro para ver una tabla de los valores.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>no mark</source>
-        <translation type="unfinished"></translation>
+        <translation>sin nota</translation>
     </message>
 </context>
 <context>
@@ -2716,97 +2716,97 @@ Máx.:%4</translation>
     <message>
         <location line="+33"/>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los trimestres del curso; la cuadrícula muestra el elegido. Insert añade un trimestre.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las categorías del trimestre elegido; la cuadrícula muestra la elegida. Insert añade una categoría.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The assignments of the chosen category. Insert adds an assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tareas de la categoría elegida. Insert añade una tarea.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add term</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir trimestre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir categoría</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tarea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete term</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar trimestre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete category</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar categoría</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar tarea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit term</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar trimestre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit category</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar categoría</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tarea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move term up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir trimestre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move category up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir categoría</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move assignment up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir tarea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move term down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar trimestre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move category down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar categoría</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move assignment down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar tarea</translation>
     </message>
 </context>
 <context>

@@ -43,14 +43,20 @@
 To get started click the next button after establishing an internet connection.<byte value="xd"/>
 <byte value="xd"/>
 Note: After clicking next this wizard will attempt to connect to the server and check for updates. No information will be sent to the server about your system or software.</source>
-        <translation>Este asistente le permite buscar actualizaciones del programa y, si hay una versión más reciente, descargarla e instalarla.</translation>
+        <translation>Este asistente le permite buscar actualizaciones del programa y, si hay una versión más reciente, descargarla e instalarla.<byte value="xd"/>
+<byte value="xd"/>
+Para empezar, conéctese a Internet y haga clic en el botón Siguiente.<byte value="xd"/>
+<byte value="xd"/>
+Nota: Al hacer clic en Siguiente, este asistente se conectará al servidor para buscar actualizaciones. No se enviará al servidor ninguna información sobre su sistema ni sobre sus programas.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>An error has occurred! (maybe)<byte value="xd"/>
 <byte value="xd"/>
 Below is information that wil help you and the software vender diagnose the problem.</source>
-        <translation>¡Se ha producido un error! (quizá)</translation>
+        <translation>¡Se ha producido un error! (quizá)<byte value="xd"/>
+<byte value="xd"/>
+A continuación encontrará información que les ayudará, a usted y al proveedor del programa, a diagnosticar el problema.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -61,7 +67,11 @@ Below is information that wil help you and the software vender diagnose the prob
 <byte value="xd"/>
 <byte value="xd"/>To begin the download press the next button.</source>
         <translation>Tiene la versión %1. La versión actual es la %2. Hay una actualización disponible.
-</translation>
+<byte value="xd"/>
+<byte value="xd"/>¿Qué hay de nuevo?
+<byte value="xd"/>%3
+<byte value="xd"/>
+<byte value="xd"/>Para empezar la descarga, haga clic en el botón Siguiente.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -69,7 +79,8 @@ Below is information that wil help you and the software vender diagnose the prob
 <byte value="xd"/>
 <byte value="xd"/>Press the exit button to quit the renovane.</source>
         <translation>Tiene la versión %1. La versión actual es la %2. No hay ninguna actualización disponible.
-</translation>
+<byte value="xd"/>
+<byte value="xd"/>Haga clic en el botón Salir para cerrar Renovane.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -82,7 +93,8 @@ Below is information that wil help you and the software vender diagnose the prob
 <byte value="xd"/>
 <byte value="xd"/>%2</source>
         <translation>Si alguna vez necesita reinstalar %1, puede ejecutar el siguiente archivo:
-</translation>
+<byte value="xd"/>
+<byte value="xd"/>%2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -90,7 +102,8 @@ Below is information that wil help you and the software vender diagnose the prob
 <byte value="xd"/>
 <byte value="xd"/>%1</source>
         <translation>Para instalar más tarde, ejecute el siguiente archivo:
-</translation>
+<byte value="xd"/>
+<byte value="xd"/>%1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -172,7 +185,7 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location line="+97"/>
         <source>Renovane, the Quillane updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovane, el programa de actualización de Quillane</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -182,7 +195,7 @@ Below is information that wil help you and the software vender diagnose the prob
     <message>
         <location line="+2"/>
         <source>About Renovane</source>
-        <translation type="unfinished">Acerca de Renovane</translation>
+        <translation>Acerca de Renovane</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -221,17 +234,17 @@ del proxy:</translation>
     <message>
         <location line="+4"/>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy server&apos;s host name; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del equipo del servidor proxy; vacío si no se usa ninguno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto del proxy</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -242,7 +255,7 @@ del proxy:</translation>
     <message>
         <location line="+44"/>
         <source>Looking for an update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando una actualización</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -262,7 +275,7 @@ del proxy:</translation>
     <message>
         <location line="+10"/>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la descarga</translation>
     </message>
     <message>
         <location line="+1"/>
