@@ -9,7 +9,12 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+31"/>
+        <source>no reason</source>
+        <translation>kein Grund</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Student</source>
         <translation>Schüler</translation>
     </message>
@@ -2673,23 +2678,23 @@ Max.:%4</translation>
     <name>LevelLists</name>
     <message>
         <location filename="../src/editor/levellists.cpp" line="+35"/>
-        <location line="+59"/>
+        <location line="+63"/>
         <source>Terms</source>
         <translation>Halbjahre</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-62"/>
         <source>Category</source>
         <translation>Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+57"/>
+        <location line="+61"/>
         <source>Assignments</source>
         <translation>Leistungen</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-51"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
@@ -2714,7 +2719,7 @@ Max.:%4</translation>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Categories</source>
         <translation>Bereiche</translation>
     </message>

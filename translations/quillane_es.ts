@@ -9,7 +9,12 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+31"/>
+        <source>no reason</source>
+        <translation>sin motivo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Student</source>
         <translation>Alumno</translation>
     </message>
@@ -2673,23 +2678,23 @@ Máx.:%4</translation>
     <name>LevelLists</name>
     <message>
         <location filename="../src/editor/levellists.cpp" line="+35"/>
-        <location line="+59"/>
+        <location line="+63"/>
         <source>Terms</source>
         <translation>Trimestres</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-62"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+57"/>
+        <location line="+61"/>
         <source>Assignments</source>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-51"/>
         <source>Move Up</source>
         <translation>Subir</translation>
     </message>
@@ -2714,7 +2719,7 @@ Máx.:%4</translation>
         <translation>Editar</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Categories</source>
         <translation>Categorías</translation>
     </message>

@@ -102,6 +102,11 @@ QVariant AttendanceModel::data(const QModelIndex &index, int role) const
         return index.column() == Student || index.column() == Reason
                    ? int(Qt::AlignVCenter | Qt::AlignLeft)
                    : int(Qt::AlignCenter);
+    // An empty reason still says what it is to a screen reader.
+    if (role == Qt::AccessibleTextRole && index.column() == Reason) {
+        const QString reason = data(index, Qt::DisplayRole).toString();
+        return reason.isEmpty() ? tr("no reason") : reason;
+    }
     if (role == Qt::ToolTipRole && index.column() >= TotalUnexcused &&
         index.column() <= TotalLate) {
         const QString reasons = reasonsOf(index.row());
