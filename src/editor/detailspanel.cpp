@@ -4,6 +4,7 @@
 #include "cclass.h"
 #include "editortexts.h"
 #include "elidedlabel.h"
+#include "localnumbers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -85,9 +86,9 @@ void DetailsPanel::showStatistics(const CClass &cls, short level, int index, int
                                   int term)
 {
     cls.ComputeStatistics(level, index, assignment);
-    m_values[0]->setText(QString::fromStdString(cls.GetStatMinText()));
-    m_values[1]->setText(QString::fromStdString(cls.GetStatMaxText()));
-    m_values[2]->setText(QString::fromStdString(cls.GetStatAverageText()));
+    m_values[0]->setText(LocalNumbers::shown(QString::fromStdString(cls.GetStatMinText())));
+    m_values[1]->setText(LocalNumbers::shown(QString::fromStdString(cls.GetStatMaxText())));
+    m_values[2]->setText(LocalNumbers::shown(QString::fromStdString(cls.GetStatAverageText())));
     const QString above = level == 2 ? marksAboveMaximum(cls, index, assignment, term) : QString();
     for (QLabel *label : m_values)
         label->setToolTip(above);

@@ -4,6 +4,7 @@
 #include "charactercollator.h"
 #include "cquillanedoc.h"
 #include "displayorder.h"
+#include "localnumbers.h"
 #include "quillanesettings.h"
 
 #include <QBrush>
@@ -63,9 +64,10 @@ QString GradeGridModel::cellText(int row, int column) const
     const CClass &cls = *m_doc->classRecord();
     const unsigned student = m_doc->viewState().order()[static_cast<size_t>(row)];
     const LetterScale scale = m_settings.letterScale();
-    return QString::fromStdString(cls.m_arrStudents[student].GetShownCellText(
+    const QString text = QString::fromStdString(cls.m_arrStudents[student].GetShownCellText(
         column, cls, static_cast<short>(m_doc->currentGroup()), m_doc->viewState().percent(), false,
         scale));
+    return column >= 3 ? LocalNumbers::shown(text) : text; // names are no numbers
 }
 
 QVariant GradeGridModel::data(const QModelIndex &index, int role) const
@@ -161,8 +163,9 @@ QVariant GradeGridModel::markCellData(int row, int column, int role) const
     QStringList lines;
     if (extraCredit)
         lines.append(tr("%1 is above the maximum of %2 points (extra credit).")
-                         .arg(QString::number(double(points), 'f', 1),
-                              QString::number(double(definition->m_fMaxPoints), 'f', 1)));
+                         .arg(LocalNumbers::shown(QString::number(double(points), 'f', 1)),
+                              LocalNumbers::shown(
+                                  QString::number(double(definition->m_fMaxPoints), 'f', 1))));
     switch (mark.GetStatus()) {
     case MarkStatus::Excused:
         lines.append(tr("Excused: this mark counts nowhere."));
@@ -218,9 +221,10 @@ QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, in
         if (!a)
             return {};
         return tr("%1(%2%)\n%3\nMax:%4")
-            .arg(QString::fromStdString(a->m_strName), QString::number(a->m_nWeight),
-                 QString::fromStdString(a->m_strDate),
-                 QString::number(static_cast<double>(a->m_fMaxPoints), 'f', 1));
+            .arg(
+                QString::fromStdString(a->m_strName), QString::number(a->m_nWeight),
+                QString::fromStdString(a->m_strDate),
+                LocalNumbers::shown(QString::number(static_cast<double>(a->m_fMaxPoints), 'f', 1)));
     }
     }
 }

@@ -193,3 +193,27 @@ TEST_F(MarkNotes, ClearingCopyingDeletingAndSavingKeepTheNotes)
     EXPECT_EQ(cell(1, 5), "M");
     EXPECT_EQ(cls().GetStudent(1).GetAssignment(1, 2, 1)->GetComment(), "doctor's note");
 }
+
+TEST_F(MarkNotes, NumbersShowWithTheLocalesDecimalSignAndTypeWithEither)
+{
+    // A teacher whose desktop writes "7,5"; the locale of the other tests comes back after.
+    struct LocaleBack {
+        QLocale before;
+        ~LocaleBack() { QLocale::setDefault(before); }
+    } back;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    openHomework();
+    EXPECT_EQ(cell(0, 3), "65,0"); // Ann: 80 % and 50 %
+    EXPECT_EQ(cell(0, 4), "40,0");
+    EXPECT_TRUE(
+        model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString().endsWith("Max:50,0"));
+    for (const char *typed : {"17,5", "18.5"}) {
+        selectCell(2, 4);
+        type(typed);
+        press(Qt::Key_Return);
+        EXPECT_EQ(mark(2, 0).m_fMark, QString::fromLatin1(typed).replace(',', '.').toFloat());
+    }
+    EXPECT_EQ(cell(2, 4), "18,5");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(cell(2, 4), "18.5");
+}
