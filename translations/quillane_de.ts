@@ -2115,7 +2115,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
 <context>
     <name>DetailsPanel</name>
     <message>
-        <location filename="../src/editor/detailspanel.cpp" line="+39"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+40"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
@@ -2459,12 +2459,12 @@ Trotzdem einfügen?</numerusform>
 <context>
     <name>GradeGridModel</name>
     <message>
-        <location filename="../src/editor/gradegridmodel.cpp" line="+163"/>
+        <location filename="../src/editor/gradegridmodel.cpp" line="+165"/>
         <source>%1 is above the maximum of %2 points (extra credit).</source>
         <translation>%1 liegt über dem Maximum von %2 Punkten (Zusatzpunkte).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Excused: this mark counts nowhere.</source>
         <translation>Entschuldigt: Diese Note zählt nirgends.</translation>
     </message>
@@ -2513,7 +2513,7 @@ Max:%4</source>
 Max.:%4</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>Typing in %1</source>
         <translation>Eingabe in %1</translation>
     </message>
@@ -2844,6 +2844,129 @@ Max.:%4</translation>
         <location line="+6"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintoutPages</name>
+    <message>
+        <location filename="../src/reports/printoutpages.cpp" line="+20"/>
+        <source>Quillane Student Printout</source>
+        <translation>Quillane – Schülerausdruck</translation>
+    </message>
+</context>
+<context>
+    <name>PrintoutTexts</name>
+    <message>
+        <location filename="../src/reports/translatedprintouttexts.cpp" line="+18"/>
+        <source>%1 which is taught by %2 (%3 credits).</source>
+        <translation>%1, unterrichtet von %2 (%3 Leistungspunkte).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Year Overview</source>
+        <translation>Jahresübersicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Student ID</source>
+        <translation>Schüler-Nr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class Avg</source>
+        <translation>Klassen-Ø</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum</source>
+        <translation>Tiefstwert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum</source>
+        <translation>Höchstwert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total
+Unexcused
+Absents</source>
+        <translation>Summe
+unentschuldigt
+gefehlt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total
+Excused
+Absents</source>
+        <translation>Summe
+entschuldigt
+gefehlt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total
+Late
+Minutes</source>
+        <translation>Summe
+Verspätung
+(Minuten)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg: %1</source>
+        <translation>Ø: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weight</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excused</source>
+        <translation>Entschuldigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing (counts as 0)</source>
+        <translation>Fehlt (zählt als 0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Handed in late</source>
+        <translation>Verspätet abgegeben</translation>
     </message>
 </context>
 <context>

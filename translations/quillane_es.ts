@@ -2115,7 +2115,7 @@ El archivo del disco no se ha modificado.</translation>
 <context>
     <name>DetailsPanel</name>
     <message>
-        <location filename="../src/editor/detailspanel.cpp" line="+39"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+40"/>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
     </message>
@@ -2459,12 +2459,12 @@ Paste anyway?</source>
 <context>
     <name>GradeGridModel</name>
     <message>
-        <location filename="../src/editor/gradegridmodel.cpp" line="+163"/>
+        <location filename="../src/editor/gradegridmodel.cpp" line="+165"/>
         <source>%1 is above the maximum of %2 points (extra credit).</source>
         <translation>%1 supera el máximo de %2 puntos (puntos extra).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Excused: this mark counts nowhere.</source>
         <translation>Justificada: esta nota no cuenta en ningún cálculo.</translation>
     </message>
@@ -2513,7 +2513,7 @@ Max:%4</source>
 Máx.:%4</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>Typing in %1</source>
         <translation>Escribir en %1</translation>
     </message>
@@ -2844,6 +2844,129 @@ Máx.:%4</translation>
         <location line="+6"/>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintoutPages</name>
+    <message>
+        <location filename="../src/reports/printoutpages.cpp" line="+20"/>
+        <source>Quillane Student Printout</source>
+        <translation>Quillane – Informe del alumno</translation>
+    </message>
+</context>
+<context>
+    <name>PrintoutTexts</name>
+    <message>
+        <location filename="../src/reports/translatedprintouttexts.cpp" line="+18"/>
+        <source>%1 which is taught by %2 (%3 credits).</source>
+        <translation>%1, que imparte %2 (%3 créditos).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Year Overview</source>
+        <translation>Resumen del curso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Student ID</source>
+        <translation>ID del alumno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class Avg</source>
+        <translation>Media clase</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total
+Unexcused
+Absents</source>
+        <translation>Total
+faltas
+injustificadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total
+Excused
+Absents</source>
+        <translation>Total
+faltas
+justificadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total
+Late
+Minutes</source>
+        <translation>Total
+minutos de
+retraso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg: %1</source>
+        <translation>Media: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weight</source>
+        <translation>Ponderación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excused</source>
+        <translation>Justificada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing (counts as 0)</source>
+        <translation>No entregada (cuenta como 0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Handed in late</source>
+        <translation>Entregada con retraso</translation>
     </message>
 </context>
 <context>

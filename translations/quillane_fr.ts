@@ -2115,7 +2115,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
 <context>
     <name>DetailsPanel</name>
     <message>
-        <location filename="../src/editor/detailspanel.cpp" line="+39"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+40"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
@@ -2459,12 +2459,12 @@ Coller quand même&#xa0;?</numerusform>
 <context>
     <name>GradeGridModel</name>
     <message>
-        <location filename="../src/editor/gradegridmodel.cpp" line="+163"/>
+        <location filename="../src/editor/gradegridmodel.cpp" line="+165"/>
         <source>%1 is above the maximum of %2 points (extra credit).</source>
         <translation>%1 dépasse le maximum de %2 points (points bonus).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Excused: this mark counts nowhere.</source>
         <translation>Dispensé&#xa0;: cette note ne compte nulle part.</translation>
     </message>
@@ -2513,7 +2513,7 @@ Max:%4</source>
 Max:%4</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>Typing in %1</source>
         <translation>Saisie&#xa0;: %1</translation>
     </message>
@@ -2844,6 +2844,129 @@ Max:%4</translation>
         <location line="+6"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintoutPages</name>
+    <message>
+        <location filename="../src/reports/printoutpages.cpp" line="+20"/>
+        <source>Quillane Student Printout</source>
+        <translation>Quillane – Relevé de l&apos;élève</translation>
+    </message>
+</context>
+<context>
+    <name>PrintoutTexts</name>
+    <message>
+        <location filename="../src/reports/translatedprintouttexts.cpp" line="+18"/>
+        <source>%1 which is taught by %2 (%3 credits).</source>
+        <translation>%1, cours donné par %2 (%3 crédits).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Year Overview</source>
+        <translation>Bilan de l&apos;année</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overview</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Student ID</source>
+        <translation>N° d&apos;élève</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class Avg</source>
+        <translation>Moy. classe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total
+Unexcused
+Absents</source>
+        <translation>Total
+absences non
+justifiées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total
+Excused
+Absents</source>
+        <translation>Total
+absences
+justifiées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total
+Late
+Minutes</source>
+        <translation>Total
+minutes de
+retard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avg: %1</source>
+        <translation>Moy. : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>Intitulé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weight</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excused</source>
+        <translation>Dispensé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing (counts as 0)</source>
+        <translation>Non rendu (compte pour 0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Handed in late</source>
+        <translation>Rendu en retard</translation>
     </message>
 </context>
 <context>

@@ -9,9 +9,11 @@ namespace ClassSummary
 namespace
 {
 // The three statistics lines of a header, from the class's last statistics run.
-std::string statisticLines(const CClass &cls)
+std::string statisticLines(const PrintoutData &data)
 {
-    return cls.GetStatAverageText() + "\n" + cls.GetStatMinText() + "\n" + cls.GetStatMaxText();
+    const CClass &cls = *data.cls;
+    return data.texts.number(cls.GetStatAverageText() + "\n" + cls.GetStatMinText() + "\n" +
+                             cls.GetStatMaxText());
 }
 
 const CGroupDefinition *currentCategory(const PrintoutData &data)
@@ -39,10 +41,11 @@ std::vector<int> PageColumns(int page, size_t itemCount)
     return columns;
 }
 
-std::string Title(const CClass &cls)
+std::string Title(const PrintoutData &data)
 {
-    return cls.m_strClassName + " which is taught by " + cls.m_strTeacher + " (" +
-           std::to_string(cls.m_nCredits) + " credits).";
+    const CClass &cls = *data.cls;
+    return PrintoutTexts::fill(
+        data.texts.title, {cls.m_strClassName, cls.m_strTeacher, std::to_string(cls.m_nCredits)});
 }
 
 std::string Subtitle(const PrintoutData &data)
@@ -50,28 +53,30 @@ std::string Subtitle(const PrintoutData &data)
     data.selectTerm();
     const CTermDefinition *term = data.cls->GetTermDefinition(data.term);
     if (data.term == 0 || !term)
-        return "Year Overview";
+        return data.texts.yearOverview;
     if (data.group == 0)
-        return term->m_strName + " - Overview";
+        return term->m_strName + " - " + data.texts.overview;
     const CGroupDefinition *category = currentCategory(data);
     return term->m_strName + " - " + (category ? category->m_strName : std::string());
 }
 
 std::string Header(const PrintoutData &data, int column)
 {
-    static const char *fixed[] = {"Student ID\n\n\n\nClass Avg\nMinimum\nMaximum",
-                                  "First Name",
-                                  "Last Name",
-                                  "Total\nUnexcused\nAbsents",
-                                  "Total\nExcused\nAbsents",
-                                  "Total\nLate\nMinutes"};
+    const PrintoutTexts &words = data.texts;
+    const std::string fixed[] = {words.studentId + "\n\n\n\n" + words.classAverage + "\n" +
+                                     words.minimum + "\n" + words.maximum,
+                                 words.firstName,
+                                 words.lastName,
+                                 words.totalUnexcused,
+                                 words.totalExcused,
+                                 words.totalLate};
     const CClass &cls = *data.cls;
     data.selectTerm();
     if (column < 6)
         return fixed[column];
     if (column == 6) {
         cls.ComputeStatistics(1, data.term != 0 && data.group != 0 ? data.group - 1 : -1, 0);
-        return "Average\n\n\n\n" + statisticLines(cls);
+        return words.average + "\n\n\n\n" + statisticLines(data);
     }
     const size_t item = static_cast<size_t>(column - fixedColumns);
     if (item >= data.items.size())
@@ -87,7 +92,7 @@ std::string Header(const PrintoutData &data, int column)
         cls.ComputeStatistics(data.term == 0 ? 0 : 1, value - 1, 0);
         return (term ? term->m_strName : category->m_strName) + "\n" +
                std::to_string(term ? term->m_nWeight : category->m_nWeight) + "%\n\n\n" +
-               statisticLines(cls);
+               statisticLines(data);
     }
     const CGroupDefinition *category = currentCategory(data);
     const CAssignDefinition *assignment = category ? category->GetAssignment(value - 1) : nullptr;
@@ -95,7 +100,7 @@ std::string Header(const PrintoutData &data, int column)
         return {};
     cls.ComputeStatistics(2, data.group, value - 1);
     return assignment->m_strName + "\n" + assignment->m_strDate + "\n" +
-           std::to_string(assignment->m_nWeight) + "%\n\n" + statisticLines(cls);
+           std::to_string(assignment->m_nWeight) + "%\n\n" + statisticLines(data);
 }
 
 std::string Cell(const PrintoutData &data, int row, int column)
@@ -106,8 +111,9 @@ std::string Cell(const PrintoutData &data, int row, int column)
     data.selectTerm();
     const CStudent &student = cls.GetStudent(data.students[static_cast<size_t>(row)]);
     const auto text = [&](int gridColumn) {
-        return student.GetCellText(gridColumn, cls, static_cast<short>(data.group), data.percent,
-                                   true, data.scale);
+        const std::string shown = student.GetShownCellText(
+            gridColumn, cls, static_cast<short>(data.group), data.percent, true, data.scale);
+        return gridColumn >= 3 ? data.texts.number(shown) : shown;
     };
     switch (column) {
     case 0:

@@ -21,7 +21,7 @@ int PageCount(size_t itemCount);
 // The columns of page `page` (counted from 1), left to right.
 std::vector<int> PageColumns(int page, size_t itemCount);
 
-std::string Title(const CClass &cls);
+std::string Title(const PrintoutData &data);
 // "Year Overview", "<term> - Overview" or "<term> - <category>".
 std::string Subtitle(const PrintoutData &data);
 // The multi-line header of a column: names, weights and the class statistics of the column.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "letterscale.h"
+#include "printouttexts.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct PrintoutData {
     LetterScale scale;           // letters when not in Percent mode
     std::vector<int> students;   // positions in the class's student list, in print order
     std::vector<unsigned> items; // item values: list entry + 1 of PrintItemNames, ascending
+    PrintoutTexts texts;         // the words and decimal sign written
 
     // Points the class's term-level computations at this printout's term.
     void selectTerm() const;

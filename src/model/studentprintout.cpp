@@ -16,16 +16,18 @@ std::string markText(const PrintoutData &data, const CStudent &student, int colu
 {
     std::string text = student.GetShownCellText(column, *data.cls, static_cast<short>(group),
                                                 data.percent, true, data.scale);
-    return text == "*" ? "    *" : text;
+    return text == "*" ? "    *" : data.texts.number(text);
 }
 
 const std::string weightGap(23, ' ');
 const std::string markGap(10, ' ');
 
-Line itemLine(const std::string &name, unsigned nameStyle, int weight, const std::string &mark)
+Line itemLine(const PrintoutData &data, const std::string &name, unsigned nameStyle, int weight,
+              const std::string &mark)
 {
-    return Line{
-        {{name, nameStyle}, {WeightText(weight) + weightGap, Right}, {mark + markGap, Right}}};
+    return Line{{{name, nameStyle},
+                 {data.texts.number(WeightText(weight)) + weightGap, Right},
+                 {mark + markGap, Right}}};
 }
 // How many note lines the student's block has for the chosen categories.
 int noteLines(const PrintoutData &data, const CStudent &student)
@@ -40,12 +42,12 @@ int noteLines(const PrintoutData &data, const CStudent &student)
 }
 } // namespace
 
-std::string NoteText(const CAssignment &mark)
+std::string NoteText(const CAssignment &mark, const PrintoutTexts &words)
 {
     const MarkStatus status = mark.GetStatus();
-    std::string text = status == MarkStatus::Excused   ? "Excused"
-                       : status == MarkStatus::Missing ? "Missing (counts as 0)"
-                       : status == MarkStatus::Late    ? "Handed in late"
+    std::string text = status == MarkStatus::Excused   ? words.excused
+                       : status == MarkStatus::Missing ? words.missing
+                       : status == MarkStatus::Late    ? words.late
                                                        : "";
     if (!mark.GetComment().empty())
         text += (text.empty() ? "" : ": ") + mark.GetComment();
@@ -75,18 +77,21 @@ std::vector<Line> Block(const PrintoutData &data, int position)
                            Bold | Plain}}});
     lines.push_back(Line{{{"  " + cls.m_strClassName + " ( " + cls.m_strTeacher + " )", Plain}}});
     // The average line keeps a missing average as "*", followed by the percent sign.
+    const std::string average =
+        data.texts.number(student.GetCellText(3, cls, 0, data.percent, true, data.scale)) + "%";
     lines.push_back(
-        Line{{{"  Avg: " + student.GetCellText(3, cls, 0, data.percent, true, data.scale) + "%",
-               Bold | Plain}}});
+        Line{{{"  " + PrintoutTexts::fill(data.texts.averageLine, {average}), Bold | Plain}}});
     const CTermDefinition *term = cls.GetTermDefinition(data.term);
     lines.push_back(
-        Line{{{data.term == 0 || !term ? std::string("  Year Overview") : "  " + term->m_strName,
+        Line{{{"  " + (data.term == 0 || !term ? data.texts.yearOverview : term->m_strName),
                Bold | Plain}}});
-    lines.push_back(Line{{{"Name", Plain}, {"Weight     Mark        ", Right}}, 8});
+    lines.push_back(Line{{{data.texts.name, Plain},
+                          {data.texts.weight + "     " + data.texts.mark + "        ", Right}},
+                         8});
 
     if (data.term == 0) {
         for (int t = 1; t < cls.GetTermCount(); ++t)
-            lines.push_back(itemLine(cls.GetTermDefinition(t)->m_strName, Plain,
+            lines.push_back(itemLine(data, cls.GetTermDefinition(t)->m_strName, Plain,
                                      cls.GetTermDefinition(t)->m_nWeight,
                                      markText(data, student, t + 3, 0)));
         return lines;
@@ -96,16 +101,17 @@ std::vector<Line> Block(const PrintoutData &data, int position)
         const CGroupDefinition *category = cls.GetGroupDefinition(group);
         if (group < 1 || !category)
             continue;
-        lines.push_back(itemLine(category->m_strName, Bold | Plain, category->m_nWeight,
+        lines.push_back(itemLine(data, category->m_strName, Bold | Plain, category->m_nWeight,
                                  markText(data, student, 3, group)));
         for (int a = 0; a < category->GetAssignmentCount(); ++a) {
             const CAssignDefinition &assignment =
                 category->m_arrAssignments[static_cast<size_t>(a)];
-            lines.push_back(itemLine(assignment.m_strName + "(" + assignment.m_strDate + ")", Plain,
-                                     assignment.m_nWeight, markText(data, student, a + 4, group)));
+            lines.push_back(itemLine(data, assignment.m_strName + "(" + assignment.m_strDate + ")",
+                                     Plain, assignment.m_nWeight,
+                                     markText(data, student, a + 4, group)));
             if (const CAssignment *mark = student.GetAssignment(a, group, data.term);
                 mark && mark->HasNote())
-                lines.push_back(Line{{{"    " + NoteText(*mark), Italic | Plain}}});
+                lines.push_back(Line{{{"    " + NoteText(*mark, data.texts), Italic | Plain}}});
         }
         lines.push_back(Line{});
     }

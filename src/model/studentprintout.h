@@ -32,7 +32,7 @@ std::string WeightText(int weight);
 // What a mark's status and comment say, for the line under its assignment: "Excused", "Missing
 // (counts as 0)" or "Handed in late", then the comment after a colon; empty for a mark with
 // neither.
-std::string NoteText(const CAssignment &mark);
+std::string NoteText(const CAssignment &mark, const PrintoutTexts &words = {});
 // The lines of the block of the student at class position `student`; a mark with a status or a
 // comment has a line of its own under its assignment.
 std::vector<Line> Block(const PrintoutData &data, int student);

@@ -8,8 +8,7 @@
 
 namespace
 {
-const char *tableStart = "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"40%\">\n"
-                         "<tr>\n<td>Name</td><td>Weight</td><td>Mark</td></tr>\n";
+std::string tableStart(const PrintoutTexts &words);
 const char *reportEnd = "</table></body></html>";
 
 struct Row {
@@ -71,43 +70,55 @@ std::string HtmlEscape(const std::string &text)
     return out;
 }
 
+namespace
+{
+std::string tableStart(const PrintoutTexts &words)
+{
+    return "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"40%\">\n"
+           "<tr>\n<td>" +
+           HtmlEscape(words.name) + "</td><td>" + HtmlEscape(words.weight) + "</td><td>" +
+           HtmlEscape(words.mark) + "</td></tr>\n";
+}
+} // namespace
+
 StudentReport BuildStudentReport(const PrintoutData &data, int position)
 {
     const CClass &cls = *data.cls;
     data.selectTerm();
     const CStudent &student = cls.GetStudent(position);
+    const PrintoutTexts &words = data.texts;
     const auto grid = [&](int column, int group) {
-        return student.GetShownCellText(column, cls, static_cast<short>(group), data.percent, true,
-                                        data.scale);
+        return words.number(student.GetShownCellText(column, cls, static_cast<short>(group),
+                                                     data.percent, true, data.scale));
     };
+    const auto weight = [&](int value) { return words.number(StudentPrintout::WeightText(value)); };
     const CTermDefinition *term = data.term == 0 ? nullptr : cls.GetTermDefinition(data.term);
-    const std::string average =
-        averageText(term ? student.GetTermAverage(cls, data.term) : student.GetYearAverage(cls));
-    const std::string level = term ? term->m_strName : "Year Overview";
+    const std::string average = words.number(
+        averageText(term ? student.GetTermAverage(cls, data.term) : student.GetYearAverage(cls)));
+    const std::string level = term ? term->m_strName : words.yearOverview;
 
     std::vector<Row> rows;
     if (!term) {
         for (int t = 1; t < cls.GetTermCount(); ++t)
             rows.push_back({cls.GetTermDefinition(t)->m_strName, false,
-                            StudentPrintout::WeightText(cls.GetTermDefinition(t)->m_nWeight),
-                            grid(t + 3, 0)});
+                            weight(cls.GetTermDefinition(t)->m_nWeight), grid(t + 3, 0)});
     } else {
         for (unsigned value : data.items) {
             const int group = static_cast<int>(value);
             const CGroupDefinition *category = cls.GetGroupDefinition(group);
             if (group < 1 || !category)
                 continue;
-            rows.push_back({category->m_strName, true,
-                            StudentPrintout::WeightText(category->m_nWeight), grid(3, group)});
+            rows.push_back(
+                {category->m_strName, true, weight(category->m_nWeight), grid(3, group)});
             for (int a = 0; a < category->GetAssignmentCount(); ++a) {
                 const CAssignDefinition &assignment =
                     category->m_arrAssignments[static_cast<size_t>(a)];
                 std::string mark = grid(a + 4, group);
                 const CAssignment *stored = student.GetAssignment(a, group, data.term);
-                rows.push_back({assignment.m_strName, false,
-                                StudentPrintout::WeightText(assignment.m_nWeight),
-                                mark == "*" ? "    *" : mark,
-                                stored ? StudentPrintout::NoteText(*stored) : std::string()});
+                rows.push_back(
+                    {assignment.m_strName, false, weight(assignment.m_nWeight),
+                     mark == "*" ? "    *" : mark,
+                     stored ? StudentPrintout::NoteText(*stored, words) : std::string()});
             }
         }
     }
@@ -117,8 +128,9 @@ StudentReport BuildStudentReport(const PrintoutData &data, int position)
     html = "<html><body><p><strong>" + HtmlEscape(student.m_strFirstName) + " " +
            HtmlEscape(student.m_strLastName) + " (" + HtmlEscape(student.m_strID) +
            ")</strong><br>\n" + HtmlEscape(cls.m_strClassName) + " ( " +
-           HtmlEscape(cls.m_strTeacher) + " )<br>\nAvg: " + average + "<br>\n" + HtmlEscape(level) +
-           (term ? "</p><br>\n" : "<br></p>\n") + tableStart;
+           HtmlEscape(cls.m_strTeacher) + " )<br>\n" +
+           HtmlEscape(PrintoutTexts::fill(words.averageLine, {average})) + "<br>\n" +
+           HtmlEscape(level) + (term ? "</p><br>\n" : "<br></p>\n") + tableStart(words);
     for (const Row &row : rows) {
         const std::string name = HtmlEscape(row.name);
         html += "<tr>\n<td>" + (row.bold ? "<b>" + name + "</b>" : name) + "</td><td>" +
@@ -131,18 +143,20 @@ StudentReport BuildStudentReport(const PrintoutData &data, int position)
 
     std::string &text = report.text;
     text = student.m_strFirstName + " " + student.m_strLastName + " (" + student.m_strID + ")\n" +
-           cls.m_strClassName + " ( " + cls.m_strTeacher + " )\nAvg: " + average + "\n" + level +
-           "\n\n";
-    size_t nameWidth = 4;
+           cls.m_strClassName + " ( " + cls.m_strTeacher + " )\n" +
+           PrintoutTexts::fill(words.averageLine, {average}) + "\n" + level + "\n\n";
+    size_t nameWidth = displayWidth(words.name);
     for (const Row &row : rows)
         nameWidth = std::max(nameWidth, displayWidth(row.name) + (row.bold ? 0 : 2));
-    text += padded("Name", nameWidth + 2) + padded("Weight", 9) + "Mark\n";
+    const size_t weightWidth = std::max<size_t>(9, displayWidth(words.weight) + 1);
+    text +=
+        padded(words.name, nameWidth + 2) + padded(words.weight, weightWidth) + words.mark + "\n";
     for (const Row &row : rows) {
         // Assignments stand indented under their category.
         const std::string name = (term && !row.bold ? "  " : "") + row.name;
         std::string mark = row.mark;
         mark.erase(0, mark.find_first_not_of(' '));
-        text += padded(name, nameWidth + 2) + padded(row.weight, 9) + mark + "\n";
+        text += padded(name, nameWidth + 2) + padded(row.weight, weightWidth) + mark + "\n";
         if (!row.note.empty())
             text += "    " + row.note + "\n";
     }

@@ -6,6 +6,7 @@
 #include "printoutjob.h"
 #include "quillanesettings.h"
 #include "reporttexts.h"
+#include "translatedprintouttexts.h"
 #include "userinteraction.h"
 
 #include <QFileInfo>
@@ -28,6 +29,7 @@ PrintoutData printoutData(const CQuillaneDoc &doc, const QuillaneSettings &setti
         if (static_cast<int>(position) < count)
             data.students.push_back(doc.studentAtDisplay(position));
     data.items = doc.viewState().graphItems();
+    data.texts = translatedPrintoutTexts();
     return data;
 }
 

@@ -6,6 +6,7 @@
 #include "reporttablespec.h"
 #include "studentprintout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace PrintoutStyle;
@@ -14,7 +15,10 @@ namespace PrintoutPages
 {
 namespace
 {
-const QString studentTitle = QStringLiteral("Quillane Student Printout");
+QString studentTitle()
+{
+    return QCoreApplication::translate("PrintoutPages", "Quillane Student Printout");
+}
 
 QString text(const std::string &bytes)
 {
@@ -54,7 +58,7 @@ std::vector<QString> fittedPieces(CReportPage &page, const StudentPrintout::Line
 void PrintClassSummaryPage(CReportPage &page, const PrintoutData &data,
                            const std::vector<int> &columns)
 {
-    double row = page.PrintText(0.0, 0.0, Centred, 16, text(ClassSummary::Title(*data.cls)));
+    double row = page.PrintText(0.0, 0.0, Centred, 16, text(ClassSummary::Title(data)));
     row = page.PrintText(row, 0.0, Centred, 14, text(ClassSummary::Subtitle(data)));
     ReportTableSpec spec;
     spec.inInches = 1;
@@ -83,14 +87,14 @@ void PrintClassSummaryPage(CReportPage &page, const PrintoutData &data,
 
 int StudentTableRows(CReportPage &page)
 {
-    const double top = page.MeasureText(0.0, 0.0, Centred, 16, studentTitle) + 0.1;
+    const double top = page.MeasureText(0.0, 0.0, Centred, 16, studentTitle()) + 0.1;
     return std::min(StudentPrintout::maxTableRows, page.RowsThatFit(top, 10));
 }
 
 void PrintStudentPage(CReportPage &page, const PrintoutData &data, size_t first, size_t end,
                       int tableRows)
 {
-    const double row = page.PrintText(0.0, 0.0, Centred, 16, studentTitle);
+    const double row = page.PrintText(0.0, 0.0, Centred, 16, studentTitle());
     ReportTableSpec spec;
     spec.inInches = 1;
     spec.equalWidths = 1;

@@ -10,7 +10,7 @@ namespace
 
 // The editor class with marks: Ann has Quiz 40 of 50 (80%) and Essay 5 of 10 (50%), Bob
 // Quiz 50 (100%) and no Essay, Cy no mark at all; nobody has a Midterm or anything in term 2.
-class PrintoutTexts : public ::testing::Test
+class PrintedTexts : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -56,15 +56,15 @@ TEST(ClassSummaryPages, PageOneHoldsTheFixedColumnsAndEachFurtherPageTheNamesAnd
     }
 }
 
-TEST_F(PrintoutTexts, TitleAndSubtitleNameTheClassAndTheLevel)
+TEST_F(PrintedTexts, TitleAndSubtitleNameTheClassAndTheLevel)
 {
-    EXPECT_EQ(ClassSummary::Title(g.cls), "Algebra which is taught by Mr. Li (3 credits).");
+    EXPECT_EQ(ClassSummary::Title(data), "Algebra which is taught by Mr. Li (3 credits).");
     EXPECT_EQ(ClassSummary::Subtitle(at(0, 0, {})), "Year Overview");
     EXPECT_EQ(ClassSummary::Subtitle(at(1, 0, {})), "Term 1 - Overview");
     EXPECT_EQ(ClassSummary::Subtitle(at(1, 2, {})), "Term 1 - Tests");
 }
 
-TEST_F(PrintoutTexts, ItemHeadersCarryTheirOwnColumnsStatistics)
+TEST_F(PrintedTexts, ItemHeadersCarryTheirOwnColumnsStatistics)
 {
     // Homework averages: Ann 65, Bob 100, Cy none; the Tests have no mark at all.
     const PrintoutData term = at(1, 0, {1, 2});
@@ -87,14 +87,14 @@ TEST_F(PrintoutTexts, ItemHeadersCarryTheirOwnColumnsStatistics)
     EXPECT_EQ(ClassSummary::Header(year, 8), "Term 2\n100%\n\n\n50.0%\n50.0%\n50.0%");
 }
 
-TEST_F(PrintoutTexts, StudentsWhoAreNotPrintedStillCountInTheStatistics)
+TEST_F(PrintedTexts, StudentsWhoAreNotPrintedStillCountInTheStatistics)
 {
     PrintoutData onlyCy = at(1, 0, {1});
     onlyCy.students = {2};
     EXPECT_EQ(ClassSummary::Header(onlyCy, 7), "Homework\n100%\n\n\n82.5%\n65.0%\n100.0%");
 }
 
-TEST_F(PrintoutTexts, CellsFollowThePrintOrderWithAttendanceTotals)
+TEST_F(PrintedTexts, CellsFollowThePrintOrderWithAttendanceTotals)
 {
     g.cls.AddAttendDate(CAttendMod(1, 9, 2026));
     g.cls.AddAttendDate(CAttendMod(2, 9, 2026));
@@ -139,7 +139,7 @@ std::vector<std::string> texts(const StudentPrintout::Line &line)
     return result;
 }
 
-TEST_F(PrintoutTexts, AStudentBlockAtATermListsTheChosenCategoriesWithTheirAssignments)
+TEST_F(PrintedTexts, AStudentBlockAtATermListsTheChosenCategoriesWithTheirAssignments)
 {
     using namespace PrintoutStyle;
     using Texts = std::vector<std::string>;
@@ -169,7 +169,7 @@ TEST_F(PrintoutTexts, AStudentBlockAtATermListsTheChosenCategoriesWithTheirAssig
     EXPECT_TRUE(lines[12].pieces.empty());
 }
 
-TEST_F(PrintoutTexts, AMarksStatusAndCommentHaveALineUnderTheirAssignment)
+TEST_F(PrintedTexts, AMarksStatusAndCommentHaveALineUnderTheirAssignment)
 {
     using namespace PrintoutStyle;
     using Texts = std::vector<std::string>;
@@ -194,7 +194,7 @@ TEST_F(PrintoutTexts, AMarksStatusAndCommentHaveALineUnderTheirAssignment)
     EXPECT_EQ(StudentPrintout::BlockHeight(at(1, 0, {2})), 6 + 1 + 2);
 }
 
-TEST_F(PrintoutTexts, AStudentBlockAtTheYearOverviewListsEveryTerm)
+TEST_F(PrintedTexts, AStudentBlockAtTheYearOverviewListsEveryTerm)
 {
     g.cls.AddTerm(); // term entries 0 to 3
     const auto lines = StudentPrintout::Block(at(0, 0, {}), 2);
@@ -207,7 +207,7 @@ TEST_F(PrintoutTexts, AStudentBlockAtTheYearOverviewListsEveryTerm)
     EXPECT_EQ(lines[8].pieces[2].text, "    *" + std::string(10, ' '));
 }
 
-TEST_F(PrintoutTexts, ACategoryWithoutAssignmentsPrintsItsLineAndAnEmptyOne)
+TEST_F(PrintedTexts, ACategoryWithoutAssignmentsPrintsItsLineAndAnEmptyOne)
 {
     g.cls.m_nCurrentTerm = 1;
     g.cls.AddGroup();
@@ -243,7 +243,7 @@ TEST(StudentPrintoutPlan, BlockRowsFillTheLinesAPageHas)
     }
 }
 
-TEST_F(PrintoutTexts, TheItemListFollowsTheLevelAndThePrintout)
+TEST_F(PrintedTexts, TheItemListFollowsTheLevelAndThePrintout)
 {
     using Names = std::vector<std::string>;
     EXPECT_EQ(PrintItemNames(g.cls, 0, 0, false), (Names{"Term 1", "Term 2"}));
@@ -254,3 +254,27 @@ TEST_F(PrintoutTexts, TheItemListFollowsTheLevelAndThePrintout)
 }
 
 } // namespace
+
+TEST_F(PrintedTexts, ThePrintoutsWriteTheWordsAndTheDecimalSignTheyAreGiven)
+{
+    using Texts = std::vector<std::string>;
+    PrintoutData d = at(1, 0, {1});
+    d.texts.averageLine = "Ø: %1";
+    d.texts.name = "Bezeichnung";
+    d.texts.weight = "Gewichtung";
+    d.texts.mark = "Note";
+    d.texts.yearOverview = "Jahresübersicht";
+    d.texts.title = "%1 bei %2 (%3 Leistungspunkte).";
+    d.texts.decimalSign = ",";
+    const auto lines = StudentPrintout::Block(d, 0);
+    EXPECT_EQ(texts(lines[3]), Texts{"  Ø: 65,0%"});
+    EXPECT_EQ(texts(lines[5]), (Texts{"Bezeichnung", "Gewichtung     Note        "}));
+    const std::string weightGap(23, ' '), markGap(10, ' ');
+    EXPECT_EQ(texts(lines[7]), (Texts{"Quiz()", "100,0" + weightGap, "80,0" + markGap}));
+    EXPECT_EQ(ClassSummary::Title(d), "Algebra bei Mr. Li (3 Leistungspunkte).");
+    d.term = 0;
+    EXPECT_EQ(ClassSummary::Subtitle(d), "Jahresübersicht");
+    // A name with a point between digits is no number of ours: only the numbers change.
+    g.cls.GetStudent(0).m_strFirstName = "Ann 1.5";
+    EXPECT_EQ(ClassSummary::Cell(at(1, 1, {1}), 0, 1), "Ann 1.5");
+}

@@ -108,4 +108,18 @@ TEST_F(Report, AMarksStatusAndCommentFollowItsAssignment)
         << r.text;
 }
 
+TEST_F(Report, AReportWritesTheWordsAndTheDecimalSignItIsGiven)
+{
+    data.texts.averageLine = "Moy. : %1";
+    data.texts.name = "Nom";
+    data.texts.weight = "Coefficient";
+    data.texts.mark = "Note";
+    data.texts.decimalSign = ",";
+    const StudentReport r = report(1, {1});
+    EXPECT_NE(r.html.find("Moy. : 80,0<br>"), std::string::npos) << r.html;
+    EXPECT_NE(r.html.find("<td>Nom</td><td>Coefficient</td><td>Note</td>"), std::string::npos);
+    EXPECT_NE(r.html.find("<td>Quiz</td><td>100,0</td><td>80,0</td>"), std::string::npos);
+    EXPECT_NE(r.text.find("Nom       Coefficient Note\n"), std::string::npos) << r.text;
+}
+
 } // namespace

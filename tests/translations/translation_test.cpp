@@ -29,6 +29,7 @@
 #include "propertydialogs.h"
 #include "quillanesettings.h"
 #include "scriptedinteraction.h"
+#include "translatedprintouttexts.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -327,6 +328,21 @@ TEST_F(Translation, TheWindowShowsATranslatedMenuAndEnglishWhereTheTranslationIs
     removeTranslations();
     CMainFrame english(settings);
     EXPECT_EQ(english.menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
+}
+
+TEST_F(Translation, PrintoutsAndReportsSpeakTheProgramsLanguage)
+{
+    EXPECT_EQ(translatedPrintoutTexts().name, "Name");
+    EXPECT_EQ(translatedPrintoutTexts().decimalSign, ".");
+    // A German desktop: the German words and the decimal comma.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_EQ(Translations::install(QStringLiteral("quillane"), QStringLiteral("de")),
+              QStringLiteral("de"));
+    const PrintoutTexts words = translatedPrintoutTexts();
+    EXPECT_EQ(words.name, "Bezeichnung");
+    EXPECT_EQ(words.yearOverview, "Jahresübersicht");
+    EXPECT_EQ(words.decimalSign, ",");
+    removeTranslations();
 }
 
 TEST_F(Translation, TheOptionsDialogOffersTheLanguagesAndKeepsTheChoice)
