@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbertext.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -8,17 +10,12 @@
 // printouts need it.
 namespace LocalNumbers
 {
-// `text` with the point of each decimal number (a point between two digits) written as the
-// locale's decimal sign; letters and other texts stay as they are.
+// `text` with the point of each decimal number written as the locale's decimal sign.
 inline QString shown(const QString &text, const QLocale &locale = QLocale())
 {
     const QString sign = locale.decimalPoint();
     if (sign == QLatin1String("."))
         return text;
-    QString out = text;
-    for (qsizetype i = out.size() - 2; i >= 1; --i)
-        if (out[i] == QLatin1Char('.') && out[i - 1].isDigit() && out[i + 1].isDigit())
-            out.replace(i, 1, sign);
-    return out;
+    return QString::fromStdString(withDecimalSign(text.toStdString(), sign.toStdString()));
 }
 } // namespace LocalNumbers

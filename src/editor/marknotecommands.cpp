@@ -50,24 +50,18 @@ std::unique_ptr<QMenu> MarkNoteCommands::menuFor(const QModelIndex &index, QWidg
 
 void MarkNoteCommands::setStatus(int student, int column, MarkStatus status)
 {
-    const CAssignment *mark = m_doc.classRecord()->GetStudent(student).GetAssignment(
-        column - 4, m_doc.currentGroup(), m_doc.currentTerm());
+    const CAssignment *mark = markIn(*m_doc.classRecord(), student, column);
     if (!mark || mark->GetStatus() == status)
         return;
     m_doc.change(CQuillaneView::tr("Mark Status"), m_doc.here(student, column),
-                 [&](CClass &records) {
-                     records.GetStudent(student)
-                         .GetAssignment(column - 4, m_doc.currentGroup(), m_doc.currentTerm())
-                         ->SetStatus(status);
-                 });
+                 [&](CClass &records) { markIn(records, student, column)->SetStatus(status); });
     m_view.gridModel()->reread();
     m_view.onCellChanged();
 }
 
 void MarkNoteCommands::editComment(int student, int column)
 {
-    const CAssignment *mark = m_doc.classRecord()->GetStudent(student).GetAssignment(
-        column - 4, m_doc.currentGroup(), m_doc.currentTerm());
+    const CAssignment *mark = markIn(*m_doc.classRecord(), student, column);
     if (!mark)
         return;
     CMarkCommentDlg dialog(CQuillaneView::tr("Comment"),
@@ -78,12 +72,19 @@ void MarkNoteCommands::editComment(int student, int column)
     const std::string comment = dialog.comment().toStdString();
     if (comment == mark->GetComment())
         return;
-    m_doc.change(CQuillaneView::tr("Comment"), m_doc.here(student, column), [&](CClass &records) {
-        records.GetStudent(student)
-            .GetAssignment(column - 4, m_doc.currentGroup(), m_doc.currentTerm())
-            ->SetComment(comment);
-    });
+    m_doc.change(CQuillaneView::tr("Comment"), m_doc.here(student, column),
+                 [&](CClass &records) { markIn(records, student, column)->SetComment(comment); });
     m_view.gridModel()->reread();
+}
+
+int MarkNoteCommands::currentGroup() const
+{
+    return m_doc.currentGroup();
+}
+
+int MarkNoteCommands::currentTerm() const
+{
+    return m_doc.currentTerm();
 }
 
 void MarkNoteCommands::storeTypedRow()

@@ -27,6 +27,14 @@ public:
     void editComment(int student, int column);
 
 private:
+    // The mark of `student` in the current category's `column`, in `cls` (the document's
+    // records, or those a change edits).
+    template <typename Records> auto markIn(Records &cls, int student, int column) const
+    {
+        return cls.GetStudent(student).GetAssignment(column - 4, currentGroup(), currentTerm());
+    }
+    int currentGroup() const;
+    int currentTerm() const;
     // Stores a row's typed values first, as leaving the row would.
     void storeTypedRow();
     // Names the mark in the comment dialog: "Quiz 3 for Ann Ng".

@@ -13,8 +13,6 @@ namespace annotations
 namespace
 {
 
-// A comment or reason of maxNoteCharacters takes at most four bytes a character.
-constexpr size_t maxNoteBytes = 4 * static_cast<size_t>(maxNoteCharacters);
 constexpr size_t markRecordBytes = 4 * 4 + 1 + 1;
 constexpr size_t reasonRecordBytes = 2 * 4 + 1;
 
@@ -166,10 +164,9 @@ private:
         const auto kind = static_cast<MarkStatus>(status);
         if (kind == MarkStatus::None && comment.empty())
             return fail("a mark's note is empty");
-        if (kind == MarkStatus::Excused && mark.m_bEntered)
-            return fail("an excused mark is entered");
-        if (kind == MarkStatus::Missing && (!mark.m_bEntered || mark.m_fMark != 0.0f))
-            return fail("a missing mark is not an entered 0");
+        if (!mark.AgreesWith(kind))
+            return fail(kind == MarkStatus::Excused ? "an excused mark is entered"
+                                                    : "a missing mark is not an entered 0");
         mark.m_note.set({kind, std::move(comment)});
         return true;
     }

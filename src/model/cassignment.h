@@ -45,6 +45,16 @@ public:
     // None leave the mark as it is (None after Excused or Missing: no mark).
     void SetStatus(MarkStatus status);
     void SetComment(std::string comment);
+    // Whether `status` fits this mark's value: an excused mark is not entered, a missing one is
+    // an entered 0. What a file or the clipboard says is refused where it does not.
+    bool AgreesWith(MarkStatus status) const
+    {
+        if (status == MarkStatus::Excused)
+            return !m_bEntered;
+        if (status == MarkStatus::Missing)
+            return m_bEntered && m_fMark == 0.0f;
+        return true;
+    }
     // Clear Fields and the drops: the mark goes, and with it Missing (an entered 0); the
     // comment, Excused and Late stay.
     void ClearMark();

@@ -17,7 +17,6 @@ namespace
 constexpr int streamVersion = Gradebook::currentVersion;
 constexpr size_t markBytes = 8;
 constexpr size_t noteBytes = 4 + 4 + 1 + 1;
-constexpr size_t maxNoteBytes = 4 * static_cast<size_t>(maxNoteCharacters);
 
 // The copied marks' notes: the tag, their count, then student, column, status and comment.
 void writeNotes(ByteWriter &out, const std::vector<std::pair<std::array<int, 2>, MarkNote>> &notes)
@@ -54,8 +53,7 @@ bool readNotes(ByteReader &in, ClipboardBlock &block, std::string &error)
         CAssignment &mark = block.marks[size_t(student)][size_t(column)];
         const auto kind = static_cast<MarkStatus>(status);
         // The status goes with its value: excused not entered, missing an entered 0.
-        if ((kind == MarkStatus::Excused && mark.m_bEntered) ||
-            (kind == MarkStatus::Missing && (!mark.m_bEntered || mark.m_fMark != 0.0f))) {
+        if (!mark.AgreesWith(kind)) {
             error = "a copied mark's status contradicts its value";
             return false;
         }

@@ -17,3 +17,5 @@ struct MarkNote {
 
 // The longest comment or absence reason, in characters, that the window takes.
 inline constexpr int maxNoteCharacters = 500;
+// The most bytes such a text takes in a file or on the clipboard: four a character at most.
+inline constexpr std::size_t maxNoteBytes = 4 * static_cast<std::size_t>(maxNoteCharacters);

@@ -1,5 +1,7 @@
 #include "numbertext.h"
 
+#include <cctype>
+
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
@@ -27,4 +29,15 @@ std::string trimmed(const std::string &text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string withDecimalSign(std::string text, const std::string &sign)
+{
+    if (sign == ".")
+        return text;
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    for (size_t i = text.size() >= 2 ? text.size() - 2 : 0; i >= 1 && i + 1 < text.size(); --i)
+        if (text[i] == '.' && digit(text[i - 1]) && digit(text[i + 1]))
+            text.replace(i, 1, sign);
+    return text;
 }

@@ -9,3 +9,6 @@ std::string formatOneDecimal(double value);
 double leadingNumber(const std::string &text);
 // `text` without the blanks and tabs around it.
 std::string trimmed(const std::string &text);
+// `text` with the point of each decimal number (a point between two digits) written as `sign`
+// ("87,5"); letters and other texts stay as they are.
+std::string withDecimalSign(std::string text, const std::string &sign);

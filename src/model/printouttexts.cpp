@@ -1,5 +1,7 @@
 #include "printouttexts.h"
 
+#include "numbertext.h"
+
 #include <cctype>
 #include <vector>
 
@@ -23,11 +25,5 @@ std::string PrintoutTexts::fill(const std::string &pattern,
 
 std::string PrintoutTexts::number(std::string text) const
 {
-    if (decimalSign == ".")
-        return text;
-    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    for (size_t i = text.size() >= 2 ? text.size() - 2 : 0; i >= 1 && i + 1 < text.size(); --i)
-        if (text[i] == '.' && digit(text[i - 1]) && digit(text[i + 1]))
-            text.replace(i, 1, decimalSign);
-    return text;
+    return withDecimalSign(std::move(text), decimalSign);
 }
