@@ -4,6 +4,7 @@
 #include "displayorder.h"
 #include "letterscale.h"
 #include "samplegradebook.h"
+#include "studentaverages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,7 +92,7 @@ void statistics(benchmark::State &state)
     }
 }
 
-// Every average of a 1,000-student class, as `quillane-cli grades` needs them: each student's
+// Every average of a 1,000-student class, each computed on its own: each student's
 // year average, the average of each term and of each category of every term.
 void everyAverage(benchmark::State &state)
 {
@@ -106,6 +107,28 @@ void everyAverage(benchmark::State &state)
                 for (size_t g = 1; g < term.m_arrGroups.size(); ++g)
                     if (const CGroup *group = student.GetGroup(static_cast<int>(g), t))
                         sum += group->GetAverage(term.m_arrGroups[g]);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// The same averages with StudentAverages: each category's once, the terms' and the year's
+// from them.
+void everyAverageOnce(benchmark::State &state)
+{
+    const CClass &cls = classOf(1000).cls;
+    StudentAverages averages(cls);
+    for (auto _ : state) {
+        double sum = 0;
+        for (const CStudent &student : cls.m_arrStudents) {
+            averages.compute(student);
+            sum += averages.year();
+            for (int t = 1; t < cls.GetTermCount(); ++t) {
+                sum += averages.term(t);
+                const size_t count = cls.m_arrTerms[static_cast<size_t>(t)].m_arrGroups.size();
+                for (size_t g = 1; g < count; ++g)
+                    sum += averages.category(t, static_cast<int>(g));
             }
         }
         benchmark::DoNotOptimize(sum);
@@ -132,6 +155,7 @@ BENCHMARK(cellTexts)
     ->ArgNames({"level", "letters"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(everyAverage)->Unit(benchmark::kMillisecond);
+BENCHMARK(everyAverageOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(statistics)->DenseRange(0, 2)->ArgName("level")->Unit(benchmark::kMillisecond);
 BENCHMARK(sortStudents)->DenseRange(0, 8)->ArgName("mode")->Unit(benchmark::kMillisecond);
 

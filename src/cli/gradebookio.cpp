@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -14,43 +15,92 @@
 
 namespace
 {
-// A command reads one file and builds its records, then ends: the memory for both is taken
-// from the heap at once and made present in one call, instead of page by page as it is first
-// touched (a fault for every 4 KiB, which is most of a command's time on a virtual machine).
-void prepareHeapFor(const std::string &path)
+// A command reads one file, builds its records, and ends. What costs most on a virtual machine
+// is not the work but the memory's first touch: a fault for every 4 KiB. So the file is mapped
+// with its pages present rather than copied into a zeroed buffer, and the heap the records
+// need is taken and made present in one call.
+class MappedFile
 {
-    struct stat info {
-    };
-    // Only for the sizes classes have (10,000 students: 19 MB): a larger file, damaged or not
-    // a gradebook, is read as before rather than tripled in memory before it is refused.
-    if (::stat(path.c_str(), &info) != 0 || info.st_size <= 0 || info.st_size > (32 << 20))
-        return;
-    // The file's bytes, the records (about as large again) and room to spare.
-    const size_t bytes = static_cast<size_t>(info.st_size) * 3;
+public:
+    explicit MappedFile(const std::string &path)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return;
+        struct stat info {
+        };
+        // Only for the sizes classes have (10,000 students: 19 MB); anything else, damaged,
+        // empty or not a regular file, is read the ordinary way, which says what is wrong.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+            info.st_size <= (32 << 20)) {
+            m_size = static_cast<size_t>(info.st_size);
+            void *bytes = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            m_bytes = bytes == MAP_FAILED ? nullptr : static_cast<const char *>(bytes);
+        }
+        ::close(fd);
+    }
+    ~MappedFile()
+    {
+        if (m_bytes)
+            ::munmap(const_cast<char *>(m_bytes), m_size);
+    }
+    MappedFile(const MappedFile &) = delete;
+    MappedFile &operator=(const MappedFile &) = delete;
+
+    bool mapped() const { return m_bytes != nullptr; }
+    std::string_view bytes() const { return {m_bytes, m_size}; }
+
+private:
+    const char *m_bytes = nullptr;
+    size_t m_size = 0;
+};
+
+// The records take about twice the file's size. That memory is taken from the heap at once and
+// made present in one call, in huge pages where the system offers them (2 MiB zeroed at once
+// instead of 512 faults).
+void prepareHeapFor(size_t fileSize)
+{
+    constexpr uintptr_t hugePage = 2 << 20;
+    const size_t bytes = fileSize * 3 + hugePage;
     // Large blocks from the heap too, and nothing given back while the command runs.
     mallopt(M_MMAP_THRESHOLD, 512 << 20);
     mallopt(M_TRIM_THRESHOLD, 1024 << 20);
     void *block = std::malloc(bytes);
     if (!block)
         return;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(block);
     const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
+    const uintptr_t first = (start + page - 1) & ~(page - 1);
+    const uintptr_t end = (start + bytes) & ~(page - 1);
+    const uintptr_t firstHuge = (start + hugePage - 1) & ~(hugePage - 1);
+    const uintptr_t endHuge = (start + bytes) & ~(hugePage - 1);
+    if (endHuge > firstHuge)
+        ::madvise(reinterpret_cast<void *>(firstHuge), endHuge - firstHuge, MADV_HUGEPAGE);
     if (end > first)
         ::madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
     std::free(block);
+}
+
+void decode(std::string_view bytes, const std::string &path, Gradebook &gradebook)
+{
+    std::string error;
+    if (!readGradebook(bytes, formatForPath(path), gradebook, error))
+        throw std::runtime_error(path + ": not a readable gradebook: " + error);
 }
 } // namespace
 
 Gradebook loadGradebook(const std::string &path)
 {
-    prepareHeapFor(path);
-    std::string bytes, error;
-    if (!readWholeFile(path, bytes, error))
-        throw std::runtime_error(path + ": " + error);
     Gradebook gradebook;
-    if (!readGradebook(bytes, formatForPath(path), gradebook, error))
-        throw std::runtime_error(path + ": not a readable gradebook: " + error);
+    if (const MappedFile file(path); file.mapped()) {
+        prepareHeapFor(file.bytes().size());
+        decode(file.bytes(), path, gradebook);
+    } else {
+        std::string bytes, error;
+        if (!readWholeFile(path, bytes, error))
+            throw std::runtime_error(path + ": " + error);
+        decode(bytes, path, gradebook);
+    }
     // The commands go on with the repaired records, but never in silence: the file on the disk
     // still lacks the entries.
     if (gradebook.repaired)

@@ -1,6 +1,8 @@
 #include "cclass.h"
 #include "letterscale.h"
 #include "newgradebook.h"
+#include "samplegradebook.h"
+#include "studentaverages.h"
 
 #include <gtest/gtest.h>
 
@@ -332,4 +334,30 @@ TEST(Statistics, StoredValuesThatAreNoNumbersCountAsMissing)
     cls.GetStudent(2).GetAssignment(1, 1, 1)->SetText("5");
     cls.ComputeStatistics(2, 1, 1);
     EXPECT_EQ(cls.GetStatAverageText(), "*");
+}
+
+// Computed once and reused upwards, every average equals the one computed on its own, bit for
+// bit: over generated classes with unentered marks, capped marks and a category of a term
+// whose weight is zero.
+TEST(StudentAverages, EqualEveryAverageComputedOnItsOwn)
+{
+    for (uint32_t seed : {1u, 7u, 42u}) {
+        Gradebook gradebook =
+            makeSampleGradebook({.students = 40, .terms = 3, .categories = 4, .seed = seed});
+        CClass &cls = gradebook.cls;
+        cls.m_arrTerms[2].m_arrGroups[1].m_nWeight = 0;
+        StudentAverages averages(cls);
+        for (const CStudent &student : cls.m_arrStudents) {
+            averages.compute(student);
+            EXPECT_EQ(averages.year(), student.GetYearAverage(cls));
+            for (int t = 1; t < cls.GetTermCount(); ++t) {
+                EXPECT_EQ(averages.term(t), student.GetTermAverage(cls, t));
+                const CTermDefinition &term = cls.m_arrTerms[static_cast<size_t>(t)];
+                for (size_t g = 1; g < term.m_arrGroups.size(); ++g)
+                    EXPECT_EQ(
+                        averages.category(t, static_cast<int>(g)),
+                        student.GetGroup(static_cast<int>(g), t)->GetAverage(term.m_arrGroups[g]));
+            }
+        }
+    }
 }
