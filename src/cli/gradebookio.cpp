@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -16,52 +15,21 @@
 namespace
 {
 // A command reads one file, builds its records, and ends. What costs most on a virtual machine
-// is not the work but the memory's first touch: a fault for every 4 KiB. So the file is mapped
-// with its pages present rather than copied into a zeroed buffer, and the heap the records
-// need is taken and made present in one call.
-class MappedFile
+// is not the work but the memory's first touch: a fault for every 4 KiB. So the heap for the
+// file's bytes and its records (about twice the file again) is taken at once and made present
+// in one call, in huge pages where the system offers them (2 MiB zeroed at once instead of 512
+// faults). The file is read, not mapped: a file cut short while mapped would end the command
+// with a bus error instead of a message.
+void prepareHeapFor(const std::string &path)
 {
-public:
-    explicit MappedFile(const std::string &path)
-    {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
-            return;
-        struct stat info {
-        };
-        // Only for the sizes classes have (10,000 students: 19 MB); anything else, damaged,
-        // empty or not a regular file, is read the ordinary way, which says what is wrong.
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
-            info.st_size <= (32 << 20)) {
-            m_size = static_cast<size_t>(info.st_size);
-            void *bytes = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            m_bytes = bytes == MAP_FAILED ? nullptr : static_cast<const char *>(bytes);
-        }
-        ::close(fd);
-    }
-    ~MappedFile()
-    {
-        if (m_bytes)
-            ::munmap(const_cast<char *>(m_bytes), m_size);
-    }
-    MappedFile(const MappedFile &) = delete;
-    MappedFile &operator=(const MappedFile &) = delete;
-
-    bool mapped() const { return m_bytes != nullptr; }
-    std::string_view bytes() const { return {m_bytes, m_size}; }
-
-private:
-    const char *m_bytes = nullptr;
-    size_t m_size = 0;
-};
-
-// The records take about twice the file's size. That memory is taken from the heap at once and
-// made present in one call, in huge pages where the system offers them (2 MiB zeroed at once
-// instead of 512 faults).
-void prepareHeapFor(size_t fileSize)
-{
+    struct stat info {
+    };
+    // Only for the sizes classes have (10,000 students: 19 MB): a larger file, damaged or not
+    // a gradebook, is read as before rather than quadrupled in memory before it is refused.
+    if (::stat(path.c_str(), &info) != 0 || info.st_size <= 0 || info.st_size > (32 << 20))
+        return;
     constexpr uintptr_t hugePage = 2 << 20;
-    const size_t bytes = fileSize * 3 + hugePage;
+    const size_t bytes = static_cast<size_t>(info.st_size) * 4 + hugePage;
     // Large blocks from the heap too, and nothing given back while the command runs.
     mallopt(M_MMAP_THRESHOLD, 512 << 20);
     mallopt(M_TRIM_THRESHOLD, 1024 << 20);
@@ -80,27 +48,17 @@ void prepareHeapFor(size_t fileSize)
         ::madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
     std::free(block);
 }
-
-void decode(std::string_view bytes, const std::string &path, Gradebook &gradebook)
-{
-    std::string error;
-    if (!readGradebook(bytes, formatForPath(path), gradebook, error))
-        throw std::runtime_error(path + ": not a readable gradebook: " + error);
-}
 } // namespace
 
 Gradebook loadGradebook(const std::string &path)
 {
+    prepareHeapFor(path);
+    std::string bytes, error;
+    if (!readWholeFile(path, bytes, error))
+        throw std::runtime_error(path + ": " + error);
     Gradebook gradebook;
-    if (const MappedFile file(path); file.mapped()) {
-        prepareHeapFor(file.bytes().size());
-        decode(file.bytes(), path, gradebook);
-    } else {
-        std::string bytes, error;
-        if (!readWholeFile(path, bytes, error))
-            throw std::runtime_error(path + ": " + error);
-        decode(bytes, path, gradebook);
-    }
+    if (!readGradebook(bytes, formatForPath(path), gradebook, error))
+        throw std::runtime_error(path + ": not a readable gradebook: " + error);
     // The commands go on with the repaired records, but never in silence: the file on the disk
     // still lacks the entries.
     if (gradebook.repaired)
