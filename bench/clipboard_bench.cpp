@@ -45,6 +45,10 @@ void pasteTenColumns(benchmark::State &state)
                     *records.m_arrStudents[s].GetAssignment(start + int(a), 4, 2) =
                         read.marks[s][a];
         });
+        // Back to the class as it was, so that every paste is the same one.
+        state.PauseTiming();
+        doc->undo();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(pasteTenColumns)->Unit(benchmark::kMillisecond);

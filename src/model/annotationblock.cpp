@@ -24,7 +24,7 @@ template <typename Visit> void forEachNote(const CClass &cls, Visit visit)
             for (size_t g = 0; g < student.m_arrTerms[t].m_arrGroups.size(); ++g) {
                 const auto &marks = student.m_arrTerms[t].m_arrGroups[g].m_arrAssignments;
                 for (size_t a = 0; a < marks.size(); ++a)
-                    if (marks[a].HasNote())
+                    if (hasNote(marks[a]))
                         visit(std::array<size_t, 4>{s, t, g, a}, marks[a]);
             }
     }
@@ -35,7 +35,7 @@ template <typename Visit> void forEachReason(const CClass &cls, Visit visit)
     for (size_t s = 0; s < cls.m_arrStudents.size(); ++s) {
         const auto &entries = cls.m_arrStudents[s].m_arrAttendance;
         for (size_t d = 0; d < entries.size(); ++d)
-            if (!entries[d].GetReason().empty())
+            if (hasNote(entries[d]))
                 visit(s, d, entries[d].GetReason());
     }
 }
@@ -178,18 +178,8 @@ private:
 
 } // namespace
 
-bool present(const CClass &cls)
-{
-    bool any = false;
-    forEachNote(cls, [&](auto, const CAssignment &) { any = true; });
-    forEachReason(cls, [&](size_t, size_t, const std::string &) { any = true; });
-    return any;
-}
-
 void write(ByteWriter &out, const CClass &cls)
 {
-    if (!present(cls))
-        return;
     const std::string contents = writeContents(cls);
     out.writeBytes(tag);
     out.writeWord(static_cast<uint16_t>(version));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "cassignment.h"
+#include "cattendance.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,9 +23,18 @@ namespace annotations
 inline constexpr std::string_view tag = "QLAN";
 inline constexpr int version = 1;
 
-// Whether any mark has a status or comment, or any attendance entry a reason.
-bool present(const CClass &cls);
-// Writes the block, or nothing when there is nothing to keep.
+// Whether a mark has a status or comment, or an attendance entry a reason: what the block
+// keeps. The file's writer asks it of every record it writes, and writes the block only when
+// one of them has a note.
+inline bool hasNote(const CAssignment &mark)
+{
+    return mark.HasNote();
+}
+inline bool hasNote(const CAttendance &entry)
+{
+    return !entry.GetReason().empty();
+}
+// Writes the block.
 void write(ByteWriter &out, const CClass &cls);
 // Whether `bytes` (what follows the file's last field) begin with the block's tag.
 bool startsBlock(std::string_view bytes);

@@ -18,6 +18,28 @@ public:
     int16_t readShort() { return readRaw<int16_t>(); }
     int32_t readInt() { return readRaw<int32_t>(); }
     float readFloat() { return readRaw<float>(); }
+    // The next `count` bytes as they are, for the caller to take apart with take(); empty and
+    // a failure when fewer remain.
+    const char *readBytes(size_t count)
+    {
+        if (remaining() < count) {
+            fail("the file ends too early");
+            return nullptr;
+        }
+        const char *at = m_bytes.data() + m_position;
+        m_position += count;
+        return at;
+    }
+    // The little-endian value at `at`; moves `at` past it.
+    template <typename T> static T take(const char *&at)
+    {
+        static_assert(std::endian::native == std::endian::little,
+                      "gradebook files are little-endian");
+        T value;
+        std::memcpy(&value, at, sizeof(T));
+        at += sizeof(T);
+        return value;
+    }
     // A text's raw bytes, to be decoded by the caller.
     std::string_view readTextBytes();
     // A record count: fails unless 0 <= count and `count` records of at least

@@ -20,6 +20,22 @@ public:
     // Bytes as they are, without a length.
     void writeBytes(std::string_view bytes) { m_bytes.append(bytes); }
 
+    // Room for `bytes` more bytes at the end, for the caller to fill with put().
+    char *extend(size_t bytes)
+    {
+        const size_t at = m_bytes.size();
+        m_bytes.resize(at + bytes);
+        return m_bytes.data() + at;
+    }
+    // Writes `value` little-endian at `at`; gives the position after it.
+    template <typename T> static char *put(char *at, T value)
+    {
+        static_assert(std::endian::native == std::endian::little,
+                      "gradebook files are little-endian");
+        std::memcpy(at, &value, sizeof(T));
+        return at + sizeof(T);
+    }
+
     const std::string &bytes() const { return m_bytes; }
     std::string takeBytes() { return std::move(m_bytes); }
 

@@ -128,9 +128,11 @@ private:
             for (CGroup &group : term.m_arrGroups) {
                 int marks = m_in.readCount(8);
                 group.m_arrAssignments.resize(static_cast<size_t>(marks));
+                // The count was checked against the bytes left: the marks are there.
+                const char *at = m_in.readBytes(group.m_arrAssignments.size() * 8);
                 for (CAssignment &mark : group.m_arrAssignments) {
-                    mark.m_bEntered = m_in.readInt();
-                    mark.m_fMark = m_in.readFloat();
+                    mark.m_bEntered = ByteReader::take<int32_t>(at);
+                    mark.m_fMark = ByteReader::take<float>(at);
                 }
             }
         }
@@ -183,8 +185,10 @@ private:
 
 // Writing --------------------------------------------------------------------------------
 
-void writeStudent(ByteWriter &out, const CStudent &student)
+// Writes a student's records; true when one of them has a note for the annotation block.
+bool writeStudent(ByteWriter &out, const CStudent &student)
 {
+    bool notes = false;
     out.writeText(student.m_strID);
     out.writeText(student.m_strFirstName);
     out.writeText(student.m_strLastName);
@@ -193,9 +197,13 @@ void writeStudent(ByteWriter &out, const CStudent &student)
         out.writeInt(static_cast<int32_t>(term.m_arrGroups.size()));
         for (const CGroup &group : term.m_arrGroups) {
             out.writeInt(static_cast<int32_t>(group.m_arrAssignments.size()));
+            // Most of a file is marks (entered int, mark float): their room is made once for
+            // the category.
+            char *at = out.extend(group.m_arrAssignments.size() * 8);
             for (const CAssignment &mark : group.m_arrAssignments) {
-                out.writeInt(mark.m_bEntered);
-                out.writeFloat(mark.m_fMark);
+                at = ByteWriter::put(at, static_cast<int32_t>(mark.m_bEntered));
+                at = ByteWriter::put(at, mark.m_fMark);
+                notes |= annotations::hasNote(mark);
             }
         }
     }
@@ -209,7 +217,9 @@ void writeStudent(ByteWriter &out, const CStudent &student)
         out.writeInt(entry.m_bExcused);
         out.writeShort(entry.m_nLateMinutes);
         out.writeInt(entry.m_bUnexcused);
+        notes |= annotations::hasNote(entry);
     }
+    return notes;
 }
 
 void writeTermDefinition(ByteWriter &out, const CTermDefinition &term)
@@ -306,8 +316,9 @@ std::string writeGradebook(const CClass &cls, std::string_view password, int sor
     out.writeText(cls.m_strTeacher);
     out.writeInt(cls.m_nCredits);
     out.writeInt(static_cast<int32_t>(cls.m_arrStudents.size()));
+    bool notes = false;
     for (const CStudent &student : cls.m_arrStudents)
-        writeStudent(out, student);
+        notes |= writeStudent(out, student);
     out.writeInt(static_cast<int32_t>(cls.m_arrTerms.size()));
     for (const CTermDefinition &term : cls.m_arrTerms)
         writeTermDefinition(out, term);
@@ -320,6 +331,8 @@ std::string writeGradebook(const CClass &cls, std::string_view password, int sor
     }
     out.writeText(password);
     out.writeInt(sortMode);
-    annotations::write(out, cls);
+    // A class without notes is written byte for byte as before the block existed.
+    if (notes)
+        annotations::write(out, cls);
     return out.takeBytes();
 }
