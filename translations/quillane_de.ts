@@ -1535,7 +1535,7 @@ Möchten Sie jetzt danach suchen?</translation>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+15"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+16"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Notenbuch (*.QL2)</translation>
     </message>
@@ -1547,7 +1547,7 @@ Please note: The new file format is not compatible with older versions of Quilla
 Bitte beachten Sie: Das neue Dateiformat ist nicht mit älteren Versionen von Quillane kompatibel.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+43"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>„%1“ konnte nicht geöffnet werden.
@@ -1685,7 +1685,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Klasseneigenschaften bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="+23"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+24"/>
         <source>Add Term</source>
         <translation>Halbjahr hinzufügen</translation>
     </message>
@@ -1790,12 +1790,12 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Bemerkung &amp;bearbeiten...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Mark Status</source>
         <translation>Status der Note</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <location line="+8"/>
         <source>Comment</source>
         <translation>Bemerkung</translation>
@@ -1806,7 +1806,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Bemerkung zu %1:</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>%1 for %2</source>
         <translation>%1 von %2</translation>
     </message>
@@ -2058,7 +2058,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
 <context>
     <name>CTemplateDlg</name>
     <message>
-        <location filename="../src/documentflows/ctemplatedlg.cpp" line="+18"/>
+        <location filename="../src/documentflows/ctemplatedlg.cpp" line="+22"/>
         <source>New Gradebook using a Template</source>
         <translation>Neues Notenbuch aus einer Vorlage</translation>
     </message>
@@ -2831,6 +2831,64 @@ Max.:%4</translation>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>V</translation>
+    </message>
+</context>
+<context>
+    <name>NewGradebookTexts</name>
+    <message>
+        <location filename="../src/document/newgradebooktexts.cpp" line="+22"/>
+        <source>Four Quarters</source>
+        <translation>Vier Quartale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Three Trimesters</source>
+        <translation>Drei Trimester</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two Semesters</source>
+        <translation>Zwei Halbjahre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New Class</source>
+        <translation>Neue Klasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Homework</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quizzes</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tests</source>
+        <translation>Arbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quarter %1</source>
+        <translation>Quartal %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimester %1</source>
+        <translation>Trimester %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Semester %1</source>
+        <translation>Halbjahr %1</translation>
     </message>
 </context>
 <context>

@@ -1535,7 +1535,7 @@ Would you like to check now?</source>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+15"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+16"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Cuaderno de calificaciones (*.QL2)</translation>
     </message>
@@ -1547,7 +1547,7 @@ Please note: The new file format is not compatible with older versions of Quilla
 Tenga en cuenta que el nuevo formato no es compatible con versiones anteriores de Quillane.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+43"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>No se pudo abrir «%1».
@@ -1685,7 +1685,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Editar propiedades de la clase</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="+23"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+24"/>
         <source>Add Term</source>
         <translation>Añadir trimestre</translation>
     </message>
@@ -1790,12 +1790,12 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Editar &amp;comentario...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Mark Status</source>
         <translation>Estado de la nota</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <location line="+8"/>
         <source>Comment</source>
         <translation>Comentario</translation>
@@ -1806,7 +1806,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Comentario sobre %1:</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>%1 for %2</source>
         <translation>%1 de %2</translation>
     </message>
@@ -2058,7 +2058,7 @@ El archivo del disco no se ha modificado.</translation>
 <context>
     <name>CTemplateDlg</name>
     <message>
-        <location filename="../src/documentflows/ctemplatedlg.cpp" line="+18"/>
+        <location filename="../src/documentflows/ctemplatedlg.cpp" line="+22"/>
         <source>New Gradebook using a Template</source>
         <translation>Nuevo cuaderno a partir de una plantilla</translation>
     </message>
@@ -2831,6 +2831,64 @@ Máx.:%4</translation>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>
+    </message>
+</context>
+<context>
+    <name>NewGradebookTexts</name>
+    <message>
+        <location filename="../src/document/newgradebooktexts.cpp" line="+22"/>
+        <source>Four Quarters</source>
+        <translation>Cuatro periodos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Three Trimesters</source>
+        <translation>Tres trimestres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two Semesters</source>
+        <translation>Dos semestres</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New Class</source>
+        <translation>Nueva clase</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your Name</source>
+        <translation>Su nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Homework</source>
+        <translation>Deberes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quizzes</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tests</source>
+        <translation>Exámenes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quarter %1</source>
+        <translation>Periodo %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimester %1</source>
+        <translation>Trimestre %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Semester %1</source>
+        <translation>Semestre %1</translation>
     </message>
 </context>
 <context>

@@ -1535,7 +1535,7 @@ Voulez-vous vérifier maintenant&#xa0;?</translation>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+15"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+16"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Carnet de notes (*.QL2)</translation>
     </message>
@@ -1547,7 +1547,7 @@ Please note: The new file format is not compatible with older versions of Quilla
 Attention&#xa0;: le nouveau format de fichier n&apos;est pas compatible avec les anciennes versions de Quillane.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+43"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;».
@@ -1685,7 +1685,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Modifier les propriétés de la classe</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="+23"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+24"/>
         <source>Add Term</source>
         <translation>Ajouter un trimestre</translation>
     </message>
@@ -1790,12 +1790,12 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Modifier le &amp;commentaire...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Mark Status</source>
         <translation>Statut de la note</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <location line="+8"/>
         <source>Comment</source>
         <translation>Commentaire</translation>
@@ -1806,7 +1806,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Commentaire sur %1&#xa0;:</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>%1 for %2</source>
         <translation>%1 de %2</translation>
     </message>
@@ -2058,7 +2058,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
 <context>
     <name>CTemplateDlg</name>
     <message>
-        <location filename="../src/documentflows/ctemplatedlg.cpp" line="+18"/>
+        <location filename="../src/documentflows/ctemplatedlg.cpp" line="+22"/>
         <source>New Gradebook using a Template</source>
         <translation>Nouveau carnet de notes à partir d&apos;un modèle</translation>
     </message>
@@ -2834,6 +2834,64 @@ Max:%4</translation>
     </message>
 </context>
 <context>
+    <name>NewGradebookTexts</name>
+    <message>
+        <location filename="../src/document/newgradebooktexts.cpp" line="+22"/>
+        <source>Four Quarters</source>
+        <translation>Quatre périodes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Three Trimesters</source>
+        <translation>Trois trimestres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two Semesters</source>
+        <translation>Deux semestres</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New Class</source>
+        <translation>Nouvelle classe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Homework</source>
+        <translation>Devoirs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quizzes</source>
+        <translation>Interros</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tests</source>
+        <translation>Contrôles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quarter %1</source>
+        <translation>Période %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimester %1</source>
+        <translation>Trimestre %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Semester %1</source>
+        <translation>Semestre %1</translation>
+    </message>
+</context>
+<context>
     <name>PrintoutJob</name>
     <message>
         <location filename="../src/reports/printoutjob.cpp" line="+29"/>
@@ -2936,7 +2994,7 @@ retard</translation>
     <message>
         <location line="+1"/>
         <source>Avg: %1</source>
-        <translation>Moy. : %1</translation>
+        <translation>Moy.&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printouttexts.h"
+
 #include <string>
 #include <vector>
 
@@ -12,9 +14,10 @@ void runGrades(const std::vector<std::string> &words);
 void runStats(const std::vector<std::string> &words);
 void runOrder(const std::vector<std::string> &words);
 void runExport(const std::vector<std::string> &words);
-void runReport(const std::vector<std::string> &words);
+// The report and the printouts write the words of `texts` (`{}`: English with points).
+void runReport(const std::vector<std::string> &words, const PrintoutTexts &texts);
 void runImport(const std::vector<std::string> &words);
 // The drawing commands use Qt's GUI library: they run in quillane-cli-draw, the only program
 // of the command line that loads it.
-void runPrint(const std::vector<std::string> &words);
+void runPrint(const std::vector<std::string> &words, const PrintoutTexts &texts);
 void runGraph(const std::vector<std::string> &words);

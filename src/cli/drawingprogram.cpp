@@ -35,13 +35,21 @@ std::string find()
     return {};
 }
 
-void handOver(char **argv)
+void handOver(const std::string &language, const std::vector<std::string> &commandLine)
 {
     const std::string program = find();
     if (program.empty())
         throw std::runtime_error(std::string("this command needs ") + programName +
                                  ", which is not installed beside quillane-cli");
-    ::execv(program.c_str(), argv);
+    std::vector<std::string> words = {"quillane-cli"};
+    if (!language.empty())
+        words.insert(words.end(), {"--language", language});
+    words.insert(words.end(), commandLine.begin(), commandLine.end());
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
     throw std::runtime_error("cannot start " + program + ": " + std::strerror(errno));
 }
 } // namespace DrawingProgram

@@ -1,25 +1,60 @@
-// quillane-cli-draw: the commands of quillane-cli that draw, started by quillane-cli with its
-// whole command line ("quillane-cli print ...", "quillane-cli graph ...").
+// quillane-cli-draw: the commands of quillane-cli that draw, and those whose words are wanted in
+// another language than English, started by quillane-cli with their command line
+// ("quillane-cli [--language LANG] print ...", "... graph ...", "... report ...").
 
 #include "commands.h"
+#include "languageoption.h"
 #include "runcommand.h"
+#include "translatedprintouttexts.h"
+#include "translations.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+namespace
+{
+// Installs the translation of `given` (a language or a locale, as --language takes it) and
+// makes its locale the one numbers and dates are written in. English keeps the model's own
+// words, the point and the neutral C locale's dates, whatever the environment's language is:
+// scripts get the same output everywhere.
+PrintoutTexts wordsIn(const std::string &given)
+{
+    const std::string language = given.empty() ? "en" : LanguageOption::languageOf(given);
+    if (language == "en") {
+        QLocale::setDefault(QLocale::c());
+        return {};
+    }
+    if (Translations::install(QStringLiteral("quillane"), QString::fromStdString(language))
+            .isEmpty())
+        throw std::runtime_error("the translation for --language " + given + " is not installed");
+    // The language part in lower case, so that "DE_de" reads as "de_de".
+    QLocale::setDefault(QLocale(QString::fromStdString(language + given.substr(language.size()))));
+    return translatedPrintoutTexts();
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
-    const std::string command = argc >= 2 ? argv[1] : "";
-    const std::vector<std::string> words(argv + std::min(argc, 2), argv + argc);
-    if (command != "print" && command != "graph") {
-        std::fputs("quillane-cli-draw: started by quillane-cli for its print and graph commands\n",
+    std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+    std::string language;
+    if (words.size() >= 2 && words[0] == "--language") {
+        language = words[1];
+        words.erase(words.begin(), words.begin() + 2);
+    }
+    const std::string command = words.empty() ? "" : words.front();
+    if (command != "print" && command != "graph" && command != "report") {
+        std::fputs("quillane-cli-draw: started by quillane-cli for its print, graph and report "
+                   "commands\n",
                    stderr);
         return 2;
     }
+    words.erase(words.begin());
     // Drawn as for a printer, so no display is needed; Qt's own notices about the desktop
     // session are no concern of a command that writes a file.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -31,7 +66,13 @@ int main(int argc, char **argv)
     char name[] = "quillane-cli";
     char *qtArgv[] = {name, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
-    if (command == "print")
-        return runReportingErrors([&] { runPrint(words); });
-    return runReportingErrors([&] { runGraph(words); });
+    return runReportingErrors([&] {
+        const PrintoutTexts texts = wordsIn(language);
+        if (command == "print")
+            runPrint(words, texts);
+        else if (command == "report")
+            runReport(words, texts);
+        else
+            runGraph(words);
+    });
 }

@@ -1,13 +1,16 @@
 // quillane-cli: gradebook files from the command line.
 
+#include "arguments.h"
 #include "commands.h"
 #include "drawingprogram.h"
+#include "languageoption.h"
 #include "runcommand.h"
 #include "standardoptions.h"
 
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,34 +36,60 @@ const char *usageText =
     "  graph FILE --out OUT.png|svg|pdf [--type 0-6] [--term T] [--category G]\n"
     "        [--students all|P,Q,...] [--items all|V,W,...] [--width W --height H]\n"
 #endif
-    ;
+    "option of every command:\n"
+    "  --language LANG  report, print and graph write their words in LANG, with its decimal\n"
+    "                   sign: en (the default), de, fr or es, or a locale such as de_DE;\n"
+    "                   what the other commands write is data and stays as it is\n";
+
+// Runs the command of `words` (the command line after the program's name).
+void runCommand(std::vector<std::string> words)
+{
+    const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands = {
+        {"new", runNew},
+        {"dump", runDump},
+        {"convert", runConvert},
+        {"info", runInfo},
+        {"grades", runGrades},
+        {"stats", runStats},
+        {"order", runOrder},
+        {"export", runExport},
+        {"report", [](const auto &words) { runReport(words, {}); }},
+        {"import", runImport},
+    };
+    const std::optional<std::string> language = LanguageOption::take(words);
+    // Refuses an unknown language whatever the command, so that a slip is seen at once.
+    const bool translated = language && LanguageOption::languageOf(*language) != "en";
+    if (words.empty())
+        throw UsageError("no command given (try --help)");
+    const std::string &name = words.front();
+    if (name == "--help" || name == "-h") {
+        std::fputs(usageText, stdout);
+        return;
+    }
+    // The words of a report in another language than English come from Qt's translations,
+    // which only the drawing program loads; data (grades, exports...) is never translated.
+#ifdef QUILLANE_CLI_PRINT
+    if (name == "print" || name == "graph" || (name == "report" && translated))
+        DrawingProgram::handOver(translated ? *language : "", words);
+#else
+    if (name == "report" && translated)
+        throw std::runtime_error("--language needs quillane-cli-draw, which this build lacks");
+#endif
+    auto command = commands.find(name);
+    if (command == commands.end())
+        throw UsageError("unknown command \"" + name + "\" (try --help)");
+    command->second(std::vector<std::string>(words.begin() + 1, words.end()));
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands = {
-        {"new", runNew},       {"dump", runDump},     {"convert", runConvert},
-        {"info", runInfo},     {"grades", runGrades}, {"stats", runStats},
-        {"order", runOrder},   {"export", runExport}, {"report", runReport},
-        {"import", runImport},
-    };
-
     if (argc >= 2 && std::string(argv[1]) == "--version")
         return answerStandardOptions(argc, argv, "quillane-cli", usageText);
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         std::fputs(usageText, argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
-#ifdef QUILLANE_CLI_PRINT
-    if (std::string(argv[1]) == "print" || std::string(argv[1]) == "graph")
-        return runReportingErrors([&] { DrawingProgram::handOver(argv); });
-#endif
-    auto command = commands.find(argv[1]);
-    if (command == commands.end()) {
-        std::fprintf(stderr, "quillane-cli: unknown command \"%s\" (try --help)\n", argv[1]);
-        return 2;
-    }
-    return runReportingErrors(
-        [&] { command->second(std::vector<std::string>(argv + 2, argv + argc)); });
+    return runReportingErrors([&] { runCommand(std::vector<std::string>(argv + 1, argv + argc)); });
 }

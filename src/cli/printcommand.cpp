@@ -35,7 +35,7 @@ QPageSize pageSize(const std::optional<std::string> &name)
 }
 } // namespace
 
-void runPrint(const std::vector<std::string> &words)
+void runPrint(const std::vector<std::string> &words, const PrintoutTexts &texts)
 {
     Arguments args(words, {"out", "term", "category", "students", "items", "page"},
                    {"class-summary", "student-summary"});
@@ -48,7 +48,8 @@ void runPrint(const std::vector<std::string> &words)
 
     Gradebook gradebook = loadGradebook(args.positional()[0]);
     const CClass &cls = gradebook.cls;
-    const PrintoutData data = chosenPrintoutData(args, cls, !classSummary);
+    PrintoutData data = chosenPrintoutData(args, cls, !classSummary);
+    data.texts = texts;
     if (classSummary && data.students.size() > static_cast<size_t>(ClassSummary::maxStudents))
         throw UsageError("a class summary prints at most " +
                          std::to_string(ClassSummary::maxStudents) +

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
-void runReport(const std::vector<std::string> &words)
+void runReport(const std::vector<std::string> &words, const PrintoutTexts &texts)
 {
     Arguments args(words, {"student", "term", "categories"});
     args.expectPositional(1, "report FILE --student P [--term T] [--categories all|G,H,...]");
@@ -21,6 +21,7 @@ void runReport(const std::vector<std::string> &words)
     const CClass &cls = gradebook.cls;
     PrintoutData data;
     data.cls = &cls;
+    data.texts = texts;
     data.term = args.integer("term", 0);
     selectTerm(cls, data.term);
     const int student =

@@ -12,7 +12,9 @@
 //  1. $QUILLANE_DATA_DIR, when set: an explicit choice (a build folder, a test, a copy);
 //  2. share/quillane beside the program's own prefix (<prefix>/bin/../share/quillane), which
 //     holds for an installed package, for `cmake --install` to any prefix and for the build
-//     folder, whose bin/ and share/quillane/ are laid out the same way;
+//     folder, whose bin/ and share/quillane/ are laid out the same way; for a program in the
+//     package's private folder of programs (<prefix>/libexec/quillane: quillane-cli-draw),
+//     <prefix>/libexec/quillane/../../share/quillane;
 //  3. quillane/ in the system's XDG data folders ($XDG_DATA_DIRS: /usr/local/share,
 //     /usr/share).
 namespace InstallPaths
@@ -24,8 +26,10 @@ inline QStringList dataFolders()
     const QString chosen = qEnvironmentVariable("QUILLANE_DATA_DIR");
     if (!chosen.isEmpty())
         folders.append(QDir::cleanPath(chosen));
-    folders.append(QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                   QStringLiteral("/../share/quillane")));
+    const QString programs = QCoreApplication::applicationDirPath();
+    folders.append(QDir::cleanPath(programs + QStringLiteral("/../share/quillane")));
+    if (QFileInfo(programs).fileName() == QLatin1String("quillane"))
+        folders.append(QDir::cleanPath(programs + QStringLiteral("/../../share/quillane")));
     // The user's own data folder holds what the teacher made (templates), never what was
     // installed, so it is left out.
     const QString own =

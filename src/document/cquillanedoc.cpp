@@ -2,6 +2,7 @@
 
 #include "filestorage.h"
 #include "gradebookformat.h"
+#include "newgradebooktexts.h"
 #include "userinteraction.h"
 
 #include <QFileInfo>
@@ -49,7 +50,9 @@ QString CQuillaneDoc::olderFormatMessage()
 
 void CQuillaneDoc::newBlank()
 {
-    adopt(makeBlankGradebook(), QString());
+    Gradebook gradebook = makeBlankGradebook();
+    NewGradebookTexts::translateRecords(gradebook.cls);
+    adopt(std::move(gradebook), QString());
 }
 
 void CQuillaneDoc::newFromWizard(const WizardAnswers &answers)
@@ -63,6 +66,10 @@ bool CQuillaneDoc::newFromTemplate(const QString &path, const Unlock &unlock)
     const QString untitled = m_title;
     if (!OnOpenDocument(path, unlock))
         return false;
+    if (NewGradebookTexts::isInstalledTemplate(path)) {
+        NewGradebookTexts::translateRecords(*m_pClass);
+        emit contentsReplaced();
+    }
     m_path.clear();
     setTitle(untitled);
     return true;

@@ -30,7 +30,8 @@ public:
     // Answers whether the teacher knows the password of a protected gradebook, given its
     // stored hash; the document itself asks nothing (DocumentFlows asks).
     using Unlock = std::function<bool(const std::string &storedHash)>;
-    // Opens a template as a new, untitled gradebook; false when it cannot be opened.
+    // Opens a template as a new, untitled gradebook; false when it cannot be opened. One
+    // installed with Quillane gets its terms and categories in the program's language.
     bool newFromTemplate(const QString &path, const Unlock &unlock = {});
 
     // Opens a gradebook file; a protected one only when `unlock` says yes. On failure the

@@ -5,7 +5,8 @@
 
 class QComboBox;
 
-// Lists the gradebook templates, sorted by name, and gives the one chosen or typed.
+// Lists the gradebook templates, sorted by name, and gives the one chosen or typed. The
+// templates installed with Quillane are listed by their names in the program's language.
 class CTemplateDlg : public QDialog
 {
     Q_OBJECT
@@ -13,7 +14,7 @@ public:
     // Templates are looked for in these folders, earlier ones first for equal names.
     explicit CTemplateDlg(const QStringList &folders, QWidget *parent = nullptr);
 
-    // The file names listed.
+    // The names listed.
     QStringList names() const;
     QComboBox *comboBox() const { return m_combo; }
     // The full path of the chosen or typed name; the name itself in the first folder when no

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QListWidget>
+#include <QLocale>
 
 namespace
 {
@@ -87,8 +88,10 @@ void StructureCommands::add(int list)
     }
     Fields fresh;
     fresh.name = list == LevelLists::Terms ? EditorTexts::newTerm() : EditorTexts::newItem();
+    // Today, as the teacher's locale writes a short date ("16.12.26" in German); the date is
+    // kept as the text typed, so the proposal is only a starting point.
     if (list == LevelLists::Assignments)
-        fresh.date = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+        fresh.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const std::optional<Fields> fields = askFields(list, fresh, StatisticTexts());
     if (!fields)
         return;

@@ -4,8 +4,12 @@
 #include "propertydialogs.h"
 #include "structurecommands.h"
 
+#include <QDate>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -165,7 +169,7 @@ TEST_F(Structure, AddingATermACategoryAndAnAssignment)
         const auto v = a.values();
         defaultsSeen = v.name == "New" && v.weight == 100 && v.maxPoints == 100.0f &&
                        v.cap == 0.0f && v.minimum == 0.0f &&
-                       v.date == QDate::currentDate().toString("MM/dd/yyyy");
+                       v.date == QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
         a.nameEdit->setText("Chapter 1");
         a.maxPointsEdit->setText("25");
         dialog.accept();
@@ -181,6 +185,44 @@ TEST_F(Structure, AddingATermACategoryAndAnAssignment)
     EXPECT_EQ(model()->columnCount(), 5);
     EXPECT_EQ(view->assignmentsList()->item(0)->text(), "Chapter 1");
     EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 1, 3)->m_fMark, -1.0f);
+}
+
+TEST_F(Structure, ANewAssignmentIsProposedTodayInTheLocalesShortDate)
+{
+    open(editorClass());
+    selectTerm(1);
+    selectCategory(1);
+    struct Case {
+        const char *locale;
+        const char *form; // today's short date in that locale
+    };
+    const Case cases[] = {
+        {"de_DE", "dd.MM.yy"},
+        {"en_US", "M/d/yy"},
+        {"fr_FR", "dd/MM/yyyy"},
+    };
+    const QLocale before;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        QString proposed;
+        ScriptedInteraction ui;
+        ui.dialogs = {[&](QDialog &dialog) {
+            auto &a = dynamic_cast<CAssignmentPropertiesDlg &>(dialog);
+            proposed = a.values().date;
+            dialog.accept();
+            return dialog.result();
+        }};
+        view->structure().add(LevelLists::Assignments);
+        settle();
+        EXPECT_EQ(proposed, QDate::currentDate().toString(QString::fromLatin1(c.form)));
+        const auto &assignments = cls().m_arrTerms[1].m_arrGroups[1].m_arrAssignments;
+        // Stored as the text it is, not as a date.
+        EXPECT_TRUE(std::any_of(assignments.begin(), assignments.end(), [&](const auto &a) {
+            return a.m_strDate == proposed.toStdString();
+        }));
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(Structure, CancellingAddCategoryChangesNothing)

@@ -36,4 +36,8 @@ template=$(find "$data/templates" -name '*.QL2' | head -1)
 run "$prefix/bin/quillane-cli" print "$template" --out "$home/printed.pdf" --student-summary ||
   fail "quillane-cli print did not run its drawing program"
 [ -s "$home/printed.pdf" ] || fail "quillane-cli print wrote no PDF"
+# In another language it reads the installed translations, from the same private folder.
+run "$prefix/bin/quillane-cli" --language de print "$template" --out "$home/german.pdf" \
+  --student-summary || fail "quillane-cli --language de did not find the translations"
+[ -s "$home/german.pdf" ] || fail "quillane-cli --language de print wrote no PDF"
 echo "the programs under $prefix find their files"

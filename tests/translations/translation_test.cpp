@@ -25,6 +25,7 @@
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "guitestfolder.h"
+#include "installpaths.h"
 #include "newgradebook.h"
 #include "propertydialogs.h"
 #include "quillanesettings.h"
@@ -36,6 +37,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -343,6 +345,77 @@ TEST_F(Translation, PrintoutsAndReportsSpeakTheProgramsLanguage)
     EXPECT_EQ(words.yearOverview, "Jahresübersicht");
     EXPECT_EQ(words.decimalSign, ",");
     removeTranslations();
+}
+
+TEST_F(Translation, InstalledTemplatesAndNewGradebooksSpeakTheProgramsLanguage)
+{
+    // A teacher's own template named as an installed one is the teacher's: it stays as it is.
+    const QString installed = InstallPaths::dataPath(QStringLiteral("templates"));
+    ASSERT_FALSE(installed.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(folder.userTemplates()));
+    ASSERT_TRUE(QFile::copy(installed + QStringLiteral("/Two Semesters.QL2"),
+                            folder.userTemplates() + QStringLiteral("/Two Semesters.QL2")));
+    struct Case {
+        QString shown;
+        QString file;
+        std::vector<std::string> names; // class, teacher, the terms, term 1's categories
+    };
+    const auto made = [](const QString &path) {
+        CQuillaneDoc doc;
+        EXPECT_TRUE(doc.newFromTemplate(path));
+        EXPECT_FALSE(doc.IsModified());
+        const CClass &cls = *doc.classRecord();
+        std::vector<std::string> names = {cls.m_strClassName, cls.m_strTeacher};
+        for (size_t t = 1; t < cls.m_arrTerms.size(); ++t)
+            names.push_back(cls.m_arrTerms[t].m_strName);
+        for (size_t g = 1; g < cls.m_arrTerms.at(1).m_arrGroups.size(); ++g)
+            names.push_back(cls.m_arrTerms[1].m_arrGroups[g].m_strName);
+        return names;
+    };
+    const auto check = [&](const QStringList &listed, const std::vector<Case> &cases) {
+        CTemplateDlg dialog(CTemplateDlg::standardFolders());
+        EXPECT_EQ(dialog.names(), listed);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.shown.toStdString());
+            dialog.comboBox()->setCurrentText(c.shown);
+            EXPECT_EQ(dialog.chosenPath(), c.file);
+            EXPECT_EQ(made(dialog.chosenPath()), c.names);
+        }
+    };
+
+    ASSERT_EQ(Translations::install(QStringLiteral("quillane"), QStringLiteral("de")),
+              QStringLiteral("de"));
+    const QString own = folder.userTemplates() + QStringLiteral("/Two Semesters.QL2");
+    check({"Drei Trimester.QL2", "Two Semesters.QL2", "Vier Quartale.QL2"},
+          {{"Vier Quartale.QL2",
+            installed + "/Four Quarters.QL2",
+            {"Neue Klasse", "Ihr Name", "Quartal 1", "Quartal 2", "Quartal 3", "Quartal 4",
+             "Übungen", "Tests", "Arbeiten"}},
+           {"Drei Trimester.QL2",
+            installed + "/Three Trimesters.QL2",
+            {"Neue Klasse", "Ihr Name", "Trimester 1", "Trimester 2", "Trimester 3", "Übungen",
+             "Tests", "Arbeiten"}},
+           {"Two Semesters.QL2",
+            own,
+            {"New Class", "Your Name", "Semester 1", "Semester 2", "Homework", "Quizzes", "Tests"}},
+           // A typed file name is a file name, in any language.
+           {"Four Quarters.QL2",
+            installed + "/Four Quarters.QL2",
+            {"Neue Klasse", "Ihr Name", "Quartal 1", "Quartal 2", "Quartal 3", "Quartal 4",
+             "Übungen", "Tests", "Arbeiten"}}});
+    CQuillaneDoc blank;
+    blank.newBlank();
+    EXPECT_EQ(blank.classRecord()->m_strClassName, "Neue Klasse");
+    CFileWizard wizard;
+    EXPECT_EQ(wizard.answers().termWord, "Halbjahr");
+
+    // In English the templates are what their files hold.
+    removeTranslations();
+    check({"Four Quarters.QL2", "Three Trimesters.QL2", "Two Semesters.QL2"},
+          {{"Four Quarters.QL2",
+            installed + "/Four Quarters.QL2",
+            {"New Class", "Your Name", "Quarter 1", "Quarter 2", "Quarter 3", "Quarter 4",
+             "Homework", "Quizzes", "Tests"}}});
 }
 
 TEST_F(Translation, TheOptionsDialogOffersTheLanguagesAndKeepsTheChoice)

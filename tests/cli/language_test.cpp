@@ -1,0 +1,161 @@
+// quillane-cli --language: the words of reports, printouts and graphs in the language asked
+// for, with its decimal sign; English by default whatever the environment's language; data
+// commands unchanged; an unknown language refused.
+
+#include "clifixture.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+namespace
+{
+class CliLanguage : public Cli
+{
+protected:
+    void SetUp() override
+    {
+        Cli::SetUp();
+        std::string error;
+        ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(gradedClass()), false, error));
+        file = path("class.QL2");
+    }
+
+    std::string file;
+};
+
+// The environment of a German desktop, which quillane-cli does not follow by itself.
+const std::string germanDesktop = "LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8";
+} // namespace
+
+TEST_F(CliLanguage, ReportSpeaksTheLanguageAskedForWithItsDecimalSign)
+{
+    const std::string report = "report " + file + " --student 0 --term 1";
+    const CliResult english = run(report);
+    ASSERT_EQ(english.status, 0) << english.err;
+    struct Case {
+        std::string arguments;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {report + " --language de",
+         {"Ø: 83,3<br>", "<td>Bezeichnung</td><td>Gewichtung</td><td>Note</td>",
+          "<td>Q2</td><td>50,00</td><td>90,0</td>"}},
+        // A locale, and the option before the command.
+        {"--language de_DE.UTF-8 " + report, {"Ø: 83,3<br>", "<td>Bezeichnung</td>"}},
+        {report + " --language fr", {"Moy.\u00a0: 83,3<br>", "<td>Intitulé</td>"}},
+        {report + " --language es", {"Media: 83,3<br>", "<td>Ponderación</td>"}},
+        // The term's name is the gradebook's own: never translated.
+        {report + " --language de", {"Term 1</p>"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliResult r = run(c.arguments);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        for (const std::string &text : c.texts)
+            EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+        EXPECT_EQ(r.out.find("83.3"), std::string::npos);
+    }
+    // English, asked for or not, on any desktop, is what it always was.
+    for (const CliResult &same : {run(report + " --language en"), run(report, germanDesktop),
+                                  run("--language en_GB " + report, germanDesktop)}) {
+        EXPECT_EQ(same.status, 0) << same.err;
+        EXPECT_EQ(same.out, english.out);
+    }
+    EXPECT_NE(english.out.find("Avg: 83.3<br>"), std::string::npos) << english.out;
+}
+
+TEST_F(CliLanguage, DataCommandsWriteTheSameInEveryLanguage)
+{
+    for (const std::string &command : {"grades " + file + " --term 1",
+                                       "stats " + file +
+                                           " --term 1 --level 2 --index 1 "
+                                           "--assignment 1",
+                                       "export " + file + " --term 1 --csv -", "dump " + file}) {
+        SCOPED_TRACE(command);
+        const CliResult english = run(command);
+        ASSERT_EQ(english.status, 0) << english.err;
+        const CliResult german = run(command + " --language de", germanDesktop);
+        EXPECT_EQ(german.status, 0) << german.err;
+        EXPECT_EQ(german.out, english.out);
+    }
+}
+
+TEST_F(CliLanguage, UnknownLanguagesAreRefused)
+{
+    const std::string report = "report " + file + " --student 0";
+    const std::string cases[] = {
+        report + " --language xx",
+        report + " --language ''",
+        "--language pt_BR " + report,
+        "grades " + file + " --language klingon",
+        report + " --language de --language fr",
+        report + " --language",
+        "--language de",
+    };
+    for (const std::string &arguments : cases) {
+        SCOPED_TRACE(arguments);
+        const CliResult r = run(arguments);
+        expectOneLineError(r);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+    }
+    const CliResult unknown = run(report + " --language xx");
+    EXPECT_NE(unknown.err.find("unknown language \"xx\""), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("en, de, fr, es"), std::string::npos) << unknown.err;
+}
+
+// The translated words come from the drawing program: quillane-cli itself loads no Qt, so that a
+// script's call starts at once.
+TEST_F(CliLanguage, QuillaneCliLinksNoQt)
+{
+    int status = 0;
+    const std::string dynamic =
+        commandOutput("readelf -d " + std::string(QUILLANE_CLI) + " 2>&1", &status);
+    ASSERT_EQ(status, 0) << dynamic;
+    const std::regex needed(R"(\(NEEDED\).*\[(lib[^.\]]+))");
+    std::set<std::string> libraries;
+    for (std::sregex_iterator it(dynamic.begin(), dynamic.end(), needed), end; it != end; ++it)
+        libraries.insert((*it)[1]);
+    ASSERT_FALSE(libraries.empty()) << dynamic;
+    for (const std::string &library : libraries)
+        EXPECT_TRUE(std::set<std::string>({"libc", "libm", "libstdc++", "libgcc_s", "libsodium"})
+                        .count(library))
+            << library;
+}
+
+#ifdef QUILLANE_CLI_PRINT
+TEST_F(CliLanguage, PrintoutsAndGraphsSpeakTheLanguageAskedFor)
+{
+    const std::string students = " --student-summary --term 1 --out ";
+    ASSERT_EQ(run("print " + file + students + path("de.pdf") + " --language de").status, 0);
+    const std::string german = commandOutput("pdftotext -layout " + path("de.pdf") + " -");
+    for (const char *text : {"Quillane – Schülerausdruck", "Ø: 83,3", "Gedruckt am", "Seite 1"})
+        EXPECT_NE(german.find(text), std::string::npos) << text << "\n" << german;
+    EXPECT_EQ(german.find("83.3"), std::string::npos) << german;
+
+    ASSERT_EQ(run("print " + file + " --class-summary --term 1 --category 1 --out " +
+                  path("summary.pdf") + " --language de_DE")
+                  .status,
+              0);
+    const std::string summary = commandOutput("pdftotext -layout " + path("summary.pdf") + " -");
+    for (const char *text : {"Klassen-Ø", "Tiefstwert", "83,3"})
+        EXPECT_NE(summary.find(text), std::string::npos) << text << "\n" << summary;
+
+    // English on a German desktop: the English words, the point, an English date.
+    ASSERT_EQ(run("print " + file + students + path("en.pdf"), germanDesktop).status, 0);
+    const std::string english = commandOutput("pdftotext -layout " + path("en.pdf") + " -");
+    for (const char *text : {"Quillane Student Printout", "Avg: 83.3", "Printed "})
+        EXPECT_NE(english.find(text), std::string::npos) << text << "\n" << english;
+    EXPECT_EQ(english.find("Dezember"), std::string::npos) << english;
+
+    ASSERT_EQ(run("graph " + file + " --out " + path("g.pdf") +
+                  " --type 0 --term 1 --category 1 --language de")
+                  .status,
+              0);
+    const std::string graph = commandOutput("pdftotext " + path("g.pdf") + " -");
+    EXPECT_NE(graph.find("Lücken sind fehlende Noten"), std::string::npos) << graph;
+}
+#endif
