@@ -38,7 +38,8 @@ CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
     layout->addWidget(new QLabel(
         tr("Note: Place a A when a student has been absent and a P when they are present."), this));
     layout->addWidget(buttons);
-    resize(withinScreen(*this, QSize(760, 640)));
+    // Room for the names beside the columns of marks, whose captions are long in some languages.
+    resize(withinScreen(*this, QSize(900, 640)));
     nameControls();
 
     // A row is written when the teacher leaves it.
