@@ -2,6 +2,7 @@
 
 #include "desktopopener.h"
 #include "installpaths.h"
+#include "screenroom.h"
 #include "translations.h"
 #include "userinteraction.h"
 
@@ -40,7 +41,7 @@ void showInOwnWindow(const QString &page)
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->setWindowTitle(QCoreApplication::translate("Help", "Quillane Help"));
         browser->setOpenLinks(false);
-        browser->resize(760, 600);
+        browser->resize(withinScreen(*browser, QSize(760, 600)));
         QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl &link) {
             QTextBrowser *b = window();
             const QUrl target = b->source().resolved(link);

@@ -2,6 +2,7 @@
 
 #include "attendancemodel.h"
 #include "cquillanedoc.h"
+#include "screenroom.h"
 #include "userinteraction.h"
 
 #include <QCalendarWidget>
@@ -37,7 +38,8 @@ CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
     layout->addWidget(new QLabel(
         tr("Note: Place a A when a student has been absent and a P when they are present."), this));
     layout->addWidget(buttons);
-    resize(760, 640);
+    // Room for the names beside the columns of marks, whose captions are long in some languages.
+    resize(withinScreen(*this, QSize(900, 640)));
     nameControls();
 
     // A row is written when the teacher leaves it.

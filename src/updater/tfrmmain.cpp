@@ -3,6 +3,7 @@
 #include "httpfetcher.h"
 #include "prompts.h"
 #include "renovanetexts.h"
+#include "sidepicture.h"
 #include "tfrmabout.h"
 
 #include <QApplication>
@@ -13,9 +14,9 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -37,29 +38,6 @@ QString vender()
     return TfrmMain::tr(" Pleaase contact the software vender.");
 }
 constexpr int panelHeight = 186;
-
-// The tall picture on the left: the product's colours and the program's name.
-QPixmap sidePicture()
-{
-    QPixmap picture(120, 300);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 0, 300);
-    gradient.setColorAt(0, QColor(0x0d, 0x47, 0xa1));
-    gradient.setColorAt(1, QColor(0x00, 0x80, 0x80));
-    painter.fillRect(picture.rect(), gradient);
-    painter.setPen(QColor(255, 255, 255, 60));
-    for (int y = 20; y < 300; y += 24)
-        painter.drawEllipse(QPoint(60, y), 40 - y / 12, 8);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(22);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.translate(78, 280);
-    painter.rotate(-90);
-    painter.drawText(0, 0, QStringLiteral("Renovane"));
-    return picture;
-}
 
 // The folder of one product inside the user's Renovane folder: its name, where it makes a
 // plain folder name, so that one product's files never reach another.
@@ -105,15 +83,14 @@ TfrmMain::TfrmMain(const QString &installedSettings, const QString &userFolder,
     QDir().mkpath(m_downloadFolder);
 
     setWindowTitle(QStringLiteral("Renovane"));
-    setFixedSize(449, 304);
     buildPictures();
     m_pages->addWidget(buildWelcome());
     m_pages->addWidget(buildError());
     m_pages->addWidget(buildUpdateStatus());
     m_pages->addWidget(buildDownloadUpdate());
-    m_pages->setGeometry(130, 36, 449 - 140, 304 - 36 - 48);
     buildButtons();
     buildOptionsPanel();
+    layOutWindow();
     showTransferProgress();
     nameControls();
 
@@ -129,7 +106,7 @@ void TfrmMain::buildPictures()
 {
     SidePicture = new QLabel(this);
     SidePicture->setPixmap(sidePicture());
-    SidePicture->setGeometry(0, 0, 120, 304);
+    SidePicture->setFixedWidth(120);
     SidePicture->setScaledContents(true);
     SidePicture->setAccessibleName(tr("Renovane, the Quillane updater"));
 
@@ -139,7 +116,7 @@ void TfrmMain::buildPictures()
     AboutPicture->setToolTip(tr("About Renovane..."));
     // A picture only: its name is what a screen reader says for it.
     AboutPicture->setAccessibleName(tr("About Renovane"));
-    AboutPicture->setGeometry(449 - 34, 6, 28, 28);
+    AboutPicture->setFixedSize(28, 28);
     connect(AboutPicture, &QToolButton::clicked, this, [this] {
         const IniFile installed = IniFile::load(m_installedSettings);
         TfrmAbout about(installed.value(QStringLiteral("About"), QStringLiteral("Maker_Address"),
@@ -155,9 +132,8 @@ void TfrmMain::buildButtons()
     NextBtn = new QPushButton(tr("&Next >>"), this);
     ExitBtn = new QPushButton(tr("&Exit"), this);
     NextBtn->setDefault(true);
-    OptionsBtn->setGeometry(130, 304 - 38, 90, 28);
-    NextBtn->setGeometry(449 - 200, 304 - 38, 90, 28);
-    ExitBtn->setGeometry(449 - 100, 304 - 38, 90, 28);
+    for (QPushButton *button : {OptionsBtn, NextBtn, ExitBtn})
+        button->setMinimumWidth(90);
     connect(OptionsBtn, &QPushButton::clicked, this, &TfrmMain::OptionsBtnClick);
     connect(NextBtn, &QPushButton::clicked, this, &TfrmMain::NextBtnClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TfrmMain::ExitBtnClick);
@@ -170,7 +146,6 @@ void TfrmMain::buildOptionsPanel()
     OptionsPanel->setFrameShape(QFrame::Panel);
     OptionsPanel->setFrameShadow(QFrame::Raised);
     OptionsPanel->setAutoFillBackground(true);
-    OptionsPanel->setGeometry(130, -panelHeight, 449 - 140, panelHeight);
     auto *panelLayout = new QGridLayout(OptionsPanel);
     ProxyHostEdit = new QLineEdit(OptionsPanel);
     ProxyPortEdit = new QLineEdit(OptionsPanel);
@@ -186,6 +161,40 @@ void TfrmMain::buildOptionsPanel()
     ProxyHostEdit->setAccessibleDescription(tr("The proxy server's host name; empty for none"));
     ProxyPortEdit->setAccessibleName(tr("Proxy port"));
     connect(OptionsOkBtn, &QPushButton::clicked, this, &TfrmMain::OptionsOkBtnClick);
+}
+
+// Laid out, so that the window is as large as its texts, longer in a translation, need.
+void TfrmMain::layOutWindow()
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(OptionsBtn);
+    buttons->addStretch();
+    buttons->addWidget(NextBtn);
+    buttons->addWidget(ExitBtn);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 6, 10, 10);
+    column->addWidget(AboutPicture, 0, Qt::AlignRight);
+    column->addWidget(m_pages, 1);
+    column->addLayout(buttons);
+    auto *window = new QHBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(10);
+    window->addWidget(SidePicture);
+    window->addLayout(column, 1);
+    setMinimumSize(449, 304);
+    resize(std::max(449, minimumSizeHint().width()), 304);
+}
+
+// Grows the window when its texts need more height at its width (wrapped labels, laid out).
+void TfrmMain::fitToTexts()
+{
+    layout()->activate();
+    int lacking = heightForWidth(width()) - height();
+    for (const QLabel *label : m_pages->currentWidget()->findChildren<QLabel *>())
+        if (label->wordWrap() && label->isVisibleTo(this))
+            lacking = std::max(lacking, label->heightForWidth(label->width()) - label->height());
+    if (lacking > 0)
+        resize(width(), height() + lacking);
 }
 
 // The download page follows what the fetcher receives.
@@ -316,6 +325,7 @@ void TfrmMain::showPage(const QString &name)
     for (int i = 0; i < m_pages->count(); ++i)
         if (m_pages->widget(i)->objectName() == name)
             m_pages->setCurrentIndex(i);
+    fitToTexts();
 }
 
 QString TfrmMain::serverFilePath() const
@@ -572,6 +582,9 @@ void TfrmMain::slidePanel(int direction)
 
 void TfrmMain::OptionsBtnClick()
 {
+    OptionsPanel->setGeometry(m_pages->x(), -panelHeight,
+                              std::max(m_pages->width(), OptionsPanel->minimumSizeHint().width()),
+                              panelHeight);
     OptionsPanel->raise();
     DisableEnableAllControls();
     OptionsPanel->show();

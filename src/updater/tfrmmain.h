@@ -47,6 +47,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The pages are laid out once shown: only then do their texts say the height they need.
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        fitToTexts();
+    }
 
 private:
     // The controls, named as on the window; that name is also their object name.
@@ -70,6 +76,8 @@ private:
     void buildPictures();
     void buildButtons();
     void buildOptionsPanel();
+    void layOutWindow();
+    void fitToTexts();
     void showTransferProgress();
     void nameControls();
     QWidget *buildWelcome();

@@ -2,18 +2,8 @@
 // window while the untranslated ones stay English, and (once the German translation is done)
 // that no window or dialog shows an English text in German.
 
-#include "caboutdlg.h"
-#include "cattendancedlg.h"
-#include "ccreditsdlg.h"
-#include "cemailsettingsdlg.h"
-#include "cexportdlg.h"
-#include "cfeedbackdlg.h"
 #include "cfilewizard.h"
-#include "cgraphsetupdlg.h"
-#include "cimportcolumnsdlg.h"
-#include "cinternetdlg.h"
 #include "cmainframe.h"
-#include "cnewgradebookdlg.h"
 #include "coptionsdlg.h"
 #include "cpassworddlg.h"
 #include "cprintselectdlg.h"
@@ -27,9 +17,10 @@
 #include "guitestfolder.h"
 #include "installpaths.h"
 #include "newgradebook.h"
+#include "onlylanguage.h"
+#include "programwindows.h"
 #include "propertydialogs.h"
 #include "quillanesettings.h"
-#include "scriptedinteraction.h"
 #include "translatedprintouttexts.h"
 #include "translations.h"
 
@@ -53,22 +44,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <set>
 
 namespace
 {
 
-// Removes every translator installed on the application (they are its children).
+// Removes every translator installed on the application.
 void removeTranslations()
 {
-    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    QLocale::setDefault(QLocale::system());
-    Translations::current().clear();
+    useOnlyLanguage(QStringLiteral("quillane"), QString());
 }
 
 // A text as a person reads it: without its shortcut marks and markup, trimmed.
@@ -174,104 +159,15 @@ bool isData(const QString &text)
            text.endsWith(QLatin1String(".QL2"));
 }
 
-// A window or dialog of the program, made afresh for each language.
-struct Window {
-    const char *name;
-    std::function<std::unique_ptr<QWidget>()> make;
-};
-
 class Translation : public ::testing::Test
 {
 protected:
-    Translation() : settings(folder.settingsFile())
-    {
-        removeTranslations();
-        const QString file = folder.path(QStringLiteral("class.QL2"));
-        std::string error;
-        EXPECT_TRUE(
-            saveFileSafely(file.toStdString(), writeGradebook(makeBlankGradebook()), false, error));
-        EXPECT_TRUE(doc.OnOpenDocument(file));
-        gradebookFile = file;
-    }
+    Translation() { removeTranslations(); }
     ~Translation() override { removeTranslations(); }
 
-    // The names the gradebook itself holds are its data, not the program's texts.
-    std::set<QString> gradebookNames() const
-    {
-        std::set<QString> names;
-        if (const CClass *cls = doc.classRecord())
-            for (int t = 0;; ++t) {
-                const CTermDefinition *term = cls->GetTermDefinition(t);
-                if (!term)
-                    break;
-                names.insert(QString::fromStdString(term->m_strName));
-            }
-        return names;
-    }
-
-    std::vector<Window> windows()
-    {
-        const StatisticTexts statistics;
-        return {
-            {"main window", [this] { return std::make_unique<CMainFrame>(settings); }},
-            {"main window with a gradebook",
-             [this] {
-                 auto frame = std::make_unique<CMainFrame>(settings);
-                 frame->openGradebook(gradebookFile);
-                 return frame;
-             }},
-            {"options", [] { return std::make_unique<COptionsDlg>(5); }},
-            {"about", [this] { return std::make_unique<CAboutDlg>(settings); }},
-            {"credits", [this] { return std::make_unique<CCreditsDlg>(settings); }},
-            {"internet", [this] { return std::make_unique<CInternetDlg>(settings); }},
-            {"tip of the day",
-             [this] { return std::make_unique<CTipDlg>(settings, CTipDlg::tipsFilePath()); }},
-            {"new gradebook", [] { return std::make_unique<CNewGradebookDlg>(); }},
-            {"new gradebook wizard", [] { return std::make_unique<CFileWizard>(); }},
-            {"template", [] { return std::make_unique<CTemplateDlg>(QStringList{}); }},
-            {"password",
-             [] { return std::make_unique<CPasswordDlg>(CPasswordDlg::Mode::Set, QString()); }},
-            {"letter scale",
-             [this] { return std::make_unique<CScaleDlg>(settings.letterScale()); }},
-            {"group setup",
-             [statistics] {
-                 return std::make_unique<CGroupSetupDlg>(QString(), 100, QString(), statistics);
-             }},
-            {"class properties",
-             [statistics] {
-                 return std::make_unique<CClassPropertiesDlg>(CClassPropertiesDlg::Values{},
-                                                              statistics);
-             }},
-            {"assignment properties",
-             [statistics] {
-                 return std::make_unique<CAssignmentPropertiesDlg>(
-                     CAssignmentPropertiesDlg::Values{}, statistics);
-             }},
-            {"graph setup", [this] { return std::make_unique<CGraphSetupDlg>(doc); }},
-            {"e-mail settings", [this] { return std::make_unique<CEmailSettingsDlg>(settings); }},
-            {"export", [this] { return std::make_unique<CExportDlg>(doc, settings); }},
-            {"feedback", [] { return std::make_unique<CFeedbackDlg>(QString()); }},
-            {"print",
-             [this] { return std::make_unique<CPrintSelectDlg>(doc, CPrintSelectDlg::Print); }},
-            {"e-mail reports",
-             [this] {
-                 return std::make_unique<CPrintSelectDlg>(doc, CPrintSelectDlg::EmailReport);
-             }},
-            {"attendance", [this] { return std::make_unique<CAttendanceDlg>(doc); }},
-            {"import columns", [this] { return std::make_unique<CImportColumnsDlg>(settings); }},
-            {"student properties",
-             [this] {
-                 return std::make_unique<CStudentPropertiesDlg>(
-                     doc, settings, [] {}, -1);
-             }},
-        };
-    }
-
-    GuiTestFolder folder;
-    QuillaneSettings settings;
-    ScriptedInteraction ui;
-    CQuillaneDoc doc;
-    QString gradebookFile;
+    ProgramWindows programs;
+    QuillaneSettings &settings = programs.settings;
+    GuiTestFolder &folder = programs.folder;
 };
 
 // Messages of a .ts file that are not translated yet.
@@ -445,11 +341,11 @@ TEST_F(Translation, TheOptionsDialogOffersTheLanguagesAndKeepsTheChoice)
 // The German check below reads every window: each can be made and shows its texts.
 TEST_F(Translation, EveryWindowOfTheGermanCheckShowsItsTexts)
 {
-    for (const Window &window : windows()) {
+    for (const ProgramWindows::Window &window : programs.windows()) {
         std::unique_ptr<QWidget> widget = window.make();
         EXPECT_FALSE(visibleTexts(*widget).empty()) << window.name;
     }
-    std::unique_ptr<QWidget> frame = windows().front().make();
+    std::unique_ptr<QWidget> frame = programs.windows().front().make();
     const std::set<QString> texts = visibleTexts(*frame);
     EXPECT_TRUE(texts.count(QStringLiteral("File"))) << "the menus are read without their &";
 }
@@ -466,8 +362,8 @@ TEST_F(Translation, EveryWindowAndDialogIsGermanInGerman)
                      << " unfinished messages; this test checks the German windows once the "
                         "translation is done (docs/translating.md)";
 
-    const std::set<QString> data = gradebookNames();
-    for (const Window &window : windows()) {
+    const std::set<QString> data = programs.gradebookNames();
+    for (const ProgramWindows::Window &window : programs.windows()) {
         removeTranslations();
         std::unique_ptr<QWidget> english = window.make();
         const std::set<QString> englishTexts = visibleTexts(*english);
