@@ -120,10 +120,9 @@ TEST_F(CliLanguage, QuillaneCliLinksNoQt)
     for (std::sregex_iterator it(dynamic.begin(), dynamic.end(), needed), end; it != end; ++it)
         libraries.insert((*it)[1]);
     ASSERT_FALSE(libraries.empty()) << dynamic;
+    // Only Qt is looked for: a sanitizer's build links its runtimes besides the usual ones.
     for (const std::string &library : libraries)
-        EXPECT_TRUE(std::set<std::string>({"libc", "libm", "libstdc++", "libgcc_s", "libsodium"})
-                        .count(library))
-            << library;
+        EXPECT_NE(library.rfind("libQt", 0), 0u) << library;
 }
 
 #ifdef QUILLANE_CLI_PRINT
