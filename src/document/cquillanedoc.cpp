@@ -262,8 +262,9 @@ void CQuillaneDoc::recordStep(const QString &name, const StepPlace &place)
 {
     const bool recorded =
         m_history.record(name.toStdString(), place, m_stepBefore, encodeRecords());
-    // Emptied, not freed: the next step's encoding reuses the memory (a class of a thousand
-    // students encodes to megabytes, and fresh pages for each step cost more than the step).
+    // Emptied, not freed, until the next step replaces it. (A buffer kept for the encodings of
+    // every step was tried: the C library hands each step the freed block again, with no page
+    // faults, so it gained nothing.)
     m_stepBefore.clear();
     if (recorded) {
         SetModifiedFlag(true);
