@@ -18,7 +18,7 @@ public:
     int16_t readShort() { return readRaw<int16_t>(); }
     int32_t readInt() { return readRaw<int32_t>(); }
     float readFloat() { return readRaw<float>(); }
-    // The next `count` bytes as they are, for the caller to take apart with take(); empty and
+    // The next `count` bytes as they are, for the caller to take apart with take(); null and
     // a failure when fewer remain.
     const char *readBytes(size_t count)
     {
