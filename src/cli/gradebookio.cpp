@@ -53,6 +53,8 @@ void prepareHeapFor(const std::string &path)
 Gradebook loadGradebook(const std::string &path)
 {
     prepareHeapFor(path);
+    // A save of this file killed after it replaced the file gets its backup first.
+    finishInterruptedSaves(path);
     std::string bytes, error;
     if (!readWholeFile(path, bytes, error))
         throw std::runtime_error(path + ": " + error);

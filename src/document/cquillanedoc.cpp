@@ -82,6 +82,8 @@ bool CQuillaneDoc::OnOpenDocument(const QString &path, const Unlock &unlock)
     m_nFileFormat = static_cast<short>(format);
 
     DeleteContents();
+    // A save of this file killed after it replaced the file gets its backup first.
+    finishInterruptedSaves(path.toStdString());
     std::string bytes, error;
     Gradebook gradebook;
     if (!readWholeFile(path.toStdString(), bytes, error) ||

@@ -5,6 +5,7 @@
 #include "cclass.h"
 #include "textcodec.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -50,7 +51,8 @@ std::string writeContents(const CClass &cls)
     forEachNote(cls, [&](const std::array<size_t, 4> &at, const CAssignment &mark) {
         for (size_t index : at)
             out.writeInt(static_cast<int32_t>(index));
-        out.writeByte(static_cast<uint8_t>(mark.GetStatus()));
+        const MarkNote &note = mark.m_note.get();
+        out.writeByte(note.newerStatus != 0 ? note.newerStatus : static_cast<uint8_t>(note.status));
         out.writeText(mark.GetComment());
     });
     out.writeInt(reasons);
@@ -59,6 +61,7 @@ std::string writeContents(const CClass &cls)
         out.writeInt(static_cast<int32_t>(d));
         out.writeText(reason);
     });
+    out.writeBytes(cls.m_newerNotes.records);
     return out.takeBytes();
 }
 
@@ -66,7 +69,11 @@ std::string writeContents(const CClass &cls)
 class BlockReader
 {
 public:
-    BlockReader(std::string_view contents, CClass &cls) : m_in(contents), m_cls(cls) {}
+    // `newer`: the block is of a newer version, which may use statuses this one does not know.
+    BlockReader(std::string_view contents, size_t offset, bool newer, CClass &cls)
+        : m_in(contents, offset), m_cls(cls), m_newer(newer)
+    {
+    }
 
     bool readNotes()
     {
@@ -118,6 +125,7 @@ public:
     }
 
     size_t remaining() const { return m_in.remaining(); }
+    size_t position() const { return m_in.position(); }
     const std::string &error() const { return m_error; }
 
 private:
@@ -156,11 +164,17 @@ private:
     }
 
     // The status must agree with the mark it is kept beside: an excused mark is not entered,
-    // a missing one is an entered 0.
+    // a missing one is an entered 0. A status that a newer version's block has and this
+    // version does not know is kept as it is, with the mark as it is: only that version knows
+    // what fits it.
     bool storeNote(CAssignment &mark, uint8_t status, std::string comment)
     {
-        if (status > static_cast<uint8_t>(MarkStatus::Late))
-            return fail("a mark has an unknown status " + std::to_string(status));
+        if (status > static_cast<uint8_t>(MarkStatus::Late)) {
+            if (!m_newer)
+                return fail("a mark has an unknown status " + std::to_string(status));
+            mark.m_note.set({MarkStatus::None, std::move(comment), status});
+            return true;
+        }
         const auto kind = static_cast<MarkStatus>(status);
         if (kind == MarkStatus::None && comment.empty())
             return fail("a mark's note is empty");
@@ -173,6 +187,7 @@ private:
 
     ByteReader m_in;
     CClass &m_cls;
+    bool m_newer;
     std::string m_error;
 };
 
@@ -182,9 +197,14 @@ void write(ByteWriter &out, const CClass &cls)
 {
     const std::string contents = writeContents(cls);
     out.writeBytes(tag);
-    out.writeWord(static_cast<uint16_t>(version));
+    out.writeWord(std::max(static_cast<uint16_t>(version), cls.m_newerNotes.version));
     out.writeInt(static_cast<int32_t>(contents.size()));
     out.writeBytes(contents);
+}
+
+bool needed(const CClass &cls, bool notes)
+{
+    return notes || cls.m_newerNotes.version > version;
 }
 
 bool startsBlock(std::string_view bytes)
@@ -192,9 +212,9 @@ bool startsBlock(std::string_view bytes)
     return bytes.substr(0, tag.size()) == tag;
 }
 
-bool read(std::string_view bytes, CClass &cls, std::string &error)
+bool read(std::string_view bytes, size_t offset, CClass &cls, std::string &error)
 {
-    ByteReader header(bytes.substr(std::min(bytes.size(), tag.size())));
+    ByteReader header(bytes.substr(std::min(bytes.size(), tag.size())), offset + tag.size());
     const uint16_t blockVersion = header.readWord();
     const int32_t length = header.readInt();
     if (!startsBlock(bytes) || !header.ok()) {
@@ -205,16 +225,21 @@ bool read(std::string_view bytes, CClass &cls, std::string &error)
         error = "the notes block's version or length is wrong";
         return false;
     }
-    BlockReader reader(bytes.substr(bytes.size() - size_t(length)), cls);
+    const size_t contentsAt = bytes.size() - size_t(length);
+    BlockReader reader(bytes.substr(contentsAt), offset + contentsAt, blockVersion > version, cls);
     if (!reader.readNotes() || !reader.readReasons()) {
         error = "the notes block is damaged: " + reader.error();
         return false;
     }
-    // A newer version may add records after these; this one must end here.
-    if (blockVersion == version && reader.remaining() != 0) {
-        error = "the notes block goes on after its last record";
+    // A newer version may add records after these, kept as they are; this one ends here.
+    if (blockVersion <= version) {
+        if (reader.remaining() == 0)
+            return true;
+        error = "the notes block goes on after its last record (at byte " +
+                std::to_string(offset + contentsAt + reader.position()) + ")";
         return false;
     }
+    cls.m_newerNotes = {blockVersion, std::string(bytes.substr(contentsAt + reader.position()))};
     return true;
 }
 

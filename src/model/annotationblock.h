@@ -17,7 +17,7 @@ class CClass;
 // Layout: the tag "QLAN", a version WORD (1), the length int of what follows; then the count
 // int and records of the marks' notes (student, term, category, assignment ints, status byte,
 // comment text), in the order of the records, and the count int and records of the reasons
-// (student, date ints, reason text).
+// (student, date ints, reason text). A newer version's block may go on after them.
 namespace annotations
 {
 inline constexpr std::string_view tag = "QLAN";
@@ -38,8 +38,12 @@ inline bool hasNote(const CAttendance &entry)
 void write(ByteWriter &out, const CClass &cls);
 // Whether `bytes` (what follows the file's last field) begin with the block's tag.
 bool startsBlock(std::string_view bytes);
-// Reads a whole block into the students of `cls`, whose records must mirror its definitions;
-// false with `error` for anything damaged, out of bounds or contradicting a mark. A newer
-// version's block is read as far as this version knows it.
-bool read(std::string_view bytes, CClass &cls, std::string &error);
+// Whether `cls` needs the block: a note or reason, or what a newer version added to it.
+bool needed(const CClass &cls, bool notes);
+// Reads a whole block, which begins at byte `offset` of the file (errors name file offsets),
+// into the students of `cls`, whose records must mirror its definitions; false with `error`
+// for anything damaged, out of bounds or contradicting a mark. Of a newer version's block,
+// what this version does not know (records after its own, statuses above Late) is kept in
+// the class to be written back unchanged.
+bool read(std::string_view bytes, size_t offset, CClass &cls, std::string &error);
 } // namespace annotations

@@ -3,7 +3,7 @@
 void ByteReader::fail(const char *what)
 {
     if (ok()) {
-        m_error = std::string(what) + " (at byte " + std::to_string(m_position) + ")";
+        m_error = std::string(what) + " (at byte " + std::to_string(m_offset + m_position) + ")";
         m_position = m_bytes.size();
     }
 }

@@ -11,7 +11,10 @@
 class ByteReader
 {
 public:
-    explicit ByteReader(std::string_view bytes) : m_bytes(bytes) {}
+    // `offset`: where `bytes` begin in the file, so that errors name the file's byte.
+    explicit ByteReader(std::string_view bytes, size_t offset = 0) : m_bytes(bytes), m_offset(offset)
+    {
+    }
 
     uint8_t readByte() { return readRaw<uint8_t>(); }
     uint16_t readWord() { return readRaw<uint16_t>(); }
@@ -68,6 +71,7 @@ private:
     void fail(const char *what);
 
     std::string_view m_bytes;
+    size_t m_offset = 0;
     size_t m_position = 0;
     std::string m_error;
 };

@@ -48,14 +48,14 @@ void CAssignment::SetStatus(MarkStatus status)
 
 void CAssignment::SetComment(std::string comment)
 {
-    m_note.set({GetStatus(), std::move(comment)});
+    m_note.set({GetStatus(), std::move(comment), m_note.get().newerStatus});
 }
 
 void CAssignment::ClearMark()
 {
     m_bEntered = 0;
     if (GetStatus() == MarkStatus::Missing)
-        m_note.set({MarkStatus::None, GetComment()});
+        m_note.set({MarkStatus::None, GetComment(), m_note.get().newerStatus});
 }
 
 void CAssignment::SetText(const std::string &text)

@@ -152,6 +152,7 @@ void CClass::RemoveAll()
     m_arrTerms.clear();
     m_arrAttendDates.clear();
     m_arrStudents.clear();
+    m_newerNotes = {};
 }
 
 void CClass::ComputeStatistics(short level, int index, int assignment) const

@@ -3,6 +3,7 @@
 #include "cattendmod.h"
 #include "cstudent.h"
 #include "ctermdefinition.h"
+#include "marknote.h"
 
 #include <string>
 #include <vector>
@@ -77,6 +78,8 @@ public:
     std::string m_strClassName;
     std::string m_strCourseID;
     std::vector<CTermDefinition> m_arrTerms;
+    // What a newer Quillane added to the notes block, kept to be written back (file-format.md).
+    NewerNotes m_newerNotes;
 
 private:
     CTermDefinition &currentTerm() { return m_arrTerms[static_cast<size_t>(m_nCurrentTerm)]; }

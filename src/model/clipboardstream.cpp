@@ -9,9 +9,15 @@
 #include "textcodec.h"
 
 #include <array>
+#include <utility>
 
 namespace
 {
+bool blank(const std::string &text)
+{
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
 // Definitions are written and read in the current layout, whatever file either window came
 // from: both sides then agree on every field.
 constexpr int streamVersion = Gradebook::currentVersion;
@@ -33,9 +39,11 @@ void writeNotes(ByteWriter &out, const std::vector<std::pair<std::array<int, 2>,
     }
 }
 
+// As in the file: in the order of the marks, each mark at most once.
 bool readNotes(ByteReader &in, ClipboardBlock &block, std::string &error)
 {
     const int count = in.readCount(noteBytes);
+    std::pair<int, int> previous{-1, -1};
     for (int i = 0; i < count && in.ok(); ++i) {
         const int student = in.readInt(), column = in.readInt();
         const uint8_t status = in.readByte();
@@ -50,6 +58,11 @@ bool readNotes(ByteReader &in, ClipboardBlock &block, std::string &error)
             error = "a copied mark's note does not fit the marks";
             return false;
         }
+        if (std::pair(student, column) <= previous) {
+            error = "the copied marks' notes are out of order";
+            return false;
+        }
+        previous = {student, column};
         CAssignment &mark = block.marks[size_t(student)][size_t(column)];
         const auto kind = static_cast<MarkStatus>(status);
         // The status goes with its value: excused not entered, missing an entered 0.
@@ -81,7 +94,9 @@ std::string encodeAssignments(const CClass &cls, int term, int group, int first,
             const CAssignment *mark = cls.GetStudent(s).GetAssignment(a, group, term);
             out.writeInt(mark ? mark->m_bEntered : 0);
             out.writeFloat(mark ? mark->m_fMark : -1.0f);
-            if (mark && mark->HasNote())
+            // A status only a newer version knows stays behind: what is left of the note
+            // goes along if anything is.
+            if (mark && (mark->GetStatus() != MarkStatus::None || !mark->GetComment().empty()))
                 notes.push_back({{s, a - first}, mark->m_note.get()});
         }
     writeNotes(out, notes);
@@ -121,6 +136,11 @@ bool readClipboardBlock(std::string_view bytes, ClipboardBlock &out, std::string
             text(s.id);
             text(s.firstName);
             text(s.lastName);
+            // As a class list's import: a student is added with a name only.
+            if (in.ok() && blank(s.firstName) && blank(s.lastName)) {
+                error = "a copied student has no name";
+                return false;
+            }
         }
     } else if (in.ok() && block.kind == ClipboardBlock::Assignments) {
         const int span = in.readInt();
@@ -157,9 +177,10 @@ bool readClipboardBlock(std::string_view bytes, ClipboardBlock &out, std::string
                 mark.m_fMark = in.readFloat();
             }
         }
-        const std::string_view rest = bytes.substr(in.position());
+        const size_t restAt = in.position();
+        const std::string_view rest = bytes.substr(restAt);
         if (in.ok() && annotations::startsBlock(rest)) {
-            in = ByteReader(rest.substr(annotations::tag.size()));
+            in = ByteReader(rest.substr(annotations::tag.size()), restAt + annotations::tag.size());
             if (!readNotes(in, block, error))
                 return false;
         }
@@ -169,6 +190,12 @@ bool readClipboardBlock(std::string_view bytes, ClipboardBlock &out, std::string
     }
     if (!in.ok()) {
         error = in.error();
+        return false;
+    }
+    // As in the file: nothing but the notes may follow the marks, nothing at all the rest.
+    if (in.remaining() != 0) {
+        error = "the copied data go on after their end (at byte " +
+                std::to_string(bytes.size() - in.remaining()) + ")";
         return false;
     }
     out = std::move(block);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace
 {
@@ -118,11 +119,46 @@ bool CsvTable::addField(std::string_view raw)
     return cut;
 }
 
+namespace
+{
+// UTF-16 without its byte-order mark, told by its zero bytes: each comma and line end of a
+// class list in UTF-16 is the first byte of a character (at an even place) followed by a zero
+// in little-endian order, the second one (at an odd place) after a zero in big-endian order.
+// UTF-8 and Windows-1252 texts hold no zero bytes; where a file has some anyway, its commas
+// and line ends fall at both places and seldom beside them: UTF-16 needs nearly all of them
+// to agree.
+std::optional<CsvTable::Encoding> utf16WithoutMark(std::string_view bytes)
+{
+    if (bytes.find('\0') == std::string_view::npos)
+        return std::nullopt;
+    size_t separators = 0, little = 0, big = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != ',' && bytes[i] != '\n')
+            continue;
+        ++separators;
+        if (i % 2 == 0 && i + 1 < bytes.size() && bytes[i + 1] == '\0')
+            ++little;
+        else if (i % 2 == 1 && bytes[i - 1] == '\0')
+            ++big;
+    }
+    if (little > 3 * (separators - little))
+        return CsvTable::Encoding::Utf16LittleEndian;
+    if (big > 3 * (separators - big))
+        return CsvTable::Encoding::Utf16BigEndian;
+    return std::nullopt;
+}
+} // namespace
+
 std::string_view CsvTable::asUtf8(std::string_view bytes, std::string &converted)
 {
     if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
         m_encoding = bytes[0] == '\xFE' ? Encoding::Utf16BigEndian : Encoding::Utf16LittleEndian;
         converted = utf16ToUtf8(bytes.substr(2), m_encoding == Encoding::Utf16BigEndian);
+        return converted;
+    }
+    if (const auto utf16 = utf16WithoutMark(bytes)) {
+        m_encoding = *utf16;
+        converted = utf16ToUtf8(bytes, m_encoding == Encoding::Utf16BigEndian);
         return converted;
     }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")

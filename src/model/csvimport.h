@@ -54,7 +54,8 @@ public:
 
 private:
     // The text of `bytes` as UTF-8 (UTF-16 converted into `converted`, a byte-order mark
-    // skipped); sets the encoding.
+    // skipped; UTF-16 without one is told by the zero bytes beside its commas and line ends);
+    // sets the encoding.
     std::string_view asUtf8(std::string_view bytes, std::string &converted);
     void clear();
     std::string_view rowText(size_t row) const;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -38,6 +39,9 @@ mode_t newFileMode()
 // Every name a save makes for a moment ends in this and six random characters, so that what
 // a killed save left can be told from the teacher's own files.
 const std::string temporaryMark = ".saving-";
+
+// A file's backup is "<file>.bak".
+const std::string backupSuffix = ".bak";
 
 bool isLeftover(const std::string &name)
 {
@@ -94,15 +98,16 @@ std::string writeTemporary(SaveIo &io, const std::string &path, const std::strin
     return temporary;
 }
 
-// A second name for the current file, made before it is replaced: it becomes the backup,
-// and until then it is the way back. A hard link costs no copying; where links are not
-// supported, the file is copied into a synced temporary file.
+// A second name for the current file, made before it is replaced: with `keepBackup` it becomes
+// the backup ("<file>.bak.saving-" and the temporary's six characters, so that the next save
+// can tell whether this one replaced the file), and until then it is the way back. A hard link
+// costs no copying; where links are not supported, the file is copied into a synced temporary
+// file that then takes that name.
 std::string linkToCurrent(SaveIo &io, const std::string &path, const std::string &temporary,
-                          mode_t mode, std::string &error)
+                          mode_t mode, bool keepBackup, std::string &error)
 {
-    // Named after the new file's temporary, whose name is unique in the folder.
-    const std::string link =
-        path + ".bak" + temporary.substr(temporary.size() - temporaryMark.size() - 6);
+    const std::string link = path + (keepBackup ? backupSuffix : ".was") +
+                             temporary.substr(temporary.size() - temporaryMark.size() - 6);
     if (io.link(path, link) == 0)
         return link;
     if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP) {
@@ -114,14 +119,62 @@ std::string linkToCurrent(SaveIo &io, const std::string &path, const std::string
         error = "could not keep a backup: " + readError;
         return {};
     }
-    std::string copy = writeTemporary(io, path + ".bak", previous, mode, error);
-    if (copy.empty())
+    const std::string copy = writeTemporary(io, path + ".copy", previous, mode, error);
+    if (copy.empty()) {
         error = "could not keep a backup: " + error;
-    return copy;
+        return {};
+    }
+    if (io.rename(copy, link) != 0) {
+        error = "could not keep a backup: " + reason(errno);
+        io.remove(copy);
+        return {};
+    }
+    return link;
+}
+
+// What killed saves left in the folder `folderFd`, while no save runs there: a temporary file
+// goes; the second name of a file that a save had replaced but not yet made its backup
+// ("<file>.bak.saving-XXXXXX" without its "<file>.saving-XXXXXX") becomes "<file>.bak", as
+// that save would have done.
+void tidyFolder(int folderFd)
+{
+    DIR *dir = ::fdopendir(::dup(folderFd));
+    if (!dir)
+        return;
+    std::vector<std::string> names;
+    while (const dirent *entry = ::readdir(dir)) {
+        struct stat info {
+        };
+        if (isLeftover(entry->d_name) &&
+            ::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string &name : names) {
+        const size_t at = name.size() - temporaryMark.size() - 6;
+        if (at > backupSuffix.size() &&
+            name.compare(at - backupSuffix.size(), backupSuffix.size(), backupSuffix) == 0) {
+            const std::string file = name.substr(0, at - backupSuffix.size());
+            const std::string newFile = file + name.substr(at);
+            struct stat leftover {
+            }, current{};
+            if (std::find(names.begin(), names.end(), newFile) == names.end() &&
+                ::fstatat(folderFd, name.c_str(), &leftover, AT_SYMLINK_NOFOLLOW) == 0 &&
+                ::fstatat(folderFd, file.c_str(), &current, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(current.st_mode) &&
+                (leftover.st_ino != current.st_ino || leftover.st_dev != current.st_dev) &&
+                ::renameat(folderFd, name.c_str(), folderFd, (file + backupSuffix).c_str()) == 0) {
+                ::fsync(folderFd);
+                continue;
+            }
+        }
+        ::unlinkat(folderFd, name.c_str(), 0);
+    }
 }
 
 // Holds a shared lock on a folder while a save runs in it. The save that finds nobody else
-// saving there removes what killed saves left behind: their lock went with them.
+// saving there first tidies what killed saves left behind: their lock went with them.
 class FolderLock
 {
 public:
@@ -130,12 +183,9 @@ public:
     {
         if (m_fd < 0)
             return;
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
-            removeLeftovers();
-            ::flock(m_fd, LOCK_SH);
-        } else {
-            ::flock(m_fd, LOCK_SH);
-        }
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            tidyFolder(m_fd);
+        ::flock(m_fd, LOCK_SH);
     }
     ~FolderLock()
     {
@@ -147,22 +197,6 @@ public:
     int fd() const { return m_fd; }
 
 private:
-    void removeLeftovers()
-    {
-        DIR *dir = ::fdopendir(::dup(m_fd));
-        if (!dir)
-            return;
-        while (const dirent *entry = ::readdir(dir)) {
-            struct stat info {
-            };
-            if (isLeftover(entry->d_name) &&
-                ::fstatat(m_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-                S_ISREG(info.st_mode))
-                ::unlinkat(m_fd, entry->d_name, 0);
-        }
-        ::closedir(dir);
-    }
-
     int m_fd;
 };
 
@@ -278,7 +312,7 @@ bool saveFileSafely(const std::string &requested, const std::string &bytes, bool
     // The way back, and the backup to be: a second name for the current file.
     std::string previous;
     if (exists) {
-        previous = linkToCurrent(io, path, temporary, mode, error);
+        previous = linkToCurrent(io, path, temporary, mode, keepBackup, error);
         if (previous.empty() && keepBackup) {
             io.remove(temporary);
             return false;
@@ -308,7 +342,7 @@ bool saveFileSafely(const std::string &requested, const std::string &bytes, bool
     }
     // The old file becomes the backup. If it cannot, the save is undone as a whole: the old
     // file goes back, and the previous backup stays.
-    if (io.rename(previous, path + ".bak") != 0) {
+    if (io.rename(previous, path + backupSuffix) != 0) {
         error = "could not keep a backup: " + reason(errno);
         if (io.rename(previous, path) == 0 && lock.fd() >= 0)
             io.syncFolder(lock.fd());
@@ -319,4 +353,14 @@ bool saveFileSafely(const std::string &requested, const std::string &bytes, bool
     if (lock.fd() >= 0)
         io.syncFolder(lock.fd());
     return true;
+}
+
+void finishInterruptedSaves(const std::string &path)
+{
+    const int fd = ::open(folderOf(saveTarget(path)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        tidyFolder(fd);
+    ::close(fd);
 }

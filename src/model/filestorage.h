@@ -17,7 +17,12 @@ bool readWholeFile(const std::string &path, std::string &bytes, std::string &err
 // and its backup are as they were and `error` names the reason; a save that returns true is
 // on the disk. A symbolic link is followed: its target is saved (and backed up), the link
 // stays. A read-only file is not replaced. The file operations go through SaveIo (saveio.h).
-// Temporary files end in ".saving-" and six characters; those that a killed save left are
-// removed by the next save into the same folder.
+// Temporary files end in ".saving-" and six characters; what a killed save left is tidied by
+// the next save into the same folder (finishInterruptedSaves).
 bool saveFileSafely(const std::string &path, const std::string &bytes, bool keepBackup,
                     std::string &error);
+
+// Finishes what saves killed in the folder of `path` left, unless a save runs there now: a
+// save killed after it replaced its file gets its backup ("<file>.bak" becomes the version it
+// replaced), every other temporary file is removed. Saves do it first; opening a file too.
+void finishInterruptedSaves(const std::string &path);

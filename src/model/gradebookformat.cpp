@@ -67,7 +67,10 @@ namespace
 class Reader
 {
 public:
-    Reader(std::string_view bytes, int version) : m_in(bytes), m_version(version) {}
+    Reader(std::string_view bytes, size_t offset, int version)
+        : m_in(bytes, offset), m_version(version)
+    {
+    }
 
     void readClass(CClass &cls)
     {
@@ -273,7 +276,9 @@ bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, st
     }
 
     gradebook.cls.SetNames("0", "New Class");
-    Reader reader(bytes, rulesVersion);
+    // The version number, where there is one, is before the records: errors name file bytes.
+    const size_t recordsAt = format == FileFormat::Current ? 2 : 0;
+    Reader reader(bytes, recordsAt, rulesVersion);
     reader.readClass(gradebook.cls);
     reader.readText(gradebook.password);
     gradebook.sortMode = reader.in().readInt();
@@ -295,7 +300,8 @@ bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, st
         error = "the file goes on after its last field";
         return false;
     }
-    if (!rest.empty() && !annotations::read(rest, gradebook.cls, error))
+    if (!rest.empty() &&
+        !annotations::read(rest, recordsAt + reader.in().position(), gradebook.cls, error))
         return false;
     out = std::move(gradebook);
     return true;
@@ -332,7 +338,7 @@ std::string writeGradebook(const CClass &cls, std::string_view password, int sor
     out.writeText(password);
     out.writeInt(sortMode);
     // A class without notes is written byte for byte as before the block existed.
-    if (notes)
+    if (annotations::needed(cls, notes))
         annotations::write(out, cls);
     return out.takeBytes();
 }

@@ -11,6 +11,9 @@ enum class MarkStatus : std::uint8_t { None = 0, Excused = 1, Missing = 2, Late 
 struct MarkNote {
     MarkStatus status = MarkStatus::None;
     std::string comment;
+    // A status a newer Quillane wrote that this one does not know (above Late), kept to be
+    // written back as it was; `status` is then None. Choosing a status replaces it.
+    std::uint8_t newerStatus = 0;
 
     bool operator==(const MarkNote &) const = default;
 };
@@ -19,3 +22,12 @@ struct MarkNote {
 inline constexpr int maxNoteCharacters = 500;
 // The most bytes such a text takes in a file or on the clipboard: four a character at most.
 inline constexpr std::size_t maxNoteBytes = 4 * static_cast<std::size_t>(maxNoteCharacters);
+
+// What a newer Quillane wrote into a class's notes block beyond what this version knows: the
+// block's version and the bytes after the records this version reads, written back unchanged.
+struct NewerNotes {
+    std::uint16_t version = 0;
+    std::string records;
+
+    bool operator==(const NewerNotes &) const = default;
+};

@@ -1,4 +1,5 @@
 #include "clifixture.h"
+#include "newernotes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -137,6 +138,26 @@ TEST_F(Cli, ConvertTurnsAnOlderFileIntoTheCurrentFormat)
     std::string converted;
     ASSERT_TRUE(readWholeFile(path("new.QL2"), converted, error));
     EXPECT_EQ(converted, bytes);
+}
+
+// A notes block a newer version wrote goes through a conversion byte for byte: what this
+// version does not know of it is neither dropped nor refused.
+TEST_F(Cli, ConvertKeepsWhatANewerVersionWroteInTheNotesBlock)
+{
+    const NewerNotesFile newer = newerNotesFile();
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("newer.QL2"), newer.bytes, false, error));
+    CliResult r = run("convert " + path("newer.QL2") + " " + path("copy.QL2"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string converted;
+    ASSERT_TRUE(readWholeFile(path("copy.QL2"), converted, error));
+    EXPECT_EQ(converted.size(), newer.bytes.size());
+    EXPECT_TRUE(converted == newer.bytes);
+    // In place, too.
+    r = run("convert " + path("newer.QL2") + " " + path("newer.QL2"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_TRUE(readWholeFile(path("newer.QL2"), converted, error));
+    EXPECT_TRUE(converted == newer.bytes);
 }
 
 TEST_F(Cli, InfoSummarisesTheGradebook)

@@ -4,11 +4,13 @@
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "samplegradebook.h"
+#include "saveio.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -28,8 +30,8 @@ std::string contents(const std::string &path)
     return bytes;
 }
 
-// Starts quillane-cli with `arguments`; gives its process id.
-pid_t start(const std::vector<std::string> &arguments)
+// Starts quillane-cli with `arguments`; gives its process id. `quiet`: its output goes nowhere.
+pid_t start(const std::vector<std::string> &arguments, bool quiet = false)
 {
     std::vector<char *> argv{const_cast<char *>(QUILLANE_CLI)};
     for (const std::string &argument : arguments)
@@ -37,6 +39,8 @@ pid_t start(const std::vector<std::string> &arguments)
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (quiet)
+            ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
         ::execv(QUILLANE_CLI, argv.data());
         ::_exit(127);
     }
@@ -64,7 +68,105 @@ std::vector<std::string> leftovers(const std::string &folder)
     return names;
 }
 
+// The file operations of a save, the process killed (SIGKILL) just before the `at`-th of them.
+class KillingSaveIo : public SaveIo
+{
+public:
+    explicit KillingSaveIo(int at) : m_at(at) { install(this); }
+    ~KillingSaveIo() override { install(nullptr); }
+    KillingSaveIo(const KillingSaveIo &) = delete;
+    KillingSaveIo &operator=(const KillingSaveIo &) = delete;
+
+    int createTemporary(std::string &pattern) override
+    {
+        return step(), SaveIo::createTemporary(pattern);
+    }
+    ssize_t write(int fd, const char *data, size_t size) override
+    {
+        return step(), SaveIo::write(fd, data, size);
+    }
+    int sync(int fd) override { return step(), SaveIo::sync(fd); }
+    int close(int fd) override { return step(), SaveIo::close(fd); }
+    int link(const std::string &from, const std::string &to) override
+    {
+        return step(), SaveIo::link(from, to);
+    }
+    int rename(const std::string &from, const std::string &to) override
+    {
+        return step(), SaveIo::rename(from, to);
+    }
+    int syncFolder(int fd) override { return step(), SaveIo::syncFolder(fd); }
+    int remove(const std::string &path) override { return step(), SaveIo::remove(path); }
+
+private:
+    void step()
+    {
+        if (m_calls++ == m_at)
+            ::raise(SIGKILL);
+    }
+    int m_at;
+    int m_calls = 0;
+};
+
 } // namespace
+
+// A save killed between any two of its steps, also between replacing the file and making the
+// old one its backup: the file is the old or the new one, and as soon as the file is opened
+// or anything is saved in its folder, the backup is the version the killed save replaced (or,
+// where it replaced nothing, the backup from before) and nothing else is left.
+TEST(KilledSave, AtEveryStepTheBackupBecomesTheVersionTheSaveReplaced)
+{
+    std::string pattern = (fs::temp_directory_path() / "quillane-killed-XXXXXX").string();
+    const std::string folder = ::mkdtemp(pattern.data());
+    fs::create_directory(folder + "/elsewhere");
+    SampleShape shape;
+    const std::string olderBytes = "the backup before";
+    const std::string oldBytes = writeGradebook(makeSampleGradebook(shape));
+    shape.seed = 2;
+    const std::string newBytes = writeGradebook(makeSampleGradebook(shape));
+    const std::string target = folder + "/class.QL2", source = folder + "/elsewhere/source.QL2";
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(source, oldBytes, false, error)) << error;
+
+    const std::pair<const char *, std::vector<std::string>> nextSteps[] = {
+        {"the file opened", {"dump", target}},
+        {"another file saved in the folder", {"convert", source, folder + "/other.QL2"}},
+    };
+    for (const auto &[next, command] : nextSteps) {
+        int replaced = 0;
+        for (int step = 0; step < 9; ++step) { // the nine operations of a save with a backup
+            SCOPED_TRACE(std::string(next) + ", killed before operation " + std::to_string(step));
+            overwrite(target, oldBytes);
+            overwrite(target + ".bak", olderBytes);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                KillingSaveIo io(step);
+                std::string ignored;
+                saveFileSafely(target, newBytes, true, ignored);
+                ::_exit(0);
+            }
+            const int status = finish(pid);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            const std::string now = contents(target);
+            ASSERT_TRUE(now == oldBytes || now == newBytes);
+            ASSERT_EQ(finish(start(command, true)), 0);
+            EXPECT_TRUE(contents(target) == now);
+            if (now == newBytes) {
+                ++replaced;
+                EXPECT_TRUE(contents(target + ".bak") == oldBytes);
+            } else {
+                EXPECT_EQ(contents(target + ".bak"), olderBytes);
+            }
+            EXPECT_TRUE(leftovers(folder).empty());
+            fs::remove(folder + "/other.QL2");
+            fs::remove(folder + "/other.QL2.bak");
+        }
+        // Killed after the rename, before the folder's sync; before the backup's rename; and
+        // before the backup's sync.
+        EXPECT_EQ(replaced, 3);
+    }
+    fs::remove_all(folder);
+}
 
 TEST(KilledSave, TheFileIsAlwaysTheWholeOldOrTheWholeNewOne)
 {

@@ -4,6 +4,7 @@
 #include "failingsaveio.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
+#include "newernotes.h"
 #include "passwordhash.h"
 #include "samplegradebook.h"
 #include "scopedchanges.h"
@@ -129,6 +130,35 @@ TEST_F(Document, SavingWritesTheRecordsAndClearsTheModifiedFlag)
     EXPECT_EQ(back.cls.GetStudent(0).m_strLastName, "Okonkwo");
     // The file before this save is kept beside it.
     EXPECT_EQ(bytesOf(path("class.QL2.bak")), writeGradebook(makeSampleGradebook({})));
+}
+
+// A gradebook whose notes block a newer version wrote opens without a word and keeps, through
+// a change and a save, what this version does not know of the block.
+TEST_F(Document, ANewerNotesBlockSurvivesAChangeAndASave)
+{
+    ScriptedInteraction ui;
+    const NewerNotesFile newer = newerNotesFile();
+    write(path("class.QL2"), newer.bytes);
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path("class.QL2")));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    doc.change("Rename", doc.here(),
+               [](CClass &records) { records.GetStudent(0).m_strLastName = "Okonkwo"; });
+    ASSERT_TRUE(doc.save());
+
+    const std::string saved = bytesOf(path("class.QL2"));
+    EXPECT_EQ(saved.substr(saved.size() - newer.newerRecords.size()), newer.newerRecords);
+    Gradebook back;
+    std::string error;
+    ASSERT_TRUE(readGradebook(saved, FileFormat::Current, back, error)) << error;
+    EXPECT_EQ(back.cls.GetStudent(0).m_strLastName, "Okonkwo");
+    EXPECT_EQ(back.cls.m_newerNotes.version, 2);
+    EXPECT_EQ(back.cls.GetStudent(1).GetAssignment(1, 2, 1)->m_note.get().newerStatus, 7);
+    // Only the name changed: the rest is as the newer version wrote it.
+    Gradebook original;
+    ASSERT_TRUE(readGradebook(newer.bytes, FileFormat::Current, original, error)) << error;
+    original.cls.GetStudent(0).m_strLastName = "Okonkwo";
+    EXPECT_TRUE(writeGradebook(original) == saved);
 }
 
 TEST_F(Document, OpeningChoosesTheFormatByTheName)

@@ -5,6 +5,7 @@
 #include "bytewriter.h"
 #include "gradebookformat.h"
 #include "letterscale.h"
+#include "newernotes.h"
 #include "samplegradebook.h"
 
 #include <gtest/gtest.h>
@@ -304,4 +305,90 @@ TEST(Annotations, ANewerBlockIsReadAsFarAsItIsKnown)
     Gradebook back = reread(withBlock(book, 2, oneNote(0, 1, 1, 0, 3, "late") + "more"));
     EXPECT_EQ(markOf(back, 0, 1, 1, 0).GetStatus(), MarkStatus::Late);
     EXPECT_EQ(markOf(back, 0, 1, 1, 0).GetComment(), "late");
+}
+
+// What a newer version adds to the block (records after this version's, statuses it does not
+// know) is written back unchanged: at once, after the marks and notes around it are changed,
+// and in a class that keeps no note of this version's at all.
+TEST(Annotations, ANewerBlockKeepsWhatThisVersionDoesNotKnow)
+{
+    const NewerNotesFile newer = newerNotesFile();
+    const std::string tail = newer.newerRecords;
+    struct Case {
+        const char *what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"records after this version's and an unknown status", newer.bytes},
+        {"only records after this version's",
+         withBlock(sample(), 2, oneNote(0, 1, 1, 0, 3, "late") + tail)},
+        {"only an unknown status, without a comment",
+         withBlock(sample(), 3, oneNote(0, 1, 1, 0, 9, ""))},
+        {"no note at all, only records after this version's",
+         withBlock(sample(), 2, std::string(8, '\0') + tail)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Gradebook back = reread(c.bytes);
+        EXPECT_EQ(writeGradebook(back), c.bytes);
+        // Marks, notes and names changed around it: the block keeps its version, what follows
+        // the records and the unknown status, which stays with its mark.
+        CAssignment &unknown = markOf(back, 0, 1, 1, 0);
+        const bool unknownHere = unknown.m_note.get().newerStatus != 0;
+        unknown.SetText("4");
+        unknown.SetComment("changed");
+        markOf(back, 2, 2, 2, 2).SetComment("added");
+        back.cls.GetStudent(1).m_strLastName = "Renamed";
+        const std::string saved = writeGradebook(back);
+        const size_t block = saved.rfind(annotations::tag);
+        ASSERT_NE(block, std::string::npos);
+        EXPECT_EQ(saved.substr(block + 4, 2), c.bytes.substr(c.bytes.rfind("QLAN") + 4, 2));
+        const bool withTail = c.bytes.size() >= tail.size() &&
+                              c.bytes.compare(c.bytes.size() - tail.size(), tail.size(), tail) == 0;
+        EXPECT_EQ(saved.compare(saved.size() - tail.size(), tail.size(), tail) == 0, withTail);
+        Gradebook again = reread(saved);
+        EXPECT_EQ(markOf(again, 0, 1, 1, 0).GetComment(), "changed");
+        EXPECT_EQ(markOf(again, 0, 1, 1, 0).m_note.get().newerStatus, unknownHere ? 9 : 0);
+        EXPECT_EQ(markOf(again, 2, 2, 2, 2).GetComment(), "added");
+        EXPECT_EQ(writeGradebook(again), saved);
+    }
+
+    // The mark with the newer status: its comment is read, and the status the teacher chooses
+    // takes the unknown one's place.
+    Gradebook back = reread(newer.bytes);
+    CAssignment &mark = markOf(back, 1, 1, 2, 1);
+    EXPECT_EQ(mark.GetStatus(), MarkStatus::None);
+    EXPECT_EQ(mark.GetComment(), "only the newer version knows");
+    EXPECT_EQ(mark.m_note.get().newerStatus, 7);
+    mark.SetStatus(MarkStatus::Late);
+    EXPECT_EQ(reread(writeGradebook(back)).cls.GetStudent(1).GetAssignment(1, 2, 1)->GetStatus(),
+              MarkStatus::Late);
+    EXPECT_EQ(markOf(back, 1, 1, 2, 1).m_note.get().newerStatus, 0);
+}
+
+// Errors name the byte of the file, also inside the notes block, after the version number.
+TEST(Annotations, ErrorsNameTheByteOfTheFile)
+{
+    const Gradebook book = sample();
+    const std::string file = writeGradebook(book);
+    struct Case {
+        const char *what;
+        std::string bytes;
+        size_t at;
+    };
+    const Case cases[] = {
+        // The version (2 bytes), the course ID "0" (2), the class name's length byte.
+        {"a text cut short", file.substr(0, 7), 5},
+        // The tag, version and length (10 bytes), then the count.
+        {"a count past the end of the block", withBlock(book, 1, std::string("\x09\0\0\0", 4)),
+         file.size() + 10},
+        {"a record after the last",
+         withBlock(book, 1, oneNote(0, 1, 1, 0, 3, "late") + "x"),
+         file.size() + 10 + oneNote(0, 1, 1, 0, 3, "late").size()},
+    };
+    for (const Case &c : cases) {
+        const std::string error = readError(c.bytes);
+        EXPECT_NE(error.find("(at byte " + std::to_string(c.at) + ")"), std::string::npos)
+            << c.what << ": " << error;
+    }
 }

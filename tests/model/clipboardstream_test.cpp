@@ -107,3 +107,48 @@ TEST(ClipboardStream, CopiedMarksKeepTheirStatusesAndComments)
     EXPECT_FALSE(readClipboardBlock(contradicting, block, error));
     EXPECT_NE(error.find("contradicts"), std::string::npos) << error;
 }
+
+// What a gradebook file or a class list refuses, the clipboard refuses too: a mark's note
+// twice, bytes after the marks or after their notes, a student without a name.
+TEST(ClipboardStream, WhatTheFileRefusesTheClipboardRefusesToo)
+{
+    Gradebook g = makeSampleGradebook(SampleShape{});
+    g.cls.GetStudent(0).GetAssignment(1, 1, 1)->SetComment("first");
+    g.cls.GetStudent(1).GetAssignment(1, 1, 1)->SetComment("second");
+    const std::string marks = encodeAssignments(g.cls, 1, 1, 1, 2);
+    const size_t notesAt = marks.find("QLAN");
+    ASSERT_NE(notesAt, std::string::npos);
+    const size_t secondNote = notesAt + 8 + 4 + 4 + 1 + 1 + 5;
+    // The second note made a copy of the first: the same mark twice.
+    std::string twice = marks;
+    twice.replace(secondNote, 4 + 4 + 1 + 1 + 5, marks.substr(notesAt + 8, 4 + 4 + 1 + 1 + 5));
+    Gradebook named = g;
+    named.cls.GetStudent(1).m_strFirstName = " ";
+    named.cls.GetStudent(1).m_strLastName = "";
+    struct Case {
+        const char *what;
+        std::string bytes;
+        const char *error;
+    };
+    const Case cases[] = {
+        {"a mark's note twice", twice, "out of order"},
+        {"bytes after the marks", marks.substr(0, notesAt) + "junk", "go on after"},
+        {"bytes after the notes", marks + "junk", "go on after"},
+        {"bytes after the students", encodeStudents(g.cls) + "x", "go on after"},
+        {"a student without a name", encodeStudents(named.cls), "no name"},
+    };
+    for (const Case &c : cases) {
+        ClipboardBlock block;
+        std::string error;
+        EXPECT_FALSE(readClipboardBlock(c.bytes, block, error)) << c.what;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    }
+    // A first or a last name alone is a name.
+    for (auto [first, last] : {std::pair{"Ann", ""}, std::pair{"", "Ng"}}) {
+        named.cls.GetStudent(1).m_strFirstName = first;
+        named.cls.GetStudent(1).m_strLastName = last;
+        ClipboardBlock block;
+        std::string error;
+        EXPECT_TRUE(readClipboardBlock(encodeStudents(named.cls), block, error)) << error;
+    }
+}

@@ -106,6 +106,43 @@ TEST(CsvImport, ReadsUtf16WithItsByteOrderMark)
     EXPECT_EQ(pairs.encoding(), CsvTable::Encoding::Utf16LittleEndian);
 }
 
+// UTF-16 without a byte-order mark, as some programs write it, is told by its zero bytes and
+// read as what it is, in either byte order; a stray zero byte does not make a file UTF-16.
+TEST(CsvImport, ReadsUtf16WithoutAByteOrderMarkByItsZeroBytes)
+{
+    // "ID,First,Last", then Łódź and Ā (U+0100, whose low byte is 0) with CR LF line ends.
+    const std::u16string text = u"ID,First,Last\r\nS1,\u0141\u00F3d\u017A,\u0100ta\r\n";
+    const auto encoded = [&](bool bigEndian) {
+        std::string bytes;
+        for (char16_t unit : text) {
+            const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        return bytes;
+    };
+    struct Case {
+        const char *name;
+        bool bigEndian;
+        CsvTable::Encoding encoding;
+    };
+    const Case cases[] = {
+        {"little-endian", false, CsvTable::Encoding::Utf16LittleEndian},
+        {"big-endian", true, CsvTable::Encoding::Utf16BigEndian},
+    };
+    for (const Case &c : cases) {
+        const CsvTable table = parsed(encoded(c.bigEndian));
+        EXPECT_EQ(table.encoding(), c.encoding) << c.name;
+        EXPECT_EQ(allFields(table), (std::vector<std::vector<std::string>>{
+                                        {"ID", "First", "Last"}, {"S1", "Łódź", "Āta"}}))
+            << c.name;
+    }
+    // A zero byte in UTF-8 text, right after a comma: still UTF-8, the zero dropped.
+    const CsvTable stray = parsed(std::string("AB,\0C,D\nE,F\n", 12));
+    EXPECT_EQ(stray.encoding(), CsvTable::Encoding::Utf8);
+    EXPECT_EQ(allFields(stray),
+              (std::vector<std::vector<std::string>>{{"AB", "C", "D"}, {"E", "F"}}));
+}
+
 TEST(CsvImport, FieldsNeverHoldControlCharactersNorMoreThanTheirLimit)
 {
     struct Case {

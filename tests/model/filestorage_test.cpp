@@ -284,6 +284,68 @@ TEST_F(FileStorage, WhatAKilledSaveLeftIsRemovedByTheNextSave)
                                         "class.QL2.saving-notes.txt", "link.saving-abcdef"}));
 }
 
+// A save killed after it replaced the file but before the old one became the backup left the
+// old one under its second name; the next save in the folder, or opening the file, makes it
+// the backup. One killed before it replaced the file (its new file still beside it) changed
+// nothing: what it left goes, and the backup stays.
+TEST_F(FileStorage, WhatAKilledSaveLeftOfTheBackupIsFinished)
+{
+    const std::string file = path("class.QL2");
+    struct Case {
+        const char *what;
+        bool replaced;
+        bool byOpening;
+    };
+    const Case cases[] = {
+        {"replaced, then another file saved", true, false},
+        {"replaced, then the file opened", true, true},
+        {"not replaced, then another file saved", false, false},
+        {"not replaced, then the file opened", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        std::ofstream(file + ".bak") << "two versions old";
+        std::ofstream(file + ".bak.saving-a1B2c3") << "the version replaced";
+        if (c.replaced) {
+            std::ofstream(file) << "new";
+        } else {
+            std::ofstream(file) << "the version replaced";
+            std::ofstream(file + ".saving-a1B2c3") << "new";
+        }
+        std::string error;
+        if (c.byOpening)
+            finishInterruptedSaves(file);
+        else
+            ASSERT_TRUE(saveFileSafely(path("other.QL2"), "other", true, error)) << error;
+        EXPECT_EQ(contents(file), c.replaced ? "new" : "the version replaced");
+        EXPECT_EQ(contents(file + ".bak"), c.replaced ? "the version replaced" : "two versions old");
+        EXPECT_FALSE(fs::exists(file + ".bak.saving-a1B2c3"));
+        EXPECT_FALSE(fs::exists(file + ".saving-a1B2c3"));
+    }
+}
+
+// Where the file system has no hard links, the old file is copied to keep the backup.
+TEST_F(FileStorage, WithoutHardLinksTheBackupIsACopy)
+{
+    const std::string file = path("class.QL2");
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(file, "first", true, error)) << error;
+    {
+        FailingSaveIo device;
+        device.failEvery(FailingSaveIo::Link, EPERM);
+        ASSERT_TRUE(saveFileSafely(file, "second", true, error)) << error;
+    }
+    EXPECT_EQ(contents(file), "second");
+    EXPECT_EQ(contents(file + ".bak"), "first");
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"class.QL2", "class.QL2.bak"}));
+}
+
 TEST_F(FileStorage, AReadOnlyFileIsNotReplaced)
 {
     const std::string file = path("class.QL2");
