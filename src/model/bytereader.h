@@ -12,7 +12,8 @@ class ByteReader
 {
 public:
     // `offset`: where `bytes` begin in the file, so that errors name the file's byte.
-    explicit ByteReader(std::string_view bytes, size_t offset = 0) : m_bytes(bytes), m_offset(offset)
+    explicit ByteReader(std::string_view bytes, size_t offset = 0)
+        : m_bytes(bytes), m_offset(offset)
     {
     }
 

@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
-#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {

@@ -132,8 +132,8 @@ TEST(CsvImport, ReadsUtf16WithoutAByteOrderMarkByItsZeroBytes)
     for (const Case &c : cases) {
         const CsvTable table = parsed(encoded(c.bigEndian));
         EXPECT_EQ(table.encoding(), c.encoding) << c.name;
-        EXPECT_EQ(allFields(table), (std::vector<std::vector<std::string>>{
-                                        {"ID", "First", "Last"}, {"S1", "Łódź", "Āta"}}))
+        EXPECT_EQ(allFields(table), (std::vector<std::vector<std::string>>{{"ID", "First", "Last"},
+                                                                           {"S1", "Łódź", "Āta"}}))
             << c.name;
     }
     // A zero byte in UTF-8 text, right after a comma: still UTF-8, the zero dropped.

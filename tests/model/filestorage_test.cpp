@@ -320,7 +320,8 @@ TEST_F(FileStorage, WhatAKilledSaveLeftOfTheBackupIsFinished)
         else
             ASSERT_TRUE(saveFileSafely(path("other.QL2"), "other", true, error)) << error;
         EXPECT_EQ(contents(file), c.replaced ? "new" : "the version replaced");
-        EXPECT_EQ(contents(file + ".bak"), c.replaced ? "the version replaced" : "two versions old");
+        EXPECT_EQ(contents(file + ".bak"),
+                  c.replaced ? "the version replaced" : "two versions old");
         EXPECT_FALSE(fs::exists(file + ".bak.saving-a1B2c3"));
         EXPECT_FALSE(fs::exists(file + ".saving-a1B2c3"));
     }

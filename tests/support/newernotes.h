@@ -12,9 +12,9 @@
 #include <string>
 
 struct NewerNotesFile {
-    std::string bytes;         // the whole file
-    std::string newerRecords;  // what follows the records this version knows
-    size_t blockAt = 0;        // where the block begins
+    std::string bytes;        // the whole file
+    std::string newerRecords; // what follows the records this version knows
+    size_t blockAt = 0;       // where the block begins
 };
 
 inline NewerNotesFile newerNotesFile()
