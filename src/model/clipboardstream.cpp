@@ -8,6 +8,7 @@
 #include "gradebookformat.h"
 #include "textcodec.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -114,8 +115,15 @@ std::string encodeStudents(const CClass &cls)
 {
     ByteWriter out;
     out.writeInt(ClipboardBlock::Students);
-    out.writeInt(cls.GetStudentCount());
+    // A student without a name is not copied: a paste, as an import, adds named ones only.
+    const auto named = [](const CStudent &student) {
+        return !blank(student.m_strFirstName) || !blank(student.m_strLastName);
+    };
+    out.writeInt(static_cast<int32_t>(
+        std::count_if(cls.m_arrStudents.begin(), cls.m_arrStudents.end(), named)));
     for (const CStudent &student : cls.m_arrStudents) {
+        if (!named(student))
+            continue;
         out.writeText(student.m_strID);
         out.writeText(student.m_strFirstName);
         out.writeText(student.m_strLastName);

@@ -34,7 +34,7 @@ struct ClipboardBlock {
 std::string encodeAssignments(const CClass &cls, int term, int group, int first, int last);
 // Only the kind: a copy that named no assignment columns.
 std::string encodeNoAssignments();
-// Every student's ID and names, in class order.
+// Every student's ID and names, in class order; students without a name are left out.
 std::string encodeStudents(const CClass &cls);
 
 // Reads a whole block; false (with `error`) for anything damaged or short, before any large

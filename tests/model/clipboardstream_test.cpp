@@ -1,3 +1,4 @@
+#include "bytewriter.h"
 #include "clipboardstream.h"
 #include "samplegradebook.h"
 
@@ -122,9 +123,17 @@ TEST(ClipboardStream, WhatTheFileRefusesTheClipboardRefusesToo)
     // The second note made a copy of the first: the same mark twice.
     std::string twice = marks;
     twice.replace(secondNote, 4 + 4 + 1 + 1 + 5, marks.substr(notesAt + 8, 4 + 4 + 1 + 1 + 5));
+    // Student 1 of 3 without a name, as another program might copy it.
     Gradebook named = g;
-    named.cls.GetStudent(1).m_strFirstName = " ";
-    named.cls.GetStudent(1).m_strLastName = "";
+    ByteWriter students;
+    students.writeInt(ClipboardBlock::Students);
+    students.writeInt(3);
+    for (const char *name : {"Ann", "", "Cy"}) {
+        students.writeText("ID");
+        students.writeText(name);
+        students.writeText(*name ? "Ng" : " ");
+    }
+    const std::string nameless = students.takeBytes();
     struct Case {
         const char *what;
         std::string bytes;
@@ -135,7 +144,7 @@ TEST(ClipboardStream, WhatTheFileRefusesTheClipboardRefusesToo)
         {"bytes after the marks", marks.substr(0, notesAt) + "junk", "go on after"},
         {"bytes after the notes", marks + "junk", "go on after"},
         {"bytes after the students", encodeStudents(g.cls) + "x", "go on after"},
-        {"a student without a name", encodeStudents(named.cls), "no name"},
+        {"a student without a name", nameless, "no name"},
     };
     for (const Case &c : cases) {
         ClipboardBlock block;
@@ -143,12 +152,17 @@ TEST(ClipboardStream, WhatTheFileRefusesTheClipboardRefusesToo)
         EXPECT_FALSE(readClipboardBlock(c.bytes, block, error)) << c.what;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
     }
-    // A first or a last name alone is a name.
-    for (auto [first, last] : {std::pair{"Ann", ""}, std::pair{"", "Ng"}}) {
-        named.cls.GetStudent(1).m_strFirstName = first;
-        named.cls.GetStudent(1).m_strLastName = last;
+    // A first or a last name alone is a name; a student with neither is not copied.
+    struct Names {
+        const char *first, *last;
+        size_t copied;
+    };
+    for (const Names &names : {Names{"Ann", "", 3}, Names{"", "Ng", 3}, Names{" ", "", 2}}) {
+        named.cls.GetStudent(1).m_strFirstName = names.first;
+        named.cls.GetStudent(1).m_strLastName = names.last;
         ClipboardBlock block;
         std::string error;
         EXPECT_TRUE(readClipboardBlock(encodeStudents(named.cls), block, error)) << error;
+        EXPECT_EQ(block.students.size(), names.copied) << names.first << names.last;
     }
 }
