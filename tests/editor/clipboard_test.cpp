@@ -1,6 +1,7 @@
 // Copy, cut and paste of assignments and students, Clear Fields and the drops, through the
 // editor as a teacher uses them.
 
+#include "bytewriter.h"
 #include "clipboardstream.h"
 #include "editorclass.h"
 #include "editorfixture.h"
@@ -275,4 +276,46 @@ TEST_F(Clipboard, DropLowestTakesTheWeakestResultAndTheDetailsFollow)
     EXPECT_EQ(cell(0, 4), "*");    // the Quiz, her weakest result, went
     EXPECT_EQ(cell(0, 5), "10.0"); // not the Essay with fewer points
     EXPECT_EQ(view->detailsText(), "100.0% 100.0% 100.0%");
+}
+
+// What a gradebook file or a class list refuses, a paste refuses too, as damage: a mark's note
+// twice, bytes after the copied marks, a student without a name.
+TEST_F(Clipboard, APasteRefusesWhatTheFileRefuses)
+{
+    Gradebook g = homeworkOfThree();
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetComment("a");
+    g.cls.GetStudent(1).GetAssignment(0, 1, 1)->SetComment("b");
+    open(std::move(g));
+    selectTerm(1);
+    selectCategory(1);
+    selectColumns(4, 5);
+    view->onCopy();
+    const QByteArray copied =
+        QApplication::clipboard()->mimeData()->data(CQuillaneView::clipboardFormat);
+    const std::string marks(copied.constData(), size_t(copied.size()));
+    const size_t notes = marks.find("QLAN");
+    ASSERT_NE(notes, std::string::npos);
+    const size_t noteBytes = 4 + 4 + 1 + 2; // student, column, status, the comment "a" or "b"
+    std::string twice = marks;
+    twice.replace(notes + 8 + noteBytes, noteBytes, marks.substr(notes + 8, noteBytes));
+    ByteWriter students;
+    students.writeInt(ClipboardBlock::Students);
+    students.writeInt(1);
+    for (const char *text : {"S9", "", ""})
+        students.writeText(text);
+    const std::string before = doc->encodeRecords();
+    ScriptedInteraction ui;
+    selectCategory(2);
+    for (const std::string &bytes :
+         {twice, marks.substr(0, notes) + "junk", marks + "junk", students.takeBytes()}) {
+        auto *data = new QMimeData;
+        data->setData(CQuillaneView::clipboardFormat,
+                      QByteArray(bytes.data(), qsizetype(bytes.size())));
+        QApplication::clipboard()->setMimeData(data);
+        view->onPaste();
+        ASSERT_FALSE(ui.messages.isEmpty());
+        EXPECT_EQ(ui.messages.takeLast(), "Failed to get Clipboard data!");
+    }
+    EXPECT_EQ(doc->encodeRecords(), before);
+    EXPECT_FALSE(doc->canUndo());
 }
