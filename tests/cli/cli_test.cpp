@@ -430,6 +430,11 @@ TEST_F(Cli, ImportReadsWhatSpreadsheetsWriteAndSaysWhatItSkipped)
     const Case cases[] = {
         {rosters + "/utf16le-bom.csv", "", "Added 2 students.\n", "S2 Ann Żak"},
         {rosters + "/utf16be-bom.csv", "--duplicates add", "Added 2 students.\n", "S2 Ann Żak"},
+        // UTF-16 without its byte-order mark, told by its zero bytes.
+        {rosters + "/utf16le-without-mark.csv", "--duplicates add", "Added 2 students.\n",
+         "S2 Ann Żak"},
+        {rosters + "/utf16be-without-mark.csv", "--duplicates add", "Added 2 students.\n",
+         "S2 Ann Żak"},
         // Without IDs the names count: Zoë Ng is in the class already.
         {rosters + "/windows1252.csv", "--id 0",
          "Added 1 student; skipped line 3 (already in the class).\n", " René Müller"},
