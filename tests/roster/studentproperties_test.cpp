@@ -288,6 +288,37 @@ TEST_F(StudentProperties, AddAllRemainingAddsEveryGoodLineAsOneStep)
                                   "no other applications are using it and try again.");
 }
 
+// A class list in UTF-16 without its byte-order mark, in either byte order, is read as what it
+// is: the names arrive as written, not one garbled letter per byte.
+TEST_F(StudentProperties, AClassListInUtf16WithoutItsMarkKeepsItsNames)
+{
+    const std::u16string text = u"ID,First,Last\r\nS4,\u0141\u00F3d\u017A,Wi\u015Bniewska\r\n";
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        open(editorClass());
+        QByteArray bytes;
+        for (const char16_t unit : text) {
+            const char high = char(unit >> 8), low = char(unit & 0xFF);
+            bytes += bigEndian ? QByteArray{1, high} + low : QByteArray{1, low} + high;
+        }
+        const QString file = folder.path("utf16.csv");
+        QFile csv(file);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write(bytes);
+        csv.close();
+        auto dialog = openDialog();
+        ScriptedInteraction ui;
+        ui.dialogs = {importColumns(ui, file)};
+        dialog->button("&Import")->click();
+        dialog->button("Add all remaining")->click();
+        ASSERT_EQ(cls().GetStudentCount(), 4);
+        EXPECT_EQ(cls().GetStudent(3).m_strID, "S4");
+        EXPECT_EQ(cls().GetStudent(3).m_strFirstName, "Łódź");
+        EXPECT_EQ(cls().GetStudent(3).m_strLastName, "Wiśniewska");
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    }
+}
+
 // Next shows a line in the fields; "Add all remaining" then adds that line too, and a line
 // added with Add is not added again.
 TEST_F(StudentProperties, AddAllRemainingStartsWithTheLineNextShowed)
