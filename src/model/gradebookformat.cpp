@@ -297,7 +297,8 @@ bool readGradebook(std::string_view bytes, FileFormat format, Gradebook &out, st
     // After the last field only the notes block may follow.
     const std::string_view rest = bytes.substr(reader.in().position());
     if (!rest.empty() && !annotations::startsBlock(rest)) {
-        error = "the file goes on after its last field";
+        error = "the file goes on after its last field (at byte " +
+                std::to_string(recordsAt + reader.in().position()) + ")";
         return false;
     }
     if (!rest.empty() &&

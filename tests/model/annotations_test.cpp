@@ -382,6 +382,7 @@ TEST(Annotations, ErrorsNameTheByteOfTheFile)
         // The tag, version and length (10 bytes), then the count.
         {"a count past the end of the block", withBlock(book, 1, std::string("\x09\0\0\0", 4)),
          file.size() + 10},
+        {"anything else after the last field", file + "junk", file.size()},
         {"a record after the last", withBlock(book, 1, oneNote(0, 1, 1, 0, 3, "late") + "x"),
          file.size() + 10 + oneNote(0, 1, 1, 0, 3, "late").size()},
     };
