@@ -341,6 +341,28 @@ TEST_F(Cli, ExportNamesTheSheetAfterAnyTermName)
     }
 }
 
+// A disk that fills while the workbook is written: the library that writes it says so in lines
+// of its own on standard error; the command says it once, in its own line.
+TEST_F(Cli, ExportToAFullDiskSaysWhyInOneLine)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(gradedClass()), false, error));
+    // No file may grow beyond 1 KiB (2 blocks of 512 bytes): writing past it fails as on a full
+    // disk, the temporary files of the workbook first.
+    int status = 0;
+    commandOutput("sh -c 'trap \"\" XFSZ; ulimit -f 2; exec " + std::string(QUILLANE_CLI) +
+                      " export " + path("class.QL2") + " --xlsx " + path("t.xlsx") + "' 2>" +
+                      path("err.txt"),
+                  &status);
+    std::string err;
+    ASSERT_TRUE(readWholeFile(path("err.txt"), err, error));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("quillane-cli: cannot write " + path("t.xlsx") + ": ", 0), 0u) << err;
+    EXPECT_EQ(err.find("[ERROR]"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(path("t.xlsx")));
+}
+
 TEST_F(Cli, ImportAddsTheStudentsOfAClassListOnce)
 {
     std::string error;
@@ -676,8 +698,8 @@ TEST_F(Cli, ReportWritesAFileForEveryStudentIntoAFolder)
         "S3", "S1", "S2", "_.._a_b", "Zo\u00eb_O'Neil_Smith", "S1-2", "_-rf", "Gus_Hay_May",
         std::string(120, 'x')};
 
-    const CliResult r = run("report " + file + " --student all --term 1 --out " +
-                            path("reports/term 1"));
+    const CliResult r = run("report " + file + " --student all --term 1 --out '" +
+                            path("reports/term 1") + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     // The files are listed in the window's order, as `order` gives it.
