@@ -1,7 +1,8 @@
 // The reports of a whole class from the command line: one call of `quillane-cli report FILE
-// --student all --out DIR` against one call for each student, in German (each call of which
-// starts the drawing program, Qt and the translation) and in English. The two ways run in turn;
-// the figures are the best and the median of the runs.
+// --student all --out DIR` (and the same to standard output, without the files' synced writes)
+// against one call for each student, in German (each call of which starts the drawing program,
+// Qt and the translation) and in English. The ways run in turn; the figures are the best and
+// the median of the runs.
 // Usage: reports_bench BUILD_DIR [RUNS]
 
 #include "filestorage.h"
@@ -33,33 +34,39 @@ Figures figuresOf(std::vector<double> times)
 void compare(const std::string &cli, const std::string &file, const std::string &folder,
              const std::string &language, int runs)
 {
-    std::vector<std::string> prefix = {cli};
+    std::vector<std::string> report = {cli};
     if (!language.empty())
-        prefix.insert(prefix.end(), {"--language", language});
-    std::vector<std::string> all = prefix;
-    all.insert(all.end(), {"report", file, "--term", "1", "--student", "all", "--out", folder});
+        report.insert(report.end(), {"--language", language});
+    report.insert(report.end(), {"report", file, "--term", "1", "--student"});
+    std::vector<std::string> toStandardOutput = report;
+    toStandardOutput.push_back("all");
+    std::vector<std::string> toFolder = toStandardOutput;
+    toFolder.insert(toFolder.end(), {"--out", folder});
     const auto oneByOne = [&] {
         double total = 0;
         for (int student = 0; student < classSize; ++student) {
-            std::vector<std::string> single = prefix;
-            single.insert(single.end(), {"report", file, "--term", "1", "--student",
-                                         std::to_string(student)});
+            std::vector<std::string> single = report;
+            single.push_back(std::to_string(student));
             total += runOnce(single);
         }
         return total;
     };
-    runOnce(all); // warm the page cache
+    runOnce(toFolder); // warm the page cache
     oneByOne();
-    std::vector<double> together, apart;
+    std::vector<double> files, output, apart;
     for (int i = 0; i < runs; ++i) {
-        together.push_back(runOnce(all));
+        files.push_back(runOnce(toFolder));
+        output.push_back(runOnce(toStandardOutput));
         apart.push_back(oneByOne());
     }
-    const Figures a = figuresOf(together), b = figuresOf(apart);
-    std::printf("%-8s one call --student all --out: best %7.1f ms  median %7.1f ms | %d calls: "
-                "best %7.1f ms  median %7.1f ms | best/best %.1fx faster\n",
-                language.empty() ? "English" : language.c_str(), a.best, a.median, classSize,
-                b.best, b.median, b.best / a.best);
+    const Figures a = figuresOf(files), b = figuresOf(output), c = figuresOf(apart);
+    std::printf("%s, %d reports:\n"
+                "  one call, a file each (--out):  best %7.1f ms  median %7.1f ms\n"
+                "  one call, standard output:      best %7.1f ms  median %7.1f ms\n"
+                "  %d calls, one report each:      best %7.1f ms  median %7.1f ms | best/best "
+                "%.1fx the call with --out, %.1fx the one to standard output\n",
+                language.empty() ? "English" : language.c_str(), classSize, a.best, a.median,
+                b.best, b.median, classSize, c.best, c.median, c.best / a.best, c.best / b.best);
 }
 } // namespace
 
