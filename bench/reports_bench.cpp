@@ -80,11 +80,8 @@ int main(int argc, char **argv)
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "class.QL2").string();
     // A class of a German half-year: two terms, four categories of eight assignments.
-    const SampleShape shape{.students = classSize,
-                            .terms = 2,
-                            .categories = 4,
-                            .assignments = 8,
-                            .attendanceDates = 0};
+    const SampleShape shape{
+        .students = classSize, .terms = 2, .categories = 4, .assignments = 8, .attendanceDates = 0};
     std::string error;
     if (!saveFileSafely(file, writeGradebook(makeSampleGradebook(shape)), false, error)) {
         std::fprintf(stderr, "reports_bench: %s\n", error.c_str());

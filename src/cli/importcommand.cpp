@@ -60,11 +60,10 @@ void refuseEmptyImport(const std::string &rosterPath, const CsvTable &table,
         widest = std::max(widest, table.fieldCount(row));
     const int first = columns.columns[StudentImport::FirstName];
     const int last = columns.columns[StudentImport::LastName];
-    const std::string fields =
-        static_cast<int>(widest) < std::max(first, last)
-            ? " (its lines have at most " + std::to_string(widest) +
-                  (widest == 1 ? " column" : " columns") + ")"
-            : "";
+    const std::string fields = static_cast<int>(widest) < std::max(first, last)
+                                   ? " (its lines have at most " + std::to_string(widest) +
+                                         (widest == 1 ? " column" : " columns") + ")"
+                                   : "";
     throw std::runtime_error(rosterPath + ": no line has both a first name in column " +
                              std::to_string(first) + " and a last name in column " +
                              std::to_string(last) + fields + nothing);

@@ -46,8 +46,8 @@ std::string safeFileName(const CStudent &student)
         name = "student";
     for (char &c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f || std::string_view(" /\\:*?\"<>|").find(c) !=
-                                                std::string_view::npos)
+        if (byte < 0x20 || byte == 0x7f ||
+            std::string_view(" /\\:*?\"<>|").find(c) != std::string_view::npos)
             c = '_';
     }
     if (name.front() == '.' || name.front() == '-')

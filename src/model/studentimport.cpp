@@ -92,8 +92,8 @@ std::vector<size_t> StudentImport::rowsAlreadyIn(const CClass &cls, size_t from)
     return rows;
 }
 
-StudentImport::Outcome StudentImport::addStudents(CClass &cls, size_t from,
-                                                  Duplicates duplicates, int maxStudents) const
+StudentImport::Outcome StudentImport::addStudents(CClass &cls, size_t from, Duplicates duplicates,
+                                                  int maxStudents) const
 {
     KnownStudents known(cls);
     Outcome outcome;

@@ -525,9 +525,8 @@ TEST_F(Cli, ImportFillsTheClassUpToTheWindowsLimit)
         list += "S" + std::to_string(i) + ",First,Last\n";
     ASSERT_TRUE(saveFileSafely(path("long.csv"), list, false, error));
     ASSERT_TRUE(saveFileSafely(path("known.csv"), "ID,First,Last\nS5,First,Last\n", false, error));
-    ASSERT_TRUE(
-        saveFileSafely(path("more.csv"), "ID,First,Last\nS5,First,Last\nN1,New,One\n", false,
-                       error));
+    ASSERT_TRUE(saveFileSafely(path("more.csv"), "ID,First,Last\nS5,First,Last\nN1,New,One\n",
+                               false, error));
     Gradebook nearlyFull = gradedClass();
     for (int i = 0; i < 994; ++i)
         nearlyFull.cls.AddStudent("X" + std::to_string(i), "Extra").m_strLastName = "Student";
@@ -554,8 +553,8 @@ TEST_F(Cli, ImportFillsTheClassUpToTheWindowsLimit)
          "more): a class holds at most 999.\n",
          ""},
         // Full: a student it has already is no failure, a new one is.
-        {"class.QL2", "known.csv", 0,
-         "Added 0 students; skipped line 2 (already in the class).\n", ""},
+        {"class.QL2", "known.csv", 0, "Added 0 students; skipped line 2 (already in the class).\n",
+         ""},
         {"class.QL2", "more.csv", 1, "", full},
         {"nearly.QL2", "more.csv --duplicates add", 0, "Added 2 students.\n", ""},
         {"nearly.QL2", "more.csv --duplicates add", 1, "", full},
@@ -619,12 +618,12 @@ TEST_F(Cli, PrintoutsGraphsAndReportsFollowTheSavedSortOrder)
         std::vector<std::string> ids;
     };
     const Case cases[] = {
-        {1, "", {"S1", "S2", "S3"}},                      // first name ascending
-        {8, "", {"S2", "S3", "S1"}},                      // grade descending, term 1's
-        {6, "", {"S3", "S2", "S1"}},                      // ID descending
-        {0, "", {"S3", "S1", "S2"}},                      // no sort: class order
-        {1, "--class-order", {"S3", "S1", "S2"}},         // asked for
-        {1, "--students 2,0", {"S2", "S3"}},              // a list: as given
+        {1, "", {"S1", "S2", "S3"}},              // first name ascending
+        {8, "", {"S2", "S3", "S1"}},              // grade descending, term 1's
+        {6, "", {"S3", "S2", "S1"}},              // ID descending
+        {0, "", {"S3", "S1", "S2"}},              // no sort: class order
+        {1, "--class-order", {"S3", "S1", "S2"}}, // asked for
+        {1, "--students 2,0", {"S2", "S3"}},      // a list: as given
         {8, "--students 1,0,2 --class-order", {"S1", "S3", "S2"}},
     };
     const std::vector<std::string> ids = {"S1", "S2", "S3"};
@@ -640,10 +639,10 @@ TEST_F(Cli, PrintoutsGraphsAndReportsFollowTheSavedSortOrder)
         // The report takes --student for --students.
         const std::string reportOptions =
             std::regex_replace(c.options, std::regex("--students"), "--student");
-        const CliResult reports =
-            run("report " + file + (reportOptions.find("--student ") == std::string::npos
-                                        ? "--student all " + reportOptions
-                                        : reportOptions));
+        const CliResult reports = run("report " + file +
+                                      (reportOptions.find("--student ") == std::string::npos
+                                           ? "--student all " + reportOptions
+                                           : reportOptions));
         ASSERT_EQ(reports.status, 0) << reports.err;
         std::vector<std::string> reportNames;
         for (const std::string &id : c.ids)
@@ -659,10 +658,10 @@ TEST_F(Cli, PrintoutsGraphsAndReportsFollowTheSavedSortOrder)
                   0);
         const std::string summary = commandOutput("pdftotext -layout " + path("s.pdf") + " -");
         EXPECT_EQ(inOrderOfText(summary, ids), c.ids) << summary;
-        ASSERT_EQ(run("graph " + file + "--category 1 --type 2 --out " + path("g.svg") + " " +
-                      c.options)
-                      .status,
-                  0);
+        ASSERT_EQ(
+            run("graph " + file + "--category 1 --type 2 --out " + path("g.svg") + " " + c.options)
+                .status,
+            0);
         std::string svg;
         ASSERT_TRUE(readWholeFile(path("g.svg"), svg, error));
         std::vector<std::string> graphNames;
@@ -694,12 +693,18 @@ TEST_F(Cli, ReportWritesAFileForEveryStudentIntoAFolder)
     ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(g), false, error));
     const std::string file = path("class.QL2");
     // By class position: the ID, or without one the names, made safe for a file name.
-    const std::vector<std::string> fileNames = {
-        "S3", "S1", "S2", "_.._a_b", "Zo\u00eb_O'Neil_Smith", "S1-2", "_-rf", "Gus_Hay_May",
-        std::string(120, 'x')};
+    const std::vector<std::string> fileNames = {"S3",
+                                                "S1",
+                                                "S2",
+                                                "_.._a_b",
+                                                "Zo\u00eb_O'Neil_Smith",
+                                                "S1-2",
+                                                "_-rf",
+                                                "Gus_Hay_May",
+                                                std::string(120, 'x')};
 
-    const CliResult r = run("report " + file + " --student all --term 1 --out '" +
-                            path("reports/term 1") + "'");
+    const CliResult r =
+        run("report " + file + " --student all --term 1 --out '" + path("reports/term 1") + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     // The files are listed in the window's order, as `order` gives it.
@@ -708,15 +713,15 @@ TEST_F(Cli, ReportWritesAFileForEveryStudentIntoAFolder)
     for (int position; order >> position;)
         expected += path("reports/term 1/" + fileNames.at(size_t(position)) + ".html") + "\n";
     EXPECT_EQ(r.out, expected);
-    EXPECT_EQ(std::distance(fs::directory_iterator(path("reports/term 1")),
-                            fs::directory_iterator()),
-              long(fileNames.size()));
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(path("reports/term 1")), fs::directory_iterator()),
+        long(fileNames.size()));
     // Each file holds what the report of that one student prints.
     for (size_t position = 0; position < fileNames.size(); ++position) {
         SCOPED_TRACE(fileNames[position]);
         std::string written;
-        ASSERT_TRUE(readWholeFile(path("reports/term 1/" + fileNames[position] + ".html"),
-                                  written, error));
+        ASSERT_TRUE(
+            readWholeFile(path("reports/term 1/" + fileNames[position] + ".html"), written, error));
         EXPECT_EQ(written,
                   run("report " + file + " --term 1 --student " + std::to_string(position)).out);
     }
