@@ -12,6 +12,43 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+// Standard error sent nowhere while it lives. libxlsxwriter writes "[ERROR]" lines of its own
+// there beside the reason it returns (a full temporary folder gives two); the command says that
+// reason once, in its one line.
+class QuietStandardError
+{
+public:
+    QuietStandardError()
+    {
+        std::fflush(stderr);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        m_saved = nowhere < 0 ? -1 : ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+        if (m_saved >= 0)
+            ::dup2(nowhere, 2);
+        if (nowhere >= 0)
+            ::close(nowhere);
+    }
+    ~QuietStandardError()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, 2);
+            ::close(m_saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError &) = delete;
+    QuietStandardError &operator=(const QuietStandardError &) = delete;
+
+private:
+    int m_saved = -1;
+};
+} // namespace
+
 void runExport(const std::vector<std::string> &words)
 {
     const std::string usage = "export FILE [--term T] (--csv OUT | --xlsx OUT)";
@@ -39,6 +76,11 @@ void runExport(const std::vector<std::string> &words)
         return;
     }
     const std::string out = *args.text("xlsx");
-    if (!WriteExportXlsx(rows, out, cls.GetTermDefinition(term)->m_strName, error))
+    bool written = false;
+    {
+        const QuietStandardError quiet;
+        written = WriteExportXlsx(rows, out, cls.GetTermDefinition(term)->m_strName, error);
+    }
+    if (!written)
         throw std::runtime_error("cannot write " + out + ": " + error);
 }

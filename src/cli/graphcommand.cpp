@@ -18,7 +18,8 @@
 namespace
 {
 const char *usage = "graph FILE --out OUT.png|svg|pdf [--type 0-6] [--term T] [--category G] "
-                    "[--students all|P,Q,...] [--items all|V,W,...] [--width W --height H]";
+                    "[--students all|P,Q,...] [--class-order] [--items all|V,W,...] "
+                    "[--width W --height H]";
 
 // The type the program starts with: 3-D vertical bars.
 constexpr int defaultType = 3;
@@ -37,7 +38,8 @@ std::string suffixOf(const std::string &path)
 void runGraph(const std::vector<std::string> &words)
 {
     Arguments args(words,
-                   {"out", "type", "term", "category", "students", "items", "width", "height"});
+                   {"out", "type", "term", "category", "students", "items", "width", "height"},
+                   {"class-order"});
     args.expectPositional(1, usage);
     if (!args.has("out"))
         throw UsageError(std::string("usage: quillane-cli ") + usage);
@@ -53,7 +55,7 @@ void runGraph(const std::vector<std::string> &words)
         throw UsageError("--width and --height take 100 to 20000 pixels");
 
     Gradebook gradebook = loadGradebook(args.positional()[0]);
-    const PrintoutData data = chosenPrintoutData(args, gradebook.cls, false);
+    const PrintoutData data = chosenPrintoutData(args, gradebook.cls, gradebook.sortMode, false);
     if (data.students.empty() || data.items.empty())
         throw UsageError("there is nothing to draw: the level has no students or no items");
     if (type == 0 && data.items.size() < 2)

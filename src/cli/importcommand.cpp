@@ -7,6 +7,7 @@
 #include "gradebookio.h"
 #include "studentimport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -21,6 +22,51 @@ bool yesNo(const Arguments &args, const std::string &name, bool fallback)
     if (*text != "yes" && *text != "no")
         throw UsageError("--" + name + " takes yes or no");
     return *text == "yes";
+}
+
+// 1234567 as "1,234,567", as the lists of lines write numbers.
+std::string grouped(size_t number)
+{
+    std::string digits = std::to_string(number);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<size_t>(i), ",");
+    return digits;
+}
+
+// Throws the reason why an import added no student, unless every student of the list is in the
+// class already: then there was nothing to add, and the import succeeded.
+void refuseEmptyImport(const std::string &rosterPath, const CsvTable &table,
+                       const StudentImport &import, const StudentImport::Columns &columns,
+                       const StudentImport::Outcome &outcome)
+{
+    const std::string nothing = "; no student was imported";
+    if (!table.unclosedQuoteLines().empty())
+        throw std::runtime_error(rosterPath + ": the quote on " +
+                                 formatLineList(table.unclosedQuoteLines()) + " never closes" +
+                                 nothing);
+    if (!outcome.classFull.empty())
+        throw std::runtime_error(rosterPath + ": the class holds " +
+                                 std::to_string(StudentImport::maxClassStudents) +
+                                 " students already, the most it can" + nothing);
+    if (!outcome.alreadyInClass.empty())
+        return;
+    if (outcome.withoutName.empty())
+        throw std::runtime_error(rosterPath + ": the list has no student lines" +
+                                 (columns.heading ? std::string(" below its heading") : "") +
+                                 nothing);
+    // Most often the columns are not where the options say: the lines are too short for them.
+    size_t widest = 0;
+    for (size_t row = import.firstRow(); row < table.rowCount(); ++row)
+        widest = std::max(widest, table.fieldCount(row));
+    const int first = columns.columns[StudentImport::FirstName];
+    const int last = columns.columns[StudentImport::LastName];
+    const std::string fields = static_cast<int>(widest) < std::max(first, last)
+                                   ? " (its lines have at most " + std::to_string(widest) +
+                                         (widest == 1 ? " column" : " columns") + ")"
+                                   : "";
+    throw std::runtime_error(rosterPath + ": no line has both a first name in column " +
+                             std::to_string(first) + " and a last name in column " +
+                             std::to_string(last) + fields + nothing);
 }
 } // namespace
 
@@ -60,14 +106,15 @@ void runImport(const std::vector<std::string> &words)
     if (!table.readFile(rosterPath, error))
         throw std::runtime_error(rosterPath + ": " + error);
     const StudentImport import(table, columns);
+    // The window's limit: a class list never makes a class larger than the grid takes.
     const StudentImport::Outcome outcome = import.addStudents(
         gradebook.cls, import.firstRow(),
-        duplicates == "add" ? StudentImport::Duplicates::Add : StudentImport::Duplicates::Skip);
+        duplicates == "add" ? StudentImport::Duplicates::Add : StudentImport::Duplicates::Skip,
+        StudentImport::maxClassStudents);
     const std::vector<int> &unclosed = table.unclosedQuoteLines();
-    if (outcome.added == 0 && !unclosed.empty())
-        throw std::runtime_error(rosterPath + ": the quote on " + formatLineList(unclosed) +
-                                 " never closes; no student was imported");
-    if (outcome.added > 0)
+    if (outcome.added == 0)
+        refuseEmptyImport(rosterPath, table, import, columns, outcome);
+    else
         storeGradebook(path, gradebook);
 
     std::string said =
@@ -76,6 +123,10 @@ void runImport(const std::vector<std::string> &words)
         said += "; skipped " + formatLineList(outcome.withoutName) + " (no first or last name)";
     if (!outcome.alreadyInClass.empty())
         said += "; skipped " + formatLineList(outcome.alreadyInClass) + " (already in the class)";
+    if (!outcome.classFull.empty())
+        said += "; left out " + grouped(outcome.classFull.size()) + " students (" +
+                formatLineList(outcome.classFull) + "): a class holds at most " +
+                std::to_string(StudentImport::maxClassStudents);
     if (!unclosed.empty())
         said += "; the quote on " + formatLineList(unclosed) +
                 " never closes: its field ends with its line";

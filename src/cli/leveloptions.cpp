@@ -2,6 +2,8 @@
 
 #include "arguments.h"
 #include "cclass.h"
+#include "charactercollator.h"
+#include "displayorder.h"
 
 #include <algorithm>
 
@@ -30,7 +32,23 @@ void selectTerm(const CClass &cls, int term)
     cls.m_nCurrentTerm = term;
 }
 
-PrintoutData chosenPrintoutData(const Arguments &args, const CClass &cls, bool studentPrintout)
+std::vector<int> chosenStudents(const Arguments &args, const std::string &name, const CClass &cls,
+                                int sortMode)
+{
+    const std::optional<std::string> list = args.text(name);
+    std::vector<int> students = parseSelection(list, name, 0, cls.GetStudentCount() - 1);
+    if ((list && *list != "all") || args.has("class-order"))
+        return students;
+    // Names compare as the window compares them: in the language of the user's locale.
+    const CharacterCollator collator;
+    students.clear();
+    for (unsigned position : displayOrder(cls, sortMode, collator))
+        students.push_back(static_cast<int>(position));
+    return students;
+}
+
+PrintoutData chosenPrintoutData(const Arguments &args, const CClass &cls, int sortMode,
+                                bool studentPrintout)
 {
     PrintoutData data;
     data.cls = &cls;
@@ -39,7 +57,7 @@ PrintoutData chosenPrintoutData(const Arguments &args, const CClass &cls, bool s
     data.group = args.integer("category", 0);
     requireRange("category", data.group, "term " + std::to_string(data.term), "categories", 0,
                  data.term == 0 ? 0 : cls.GetGroupCount() - 1);
-    data.students = parseSelection(args.text("students"), "students", 0, cls.GetStudentCount() - 1);
+    data.students = chosenStudents(args, "students", cls, sortMode);
     const int itemCount =
         static_cast<int>(PrintItemNames(cls, data.term, data.group, studentPrintout).size());
     for (int value : parseSelection(args.text("items"), "items", 1, itemCount))

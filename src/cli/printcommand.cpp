@@ -20,7 +20,7 @@
 namespace
 {
 const char *usage = "print FILE --out OUT.pdf (--class-summary | --student-summary) [--term T] "
-                    "[--category G] [--students all|P,Q,...] [--items all|V,W,...] "
+                    "[--category G] [--students all|P,Q,...] [--class-order] [--items all|V,W,...] "
                     "[--page a4|letter]";
 
 QPageSize pageSize(const std::optional<std::string> &name)
@@ -38,7 +38,7 @@ QPageSize pageSize(const std::optional<std::string> &name)
 void runPrint(const std::vector<std::string> &words, const PrintoutTexts &texts)
 {
     Arguments args(words, {"out", "term", "category", "students", "items", "page"},
-                   {"class-summary", "student-summary"});
+                   {"class-summary", "student-summary", "class-order"});
     args.expectPositional(1, usage);
     const bool classSummary = args.has("class-summary");
     if (classSummary == args.has("student-summary") || !args.has("out"))
@@ -48,7 +48,7 @@ void runPrint(const std::vector<std::string> &words, const PrintoutTexts &texts)
 
     Gradebook gradebook = loadGradebook(args.positional()[0]);
     const CClass &cls = gradebook.cls;
-    PrintoutData data = chosenPrintoutData(args, cls, !classSummary);
+    PrintoutData data = chosenPrintoutData(args, cls, gradebook.sortMode, !classSummary);
     data.texts = texts;
     if (classSummary && data.students.size() > static_cast<size_t>(ClassSummary::maxStudents))
         throw UsageError("a class summary prints at most " +

@@ -92,8 +92,8 @@ std::vector<size_t> StudentImport::rowsAlreadyIn(const CClass &cls, size_t from)
     return rows;
 }
 
-StudentImport::Outcome StudentImport::addStudents(CClass &cls, size_t from,
-                                                  Duplicates duplicates) const
+StudentImport::Outcome StudentImport::addStudents(CClass &cls, size_t from, Duplicates duplicates,
+                                                  int maxStudents) const
 {
     KnownStudents known(cls);
     Outcome outcome;
@@ -106,6 +106,10 @@ StudentImport::Outcome StudentImport::addStudents(CClass &cls, size_t from,
         if (duplicates == Duplicates::Skip &&
             known.has(texts[Id], texts[FirstName], texts[LastName])) {
             outcome.alreadyInClass.push_back(m_table.line(row));
+            continue;
+        }
+        if (cls.GetStudentCount() >= maxStudents) {
+            outcome.classFull.push_back(m_table.line(row));
             continue;
         }
         CStudent &student = cls.AddStudent(texts[Id], texts[FirstName]);

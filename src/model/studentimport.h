@@ -3,6 +3,7 @@
 #include "csvimport.h"
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,16 @@ public:
 
     enum class Duplicates { Skip, Add };
 
+    // The most students a class holds: the editor's grid offers no line for a new student
+    // beyond them.
+    static constexpr int maxClassStudents = 999;
+
     // What an import did: the students it added, and the lines it did not add, by reason.
     struct Outcome {
         int added = 0;
         std::vector<int> withoutName;    // no first or no last name
         std::vector<int> alreadyInClass; // the student is in the class already
+        std::vector<int> classFull;      // a student the class had no room left for
     };
 
     // Reads `table`, which must outlive the import (a temporary is refused).
@@ -48,8 +54,10 @@ public:
     std::vector<size_t> rowsAlreadyIn(const CClass &cls, size_t from) const;
     // Adds the student of every row from `from` on that has a first and a last name, at the end
     // of the class; with Duplicates::Skip, not those already in it (students added by this
-    // import included: a line that repeats one adds nobody).
-    Outcome addStudents(CClass &cls, size_t from, Duplicates duplicates) const;
+    // import included: a line that repeats one adds nobody). Once the class holds
+    // `maxStudents`, the students of the lines after are left out (listed as classFull).
+    Outcome addStudents(CClass &cls, size_t from, Duplicates duplicates,
+                        int maxStudents = std::numeric_limits<int>::max()) const;
 
 private:
     const CsvTable &m_table;

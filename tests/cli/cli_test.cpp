@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -360,6 +362,28 @@ TEST_F(Cli, ExportNamesTheSheetAfterAnyTermName)
     }
 }
 
+// A disk that fills while the workbook is written: the library that writes it says so in lines
+// of its own on standard error; the command says it once, in its own line.
+TEST_F(Cli, ExportToAFullDiskSaysWhyInOneLine)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(gradedClass()), false, error));
+    // No file may grow beyond 1 KiB (2 blocks of 512 bytes): writing past it fails as on a full
+    // disk, the temporary files of the workbook first.
+    int status = 0;
+    commandOutput("sh -c 'trap \"\" XFSZ; ulimit -f 2; exec " + std::string(QUILLANE_CLI) +
+                      " export " + path("class.QL2") + " --xlsx " + path("t.xlsx") + "' 2>" +
+                      path("err.txt"),
+                  &status);
+    std::string err;
+    ASSERT_TRUE(readWholeFile(path("err.txt"), err, error));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("quillane-cli: cannot write " + path("t.xlsx") + ": ", 0), 0u) << err;
+    EXPECT_EQ(err.find("[ERROR]"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(path("t.xlsx")));
+}
+
 TEST_F(Cli, ImportAddsTheStudentsOfAClassListOnce)
 {
     std::string error;
@@ -417,8 +441,6 @@ TEST_F(Cli, ImportReadsWhatSpreadsheetsWriteAndSaysWhatItSkipped)
 {
     std::string error;
     const std::string rosters = QUILLANE_ROSTERS;
-    std::string blankLines = "ID,First,Last\n" + std::string(200000, '\n');
-    ASSERT_TRUE(saveFileSafely(path("blank.csv"), blankLines, false, error));
     ASSERT_TRUE(
         saveFileSafely(path("long.csv"), "S9,Ann," + std::string(300, 'x') + "\n", false, error));
     struct Case {
@@ -441,9 +463,6 @@ TEST_F(Cli, ImportReadsWhatSpreadsheetsWriteAndSaysWhatItSkipped)
         {rosters + "/unclosed-quote.csv", "--id 0 --duplicates add",
          "Added 2 students; skipped line 2 (no first or last name); the quote on line 2 never "
          "closes: its field ends with its line.\n",
-         " Cy Ng"},
-        {path("blank.csv"), "",
-         "Added 0 students; skipped lines 2, 3, 4 and 199,997 more (no first or last name).\n",
          " Cy Ng"},
         {path("long.csv"), "--heading no",
          "Added 1 student; line 1: fields cut to 255 characters.\n",
@@ -471,6 +490,13 @@ TEST_F(Cli, ImportRefusesWhatItCannotRead)
     std::string before;
     ASSERT_TRUE(readWholeFile(path("class.QL2"), before, error));
     ASSERT_TRUE(saveFileSafely(path("open.csv"), "ID,First,Last\nS1,\"Ann,Ng\n", false, error));
+    // Lists from which no student can be taken: nothing added is a failure, with its reason.
+    ASSERT_TRUE(saveFileSafely(path("blank.csv"), "ID,First,Last\n" + std::string(200000, '\n'),
+                               false, error));
+    ASSERT_TRUE(saveFileSafely(path("one-column.csv"), "Name\nAnn Ng\nBob Ng\n", false, error));
+    ASSERT_TRUE(saveFileSafely(path("semicolons.csv"), "ID;First;Last\nS1;Ann;Ng\n", false, error));
+    ASSERT_TRUE(saveFileSafely(path("heading.csv"), "ID,First,Last\r\n", false, error));
+    ASSERT_TRUE(saveFileSafely(path("empty.csv"), "", false, error));
     std::ofstream(path("big.csv")).close();
     fs::resize_file(path("big.csv"), (64 << 20) + 1);
     struct Case {
@@ -481,6 +507,19 @@ TEST_F(Cli, ImportRefusesWhatItCannotRead)
         {path("missing.csv"), "missing.csv: No such file or directory"},
         {path("big.csv"), "big.csv: the file is larger than 64 MiB, far more than any class list"},
         {path("open.csv"), "open.csv: the quote on line 2 never closes; no student was imported"},
+        {path("blank.csv"), "blank.csv: no line has both a first name in column 2 and a last name "
+                            "in column 3 (its lines have at most 1 column); no student was "
+                            "imported"},
+        {path("one-column.csv"), "one-column.csv: no line has both a first name in column 2 and "
+                                 "a last name in column 3 (its lines have at most 1 column)"},
+        {path("semicolons.csv") + " --heading no",
+         "semicolons.csv: no line has both a first name in column 2"},
+        {path("one-column.csv") + " --first 1 --last 4", "and a last name in column 4 (its lines "
+                                                         "have at most 1 column)"},
+        {path("heading.csv"), "heading.csv: the list has no student lines below its heading; "
+                              "no student was imported"},
+        {path("empty.csv") + " --heading no", "empty.csv: the list has no student lines; no "
+                                              "student was imported"},
         {folder, ": Is a directory"},
         {path("open.csv") + " --heading maybe", "--heading takes yes or no"},
         {path("open.csv") + " --duplicates twice", "--duplicates takes skip or add"},
@@ -494,11 +533,66 @@ TEST_F(Cli, ImportRefusesWhatItCannotRead)
         const CliResult r = run("import " + path("class.QL2") + " " + c.arguments);
         expectOneLineError(r);
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
     }
     std::string after;
     ASSERT_TRUE(readWholeFile(path("class.QL2"), after, error));
     EXPECT_EQ(after, before);
     EXPECT_FALSE(fs::exists(path("class.QL2.bak")));
+}
+
+// The window's grid takes no new student beyond 999: neither does an import, however long the
+// list, and it says what it left out.
+TEST_F(Cli, ImportFillsTheClassUpToTheWindowsLimit)
+{
+    std::string error;
+    std::string list = "ID,First,Last\n";
+    for (int i = 0; i < 100000; ++i)
+        list += "S" + std::to_string(i) + ",First,Last\n";
+    ASSERT_TRUE(saveFileSafely(path("long.csv"), list, false, error));
+    ASSERT_TRUE(saveFileSafely(path("known.csv"), "ID,First,Last\nS5,First,Last\n", false, error));
+    ASSERT_TRUE(saveFileSafely(path("more.csv"), "ID,First,Last\nS5,First,Last\nN1,New,One\n",
+                               false, error));
+    Gradebook nearlyFull = gradedClass();
+    for (int i = 0; i < 994; ++i)
+        nearlyFull.cls.AddStudent("X" + std::to_string(i), "Extra").m_strLastName = "Student";
+    ASSERT_TRUE(saveFileSafely(path("nearly.QL2"), writeGradebook(nearlyFull), false, error));
+    ASSERT_EQ(run("new " + path("class.QL2")).status, 0);
+    const auto studentCount = [&](const std::string &file) {
+        const std::string info = run("info " + file).out;
+        const auto at = info.find("Students: ");
+        return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 10);
+    };
+    struct Case {
+        std::string gradebook;
+        std::string list;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const std::string full = "quillane-cli: " + folder +
+                             "/more.csv: the class holds 999 students already, the most it can; "
+                             "no student was imported\n";
+    const Case cases[] = {
+        {"class.QL2", "long.csv", 0,
+         "Added 999 students; left out 99,001 students (lines 1,001, 1,002, 1,003 and 98,998 "
+         "more): a class holds at most 999.\n",
+         ""},
+        // Full: a student it has already is no failure, a new one is.
+        {"class.QL2", "known.csv", 0, "Added 0 students; skipped line 2 (already in the class).\n",
+         ""},
+        {"class.QL2", "more.csv", 1, "", full},
+        {"nearly.QL2", "more.csv --duplicates add", 0, "Added 2 students.\n", ""},
+        {"nearly.QL2", "more.csv --duplicates add", 1, "", full},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.gradebook + " " + c.list);
+        const CliResult r = run("import " + path(c.gradebook) + " " + path(c.list));
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(studentCount(path(c.gradebook)), 999);
+    }
 }
 
 TEST_F(Cli, ReportPrintsTheHtmlOfAStudentsReport)
@@ -522,6 +616,156 @@ TEST_F(Cli, ReportPrintsTheHtmlOfAStudentsReport)
         SCOPED_TRACE(arguments);
         expectOneLineError(run(arguments));
     }
+}
+
+// The positions in `text` of `names`, which must all be there, as the order they stand in.
+std::vector<std::string> inOrderOfText(const std::string &text,
+                                       const std::vector<std::string> &names)
+{
+    std::vector<std::pair<size_t, std::string>> found;
+    for (const std::string &name : names)
+        if (const size_t at = text.find(name); at != std::string::npos)
+            found.emplace_back(at, name);
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> order;
+    for (const auto &[at, name] : found)
+        order.push_back(name);
+    return order;
+}
+
+// The window prints and draws the students in the order it shows them, the sort order the
+// gradebook saves; so do the commands, unless they are given a list or asked for class order.
+TEST_F(Cli, PrintoutsGraphsAndReportsFollowTheSavedSortOrder)
+{
+    // Class order: Cy (S3, 83.3 at term 1), Ann (S1, no mark), Bob (S2, 95.0).
+    struct Case {
+        int sortMode;
+        std::string options;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        {1, "", {"S1", "S2", "S3"}},              // first name ascending
+        {8, "", {"S2", "S3", "S1"}},              // grade descending, term 1's
+        {6, "", {"S3", "S2", "S1"}},              // ID descending
+        {0, "", {"S3", "S1", "S2"}},              // no sort: class order
+        {1, "--class-order", {"S3", "S1", "S2"}}, // asked for
+        {1, "--students 2,0", {"S2", "S3"}},      // a list: as given
+        {8, "--students 1,0,2 --class-order", {"S1", "S3", "S2"}},
+    };
+    const std::vector<std::string> ids = {"S1", "S2", "S3"};
+    const std::map<std::string, std::string> names = {
+        {"S1", "Ann Ng"}, {"S2", "Bob Ng"}, {"S3", "Cy Ng"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.sortMode) + " " + c.options);
+        Gradebook g = gradedClass();
+        g.sortMode = c.sortMode;
+        std::string error;
+        ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(g), false, error));
+        const std::string file = path("class.QL2") + " --term 1 ";
+        // The report takes --student for --students.
+        const std::string reportOptions =
+            std::regex_replace(c.options, std::regex("--students"), "--student");
+        const CliResult reports = run("report " + file +
+                                      (reportOptions.find("--student ") == std::string::npos
+                                           ? "--student all " + reportOptions
+                                           : reportOptions));
+        ASSERT_EQ(reports.status, 0) << reports.err;
+        std::vector<std::string> reportNames;
+        for (const std::string &id : c.ids)
+            reportNames.push_back(names.at(id) + " (" + id + ")");
+        std::vector<std::string> allNames;
+        for (const auto &[id, name] : names)
+            allNames.push_back(name + " (" + id + ")");
+        EXPECT_EQ(inOrderOfText(reports.out, allNames), reportNames) << reports.out;
+#ifdef QUILLANE_CLI_PRINT
+        ASSERT_EQ(run("print " + file + "--class-summary --category 1 --out " + path("s.pdf") +
+                      " " + c.options)
+                      .status,
+                  0);
+        const std::string summary = commandOutput("pdftotext -layout " + path("s.pdf") + " -");
+        EXPECT_EQ(inOrderOfText(summary, ids), c.ids) << summary;
+        ASSERT_EQ(
+            run("graph " + file + "--category 1 --type 2 --out " + path("g.svg") + " " + c.options)
+                .status,
+            0);
+        std::string svg;
+        ASSERT_TRUE(readWholeFile(path("g.svg"), svg, error));
+        std::vector<std::string> graphNames;
+        for (const std::string &id : c.ids)
+            graphNames.push_back(names.at(id));
+        EXPECT_EQ(inOrderOfText(svg, {"Ann Ng", "Bob Ng", "Cy Ng"}), graphNames);
+#endif
+    }
+}
+
+// One call writes every student's report, each into a file named after the student: the
+// gradebook, and the translation of another language, are read once for all.
+TEST_F(Cli, ReportWritesAFileForEveryStudentIntoAFolder)
+{
+    Gradebook g = gradedClass();
+    const std::string longId(300, 'x');
+    struct Student {
+        std::string id, first, last;
+    };
+    for (const Student &s : std::vector<Student>{{"../a b", "Dee", "Ray"},
+                                                 {"", "Zo\u00eb", "O'Neil/Smith"},
+                                                 {"S1", "Twin", "Ng"},
+                                                 {"-rf", "Eve", "Fox"},
+                                                 {" ", "Gus", "Hay\tMay"},
+                                                 {longId, "Ida", "Ito"}})
+        g.cls.AddStudent(s.id, s.first).m_strLastName = s.last;
+    g.sortMode = 3; // last name ascending
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("class.QL2"), writeGradebook(g), false, error));
+    const std::string file = path("class.QL2");
+    // By class position: the ID, or without one the names, made safe for a file name.
+    const std::vector<std::string> fileNames = {"S3",
+                                                "S1",
+                                                "S2",
+                                                "_.._a_b",
+                                                "Zo\u00eb_O'Neil_Smith",
+                                                "S1-2",
+                                                "_-rf",
+                                                "Gus_Hay_May",
+                                                std::string(120, 'x')};
+
+    const CliResult r =
+        run("report " + file + " --student all --term 1 --out '" + path("reports/term 1") + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    // The files are listed in the window's order, as `order` gives it.
+    std::string expected;
+    std::istringstream order(run("order " + file + " --mode 3").out);
+    for (int position; order >> position;)
+        expected += path("reports/term 1/" + fileNames.at(size_t(position)) + ".html") + "\n";
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(path("reports/term 1")), fs::directory_iterator()),
+        long(fileNames.size()));
+    // Each file holds what the report of that one student prints.
+    for (size_t position = 0; position < fileNames.size(); ++position) {
+        SCOPED_TRACE(fileNames[position]);
+        std::string written;
+        ASSERT_TRUE(
+            readWholeFile(path("reports/term 1/" + fileNames[position] + ".html"), written, error));
+        EXPECT_EQ(written,
+                  run("report " + file + " --term 1 --student " + std::to_string(position)).out);
+    }
+
+    // Several students on standard output, one report after the other.
+    const CliResult two = run("report " + file + " --term 1 --student 2,0");
+    EXPECT_EQ(two.out, run("report " + file + " --term 1 --student 2").out +
+                           run("report " + file + " --term 1 --student 0").out);
+
+    ASSERT_EQ(run("new " + path("empty.QL2")).status, 0);
+    for (const std::string &arguments :
+         {"report " + file + " --student all --out " + file,
+          "report " + path("empty.QL2") + " --student all --out " + path("none"),
+          "report " + file + " --student 0 --out"}) {
+        SCOPED_TRACE(arguments);
+        expectOneLineError(run(arguments));
+    }
+    EXPECT_FALSE(fs::exists(path("none")));
 }
 
 #ifdef QUILLANE_CLI_PRINT

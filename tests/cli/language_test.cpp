@@ -67,6 +67,31 @@ TEST_F(CliLanguage, ReportSpeaksTheLanguageAskedForWithItsDecimalSign)
     EXPECT_NE(english.out.find("Avg: 83.3<br>"), std::string::npos) << english.out;
 }
 
+// Every student's report in one call, the translation read once: the same words as one call
+// for each student.
+TEST_F(CliLanguage, ReportsOfTheWholeClassInOneCallSpeakTheLanguageToo)
+{
+    for (const std::string language : {"de", "fr_FR.UTF-8"}) {
+        SCOPED_TRACE(language);
+        const std::string folder = path("reports-" + language);
+        const CliResult r = run("--language " + language + " report " + file +
+                                " --student all --term 1 --out " + folder);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, folder + "/S3.html\n" + folder + "/S1.html\n" + folder + "/S2.html\n");
+        for (const auto &[position, id] : {std::pair{0, "S3"}, {1, "S1"}, {2, "S2"}}) {
+            std::string written, error;
+            ASSERT_TRUE(readWholeFile(folder + "/" + id + ".html", written, error)) << error;
+            const CliResult single = run("report " + file + " --term 1 --student " +
+                                         std::to_string(position) + " --language " + language);
+            EXPECT_EQ(written, single.out);
+            EXPECT_NE(written.find(language == "de" ? "Bezeichnung" : "Intitulé"),
+                      std::string::npos)
+                << written;
+        }
+    }
+}
+
 TEST_F(CliLanguage, DataCommandsWriteTheSameInEveryLanguage)
 {
     for (const std::string &command : {"grades " + file + " --term 1",
