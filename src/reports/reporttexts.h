@@ -151,9 +151,12 @@ inline QString mailFailure(SmtpMailer::Failure failure, long timeoutSeconds)
     case Failure::LoginRefused:
         return QCoreApplication::translate("ReportTexts", "The mail server refused the login");
     case Failure::NoAnswer:
-        return QCoreApplication::translate("ReportTexts",
-                                           "The mail server did not answer for %1 seconds")
-            .arg(timeoutSeconds);
+        return timeoutSeconds == 1
+                   ? QCoreApplication::translate("ReportTexts",
+                                                 "The mail server did not answer for 1 second")
+                   : QCoreApplication::translate("ReportTexts",
+                                                 "The mail server did not answer for %n seconds",
+                                                 nullptr, static_cast<int>(timeoutSeconds));
     case Failure::ConnectionClosed:
         return QCoreApplication::translate("ReportTexts", "The mail server closed the connection");
     case Failure::Unreachable:
@@ -166,6 +169,11 @@ inline QString mailFailure(SmtpMailer::Failure failure, long timeoutSeconds)
     default:
         return QCoreApplication::translate("ReportTexts", "The message could not be sent");
     }
+}
+inline QString addressRefused(const QString &address)
+{
+    return QCoreApplication::translate("ReportTexts", "The mail server refused the address \"%1\"")
+        .arg(address);
 }
 inline QString notSentBecause(const QString &reason, const QString &details)
 {
