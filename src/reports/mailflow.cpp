@@ -16,8 +16,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QStandardPaths>
 
@@ -102,7 +102,7 @@ QString outcomeText(const MailSender::Outcome &outcome, long timeoutSeconds)
 
 // What the summary of a run needs besides the outcomes: copies, never the document's records.
 struct SummaryParts {
-    std::vector<QStringList> lines;  // one list a student, the addresses that are none so far
+    std::vector<QStringList> lines;    // one list a student, the addresses that are none so far
     std::vector<size_t> reportStudent; // the student (position in lines) of each report
     QString user;                      // the login, whose password is remembered or forgotten
     QString serverName;
@@ -119,8 +119,7 @@ struct SummaryParts {
 class MailRun : public QObject
 {
 public:
-    MailRun(const SmtpServer &server, std::vector<MailSender::Report> reports,
-            SummaryParts summary)
+    MailRun(const SmtpServer &server, std::vector<MailSender::Report> reports, SummaryParts summary)
         : QObject(QCoreApplication::instance()), m_sender(server, std::move(reports)),
           m_timeoutSeconds(server.timeoutSeconds), m_summary(std::move(summary))
     {
@@ -289,9 +288,12 @@ void sendReports(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
         server.password = password->toStdString();
     }
 
-    SummaryParts summary{std::move(outgoing.lines), std::move(outgoing.reportStudent),
-                         email.user,   email.server,
-                         QString::fromStdString(server.password), typed};
+    SummaryParts summary{std::move(outgoing.lines),
+                         std::move(outgoing.reportStudent),
+                         email.user,
+                         email.server,
+                         QString::fromStdString(server.password),
+                         typed};
     QPointer<MailRun> run = new MailRun(server, std::move(outgoing.reports), std::move(summary));
     // Until the run ends or is cancelled; a cancelled run sums up when its thread has ended.
     QEventLoop loop;

@@ -150,13 +150,14 @@ inline QString mailFailure(SmtpMailer::Failure failure, long timeoutSeconds)
         return QCoreApplication::translate("ReportTexts", "Sending was cancelled");
     case Failure::LoginRefused:
         return QCoreApplication::translate("ReportTexts", "The mail server refused the login");
-    case Failure::NoAnswer:
-        return timeoutSeconds == 1
-                   ? QCoreApplication::translate("ReportTexts",
-                                                 "The mail server did not answer for 1 second")
-                   : QCoreApplication::translate("ReportTexts",
-                                                 "The mail server did not answer for %n seconds",
-                                                 nullptr, static_cast<int>(timeoutSeconds));
+    case Failure::NoAnswer: {
+        const int seconds = static_cast<int>(timeoutSeconds);
+        if (seconds == 1)
+            return QCoreApplication::translate("ReportTexts",
+                                               "The mail server did not answer for 1 second");
+        return QCoreApplication::translate(
+            "ReportTexts", "The mail server did not answer for %n seconds", nullptr, seconds);
+    }
     case Failure::ConnectionClosed:
         return QCoreApplication::translate("ReportTexts", "The mail server closed the connection");
     case Failure::Unreachable:

@@ -149,9 +149,9 @@ SmtpMailer::~SmtpMailer()
     bool done = false;
     std::thread guard([&] {
         std::unique_lock lock(mutex);
-        if (!cleanedUp.wait_for(lock,
-                                std::chrono::seconds(std::min(m_server.timeoutSeconds, quitSeconds)),
-                                [&] { return done; }))
+        if (!cleanedUp.wait_for(
+                lock, std::chrono::seconds(std::min(m_server.timeoutSeconds, quitSeconds)),
+                [&] { return done; }))
             CutConnections();
     });
     curl_easy_cleanup(m_curl);

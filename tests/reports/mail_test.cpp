@@ -325,10 +325,9 @@ TEST_F(Mail, CancelWhileTheServerIsSilentAfterTheBodyGivesTheWindowBackAtOnce)
     const QStringList lines = ui.messages[0].split('\n');
     EXPECT_EQ(lines[0], "1 report was sent.") << ui.messages[0].toStdString();
     EXPECT_TRUE(ui.messages[0].contains(
-        "\nBob Li: " +
-        ReportTexts::mayHaveBeenDelivered(
-            ReportTexts::mailFailure(SmtpMailer::Failure::Cancelled, 30), "")
-            .chopped(1)))
+        "\nBob Li: " + ReportTexts::mayHaveBeenDelivered(
+                           ReportTexts::mailFailure(SmtpMailer::Failure::Cancelled, 30), "")
+                           .chopped(1)))
         << ui.messages[0].toStdString();
     EXPECT_EQ(lines.last(), "Cy Oz: " + ReportTexts::cancelledBeforeSending());
     EXPECT_EQ(server.messages().size(), 1);
@@ -388,11 +387,11 @@ TEST_F(Mail, ARefusedAddressAmongSeveralIsNamedInTheSummary)
         MailPassword::forget(SmtpTestServer::user(), QStringLiteral("127.0.0.1"));
         ScriptedInteraction ui;
         send(ui, {0}, {});
-        EXPECT_EQ(ui.messages,
-                  QStringList{ReportTexts::reportsSent(
-                      0, {"Ann Ng: " + ReportTexts::notSentBecause(
-                                           ReportTexts::addressRefused(c.refused),
-                                           "RCPT failed: 550")})});
+        EXPECT_EQ(
+            ui.messages,
+            QStringList{ReportTexts::reportsSent(
+                0, {"Ann Ng: " + ReportTexts::notSentBecause(ReportTexts::addressRefused(c.refused),
+                                                             "RCPT failed: 550")})});
         EXPECT_TRUE(server.messages().isEmpty());
     }
 }
