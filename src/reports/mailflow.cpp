@@ -170,7 +170,11 @@ private:
     void end()
     {
         m_worker.join(); // the thread has emitted its last signal
-        delete m_progress;
+        // Later: this may run inside the dialog's own setValue, which lets events through.
+        if (m_progress) {
+            m_progress->hide();
+            m_progress->deleteLater();
+        }
         showSummary();
         if (waiting)
             waiting->quit();
