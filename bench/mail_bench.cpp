@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -110,6 +111,44 @@ void windowWhileTheServerStalls(benchmark::State &state)
     state.counters["cancel_to_end_ms"] = static_cast<double>(cancelToEnd);
 }
 BENCHMARK(windowWhileTheServerStalls)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A server that reads each message whole and then never answers again (not even QUIT): the
+// whole run of 5 reports with a 2 s time-out, and, with the usual 30 s, how long the mail thread
+// takes to end after a Cancel in that silence.
+void serverSilentAfterTheBody(benchmark::State &state)
+{
+    SmtpTestServer server({.stallAfterBody = "*"});
+    if (!server.running()) {
+        state.SkipWithError("the SMTP server did not start");
+        return;
+    }
+    std::vector<MailSender::Report> reports(5);
+    for (MailSender::Report &report : reports)
+        report.message = {{"parent@example.org"}, {}, "Grades", "text", "<p>html</p>"};
+    qint64 run = 0, cancelToEnd = 0;
+    for (auto _ : state) {
+        SmtpServer smtp = serverOf(server);
+        smtp.timeoutSeconds = 2;
+        QElapsedTimer clock;
+        clock.start();
+        MailSender(smtp, reports).run();
+        run = clock.elapsed();
+
+        smtp.timeoutSeconds = 30;
+        MailSender sender(smtp, {reports.front()});
+        const qsizetype stalledBefore = server.stalled().size();
+        std::thread worker([&sender] { sender.run(); });
+        while (server.stalled().size() == stalledBefore)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        clock.restart();
+        sender.cancel();
+        worker.join();
+        cancelToEnd = clock.elapsed();
+    }
+    state.counters["run_of_5_ms"] = static_cast<double>(run);
+    state.counters["cancel_to_end_ms"] = static_cast<double>(cancelToEnd);
+}
+BENCHMARK(serverSilentAfterTheBody)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

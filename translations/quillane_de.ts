@@ -140,7 +140,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
         <source>Attendance</source>
         <translation>Anwesenheit</translation>
     </message>
@@ -150,7 +150,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>Hinweis: Tragen Sie ein A ein, wenn ein Schüler gefehlt hat (absent), und ein P, wenn er anwesend war (present).</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
         <translation>„%1“ ist keine Minutenzahl. Bitte geben Sie eine ganze Zahl von 0 bis 32767 ein.</translation>
     </message>
@@ -1588,7 +1588,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Kennwort ändern</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>Die Änderung konnte nicht %1 werden; das Notenbuch ist unverändert.</translation>
     </message>
@@ -2654,7 +2654,7 @@ Max.:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+41"/>
+        <location filename="../src/document/help.cpp" line="+42"/>
         <source>Quillane Help</source>
         <translation>Quillane-Hilfe</translation>
     </message>
@@ -2817,7 +2817,7 @@ Max.:%4</translation>
 <context>
     <name>MailFlow</name>
     <message>
-        <location filename="../src/reports/mailflow.cpp" line="+70"/>
+        <location filename="../src/reports/mailflow.cpp" line="+72"/>
         <source>xdg-email ended with code %1.
 %2</source>
         <translation>xdg-email wurde mit Code %1 beendet.
@@ -3062,7 +3062,7 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/reports/mailflow.cpp" line="+30"/>
+        <location filename="../src/reports/mailflow.cpp" line="+71"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3214,9 +3214,17 @@ Möchten Sie sie jetzt öffnen?</translation>
         <translation>Der Mailserver hat die Anmeldung abgelehnt</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>The mail server did not answer for 1 second</source>
+        <translation>Der Mailserver hat 1 Sekunde lang nicht geantwortet</translation>
+    </message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>The mail server did not answer for %1 seconds</source>
-        <translation>Der Mailserver hat %1 Sekunden lang nicht geantwortet</translation>
+        <source>The mail server did not answer for %n seconds</source>
+        <translation>
+            <numerusform>Der Mailserver hat %n Sekunde lang nicht geantwortet</numerusform>
+            <numerusform>Der Mailserver hat %n Sekunden lang nicht geantwortet</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3242,6 +3250,11 @@ Möchten Sie sie jetzt öffnen?</translation>
         <location line="+2"/>
         <source>The message could not be sent</source>
         <translation>Die Nachricht konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The mail server refused the address &quot;%1&quot;</source>
+        <translation>Der Mailserver hat die Adresse „%1“ abgelehnt</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -140,7 +140,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
         <source>Attendance</source>
         <translation>Asistencia</translation>
     </message>
@@ -150,7 +150,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Nota: Escriba una A cuando un alumno haya faltado y una P cuando esté presente.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
         <translation>«%1» no es un número de minutos. Escriba un número entero de 0 a 32767.</translation>
     </message>
@@ -1588,7 +1588,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Cambiar contraseña</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>No se pudo %1 el cambio; el cuaderno queda como estaba.</translation>
     </message>
@@ -2654,7 +2654,7 @@ Máx.:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+41"/>
+        <location filename="../src/document/help.cpp" line="+42"/>
         <source>Quillane Help</source>
         <translation>Ayuda de Quillane</translation>
     </message>
@@ -2817,7 +2817,7 @@ Máx.:%4</translation>
 <context>
     <name>MailFlow</name>
     <message>
-        <location filename="../src/reports/mailflow.cpp" line="+70"/>
+        <location filename="../src/reports/mailflow.cpp" line="+72"/>
         <source>xdg-email ended with code %1.
 %2</source>
         <translation>xdg-email terminó con el código %1.
@@ -3062,7 +3062,7 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <location filename="../src/reports/mailflow.cpp" line="+30"/>
+        <location filename="../src/reports/mailflow.cpp" line="+71"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -3214,9 +3214,17 @@ Would you like to open it now?</source>
         <translation>El servidor de correo rechazó el inicio de sesión</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>The mail server did not answer for 1 second</source>
+        <translation>El servidor de correo no respondió durante 1 segundo</translation>
+    </message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>The mail server did not answer for %1 seconds</source>
-        <translation>El servidor de correo no respondió durante %1 segundos</translation>
+        <source>The mail server did not answer for %n seconds</source>
+        <translation>
+            <numerusform>El servidor de correo no respondió durante %n segundo</numerusform>
+            <numerusform>El servidor de correo no respondió durante %n segundos</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3242,6 +3250,11 @@ Would you like to open it now?</source>
         <location line="+2"/>
         <source>The message could not be sent</source>
         <translation>No se pudo enviar el mensaje</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The mail server refused the address &quot;%1&quot;</source>
+        <translation>El servidor de correo rechazó la dirección «%1»</translation>
     </message>
     <message>
         <location line="+6"/>

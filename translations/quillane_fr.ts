@@ -140,7 +140,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
         <source>Attendance</source>
         <translation>Assiduité</translation>
     </message>
@@ -150,7 +150,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>Note&#xa0;: tapez A quand un élève a été absent et P quand il est présent.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de minutes. Veuillez taper un nombre entier de 0 à 32767.</translation>
     </message>
@@ -1588,7 +1588,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Changer le mot de passe</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>La modification n&apos;a pas pu être %1&#xa0;; le carnet de notes est resté tel quel.</translation>
     </message>
@@ -2654,7 +2654,7 @@ Max:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+41"/>
+        <location filename="../src/document/help.cpp" line="+42"/>
         <source>Quillane Help</source>
         <translation>Aide de Quillane</translation>
     </message>
@@ -2817,7 +2817,7 @@ Max:%4</translation>
 <context>
     <name>MailFlow</name>
     <message>
-        <location filename="../src/reports/mailflow.cpp" line="+70"/>
+        <location filename="../src/reports/mailflow.cpp" line="+72"/>
         <source>xdg-email ended with code %1.
 %2</source>
         <translation>xdg-email s&apos;est terminé avec le code %1.
@@ -3062,7 +3062,7 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/reports/mailflow.cpp" line="+30"/>
+        <location filename="../src/reports/mailflow.cpp" line="+71"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -3214,9 +3214,17 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
         <translation>Le serveur de messagerie a refusé la connexion</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>The mail server did not answer for 1 second</source>
+        <translation>Le serveur de messagerie n&apos;a pas répondu pendant 1 seconde</translation>
+    </message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>The mail server did not answer for %1 seconds</source>
-        <translation>Le serveur de messagerie n&apos;a pas répondu pendant %1 secondes</translation>
+        <source>The mail server did not answer for %n seconds</source>
+        <translation>
+            <numerusform>Le serveur de messagerie n&apos;a pas répondu pendant %n seconde</numerusform>
+            <numerusform>Le serveur de messagerie n&apos;a pas répondu pendant %n secondes</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3242,6 +3250,11 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
         <location line="+2"/>
         <source>The message could not be sent</source>
         <translation>Le message n&apos;a pas pu être envoyé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The mail server refused the address &quot;%1&quot;</source>
+        <translation>Le serveur de messagerie a refusé l&apos;adresse «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+6"/>

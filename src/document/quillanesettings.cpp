@@ -252,6 +252,7 @@ QuillaneSettings::EmailSettings QuillaneSettings::emailSettings() const
     e.user = value("E-Mail", "User", e.user).toString();
     e.from = value("E-Mail", "From", e.from).toString();
     e.caFile = value("E-Mail", "CA File", e.caFile).toString();
+    e.timeoutSeconds = std::clamp(value("E-Mail", "Timeout", e.timeoutSeconds).toInt(), 1, 300);
     return e;
 }
 
@@ -270,6 +271,9 @@ void QuillaneSettings::setEmailSettings(const EmailSettings &e)
     setValue("E-Mail", "From", e.from);
     if (!e.caFile.isEmpty() || m_settings.contains(keyOf("E-Mail", "CA File")))
         setValue("E-Mail", "CA File", e.caFile);
+    if (e.timeoutSeconds != EmailSettings().timeoutSeconds ||
+        m_settings.contains(keyOf("E-Mail", "Timeout")))
+        setValue("E-Mail", "Timeout", e.timeoutSeconds);
 }
 
 namespace

@@ -91,6 +91,9 @@ public:
         QString user;
         QString from;
         QString caFile; // certificates to trust besides the system's (an administrator's choice)
+        // How long the mail server may keep silent before a report counts as not sent (an
+        // administrator's choice, in seconds, 1 to 300).
+        int timeoutSeconds = 30;
     };
     EmailSettings emailSettings() const;
     void setEmailSettings(const EmailSettings &email);

@@ -132,7 +132,8 @@ void CEmailSettingsDlg::accept()
     if (refuseAddress(m_from))
         return;
 
-    QuillaneSettings::EmailSettings email;
+    // What the dialog does not show (the time-out) stays as it was.
+    QuillaneSettings::EmailSettings email = m_settings.emailSettings();
     email.sendMode = m_toAddress->isChecked() ? 1 : 0;
     email.address = m_address->text().trimmed();
     email.carbonCopy = m_carbonCopy->isChecked();

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QStandardPaths>
@@ -36,6 +37,7 @@ SmtpServer serverOf(const QuillaneSettings::EmailSettings &email)
     server.user = email.user.toStdString();
     server.from = email.from.toStdString();
     server.caFile = email.caFile.toStdString();
+    server.timeoutSeconds = email.timeoutSeconds;
     return server;
 }
 
@@ -83,41 +85,138 @@ QString outcomeText(const MailSender::Outcome &outcome, long timeoutSeconds)
         return ReportTexts::cancelledBeforeSending();
     case MailSender::Outcome::LoginRefused:
         return ReportTexts::loginRefused();
+    case MailSender::Outcome::Failed:
+        if (!outcome.refusedAddress.isEmpty())
+            return ReportTexts::notSentBecause(ReportTexts::addressRefused(outcome.refusedAddress),
+                                               outcome.detail);
+        break;
     case MailSender::Outcome::MayHaveBeenDelivered:
         return ReportTexts::mayHaveBeenDelivered(
             ReportTexts::mailFailure(outcome.failure, timeoutSeconds), outcome.detail);
     default:
-        return ReportTexts::notSentBecause(
-            ReportTexts::mailFailure(outcome.failure, timeoutSeconds), outcome.detail);
+        break;
     }
+    return ReportTexts::notSentBecause(ReportTexts::mailFailure(outcome.failure, timeoutSeconds),
+                                       outcome.detail);
 }
 
-// Runs `sender` on a thread of its own while the window shows its progress from the first
-// report on; Cancel stops the report on its way within a second.
-void runWithProgress(MailSender &sender, QWidget *parent)
+// What the summary of a run needs besides the outcomes: copies, never the document's records.
+struct SummaryParts {
+    std::vector<QStringList> lines;    // one list a student, the addresses that are none so far
+    std::vector<size_t> reportStudent; // the student (position in lines) of each report
+    QString user;                      // the login, whose password is remembered or forgotten
+    QString serverName;
+    QString password;
+    bool typed = false; // the password was typed in this run
+};
+
+// One run of e-mail reports on its way: the sender on a thread of its own, the progress
+// dialog, and what the summary needs. The application owns it, not a window or a document: it
+// holds no reference to either, so a gradebook (or the whole window) may close while mail is
+// in flight. The window's thread never waits for the mail thread: Cancel returns control at
+// once, and the summary follows when the thread has ended (it then has nothing left to do, so
+// joining it takes no time). The run deletes itself after the summary.
+class MailRun : public QObject
 {
-    const int count = static_cast<int>(sender.reports().size());
-    QProgressDialog progress(ReportTexts::sendingReports(), QObject::tr("Cancel"), 0, count,
-                             parent);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    QEventLoop loop;
-    QObject::connect(&sender, &MailSender::starting, &progress, [&](int index) {
-        progress.setLabelText(ReportTexts::sendingReportTo(sender.reports()[size_t(index)].student,
-                                                           index + 1, count));
-        progress.setValue(index);
-    });
-    QObject::connect(&progress, &QProgressDialog::canceled, &sender, [&] { sender.cancel(); });
-    QObject::connect(&sender, &MailSender::finished, &loop, &QEventLoop::quit,
-                     Qt::QueuedConnection);
-    progress.setValue(0);
-    std::thread worker([&sender] { sender.run(); });
-    loop.exec();
-    worker.join();
-    progress.setValue(count);
+public:
+    MailRun(const SmtpServer &server, std::vector<MailSender::Report> reports, SummaryParts summary)
+        : QObject(QCoreApplication::instance()), m_sender(server, std::move(reports)),
+          m_timeoutSeconds(server.timeoutSeconds), m_summary(std::move(summary))
+    {
+        QObject::connect(&m_sender, &MailSender::finished, this, [this] { end(); });
+    }
+    // Only when the application ends with mail in flight: the report on its way stops within
+    // a second, and a connection gets a few seconds for its QUIT at most.
+    ~MailRun() override
+    {
+        if (m_worker.joinable()) {
+            m_sender.cancel();
+            m_worker.join();
+        }
+        delete m_progress;
+    }
+
+    // Shows the progress from the first report on, and starts the thread.
+    void start(QWidget *parent)
+    {
+        const int count = static_cast<int>(m_sender.reports().size());
+        m_progress = new QProgressDialog(ReportTexts::sendingReports(), QObject::tr("Cancel"), 0,
+                                         count, parent);
+        m_progress->setWindowModality(Qt::WindowModal);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoClose(false);
+        m_progress->setAutoReset(false);
+        QObject::connect(&m_sender, &MailSender::starting, m_progress, [this, count](int index) {
+            m_progress->setLabelText(ReportTexts::sendingReportTo(
+                m_sender.reports()[size_t(index)].student, index + 1, count));
+            m_progress->setValue(index);
+        });
+        QObject::connect(m_progress, &QProgressDialog::canceled, this, [this] { cancel(); });
+        m_progress->setValue(0);
+        m_worker = std::thread([this] { m_sender.run(); });
+    }
+    // Quit when the run no longer needs the window's attention: at Cancel, or at its end.
+    QPointer<QEventLoop> waiting;
+
+private:
+    void cancel()
+    {
+        m_sender.cancel();
+        if (m_progress)
+            m_progress->hide();
+        if (waiting)
+            waiting->quit();
+    }
+    void end()
+    {
+        m_worker.join(); // the thread has emitted its last signal
+        // Later: this may run inside the dialog's own setValue, which lets events through.
+        if (m_progress) {
+            m_progress->hide();
+            m_progress->deleteLater();
+        }
+        showSummary();
+        if (waiting)
+            waiting->quit();
+        deleteLater();
+    }
+    void showSummary();
+
+    MailSender m_sender;
+    std::thread m_worker;
+    QPointer<QProgressDialog> m_progress;
+    long m_timeoutSeconds;
+    SummaryParts m_summary;
+};
+
+void MailRun::showSummary()
+{
+    std::vector<QStringList> &lines = m_summary.lines;
+    int sent = 0;
+    bool loginWorked = false;
+    bool loginRefused = false;
+    for (size_t r = 0; r < m_sender.outcomes().size(); ++r) {
+        const MailSender::Outcome &outcome = m_sender.outcomes()[r];
+        sent += outcome.kind == MailSender::Outcome::Sent ? 1 : 0;
+        loginWorked = loginWorked || outcome.kind == MailSender::Outcome::Sent ||
+                      outcome.kind == MailSender::Outcome::Failed ||
+                      outcome.kind == MailSender::Outcome::MayHaveBeenDelivered;
+        loginRefused = loginRefused || outcome.kind == MailSender::Outcome::LoginRefused;
+        if (outcome.kind != MailSender::Outcome::Sent)
+            lines[m_summary.reportStudent[r]].append(m_sender.reports()[r].student +
+                                                     QStringLiteral(": ") +
+                                                     outcomeText(outcome, m_timeoutSeconds));
+    }
+    if (loginRefused)
+        MailPassword::forget(m_summary.user, m_summary.serverName);
+    else if (m_summary.typed && loginWorked)
+        MailPassword::remember(m_summary.user, m_summary.serverName, m_summary.password);
+    QStringList notSent;
+    for (const QStringList &studentLines : lines)
+        notSent += studentLines;
+    UserInteraction::current().tell(ReportTexts::reportsSent(sent, notSent));
 }
+
 // The reports of a run, made from the records before anything goes out, and the summary's
 // lines so far (addresses that are none), one list a student so that they stay in order.
 struct Outgoing {
@@ -174,9 +273,7 @@ void sendReports(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
     const PrintoutData data = PrintFlow::printoutData(doc, settings);
     // Every message is made here, from the records, before anything goes out.
     Outgoing outgoing = makeReports(data, email);
-    std::vector<QStringList> &lines = outgoing.lines;
-    std::vector<MailSender::Report> &reports = outgoing.reports;
-    const std::vector<size_t> &reportStudent = outgoing.reportStudent;
+    const std::vector<MailSender::Report> &reports = outgoing.reports;
 
     if (!reports.empty()) {
         CReportPreviewDlg preview(reports.front().student,
@@ -195,32 +292,20 @@ void sendReports(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
         server.password = password->toStdString();
     }
 
-    MailSender sender(server, std::move(reports));
-    runWithProgress(sender, parent);
-
-    int sent = 0;
-    bool loginWorked = false;
-    for (size_t r = 0; r < sender.outcomes().size(); ++r) {
-        const MailSender::Outcome &outcome = sender.outcomes()[r];
-        sent += outcome.kind == MailSender::Outcome::Sent ? 1 : 0;
-        loginWorked = loginWorked || outcome.kind == MailSender::Outcome::Sent ||
-                      outcome.kind == MailSender::Outcome::Failed ||
-                      outcome.kind == MailSender::Outcome::MayHaveBeenDelivered;
-        if (outcome.kind != MailSender::Outcome::Sent)
-            lines[reportStudent[r]].append(sender.reports()[r].student + QStringLiteral(": ") +
-                                           outcomeText(outcome, server.timeoutSeconds));
-    }
-    const bool loginRefused = std::any_of(
-        sender.outcomes().begin(), sender.outcomes().end(),
-        [](const MailSender::Outcome &o) { return o.kind == MailSender::Outcome::LoginRefused; });
-    if (loginRefused)
-        MailPassword::forget(email.user, email.server);
-    else if (typed && loginWorked)
-        MailPassword::remember(email.user, email.server, QString::fromStdString(server.password));
-    QStringList notSent;
-    for (const QStringList &studentLines : lines)
-        notSent += studentLines;
-    ui.tell(ReportTexts::reportsSent(sent, notSent));
+    SummaryParts summary{std::move(outgoing.lines),
+                         std::move(outgoing.reportStudent),
+                         email.user,
+                         email.server,
+                         QString::fromStdString(server.password),
+                         typed};
+    QPointer<MailRun> run = new MailRun(server, std::move(outgoing.reports), std::move(summary));
+    // Until the run ends or is cancelled; a cancelled run sums up when its thread has ended.
+    QEventLoop loop;
+    run->waiting = &loop;
+    run->start(parent);
+    loop.exec();
+    if (run)
+        run->waiting = nullptr;
 }
 
 void sendGradebook(CQuillaneDoc &doc)

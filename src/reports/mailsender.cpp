@@ -7,6 +7,12 @@ MailSender::MailSender(SmtpServer server, std::vector<Report> reports)
 
 void MailSender::run()
 {
+    sendAll();
+    emit finished();
+}
+
+void MailSender::sendAll()
+{
     SmtpMailer mailer(m_server);
     mailer.SetCancelFlag(&m_cancelled);
     for (size_t i = 0; i < m_reports.size(); ++i) {
@@ -23,6 +29,7 @@ void MailSender::run()
         }
         outcome.failure = mailer.LastFailure();
         outcome.detail = QString::fromStdString(error);
+        outcome.refusedAddress = QString::fromStdString(mailer.RefusedRecipient());
         if (mailer.LastFailure() == SmtpMailer::Failure::Cancelled)
             outcome.kind =
                 mailer.MayHaveBeenDelivered() ? Outcome::MayHaveBeenDelivered : Outcome::Cancelled;
@@ -38,5 +45,4 @@ void MailSender::run()
             break;
         }
     }
-    emit finished();
 }

@@ -23,13 +23,15 @@ public:
         enum Kind { Sent, Failed, MayHaveBeenDelivered, Cancelled, LoginRefused, NotTried };
         Kind kind = NotTried;
         SmtpMailer::Failure failure = SmtpMailer::Failure::None;
-        QString detail; // libcurl's words
+        QString detail;         // libcurl's words
+        QString refusedAddress; // the recipient the server refused, when it refused one
     };
 
     MailSender(SmtpServer server, std::vector<Report> reports);
 
     // Sends every report in order, stopping at a refused login or a Cancel; blocks the
-    // calling thread, which must not be the window's.
+    // calling thread, which must not be the window's. The connection is closed before
+    // `finished`: after it, the thread has nothing left to do.
     void run();
     // Safe from any thread: the message on its way stops within a second, and no other starts.
     void cancel() { m_cancelled = true; }
@@ -42,6 +44,8 @@ signals:
     void finished();
 
 private:
+    void sendAll();
+
     SmtpServer m_server;
     std::vector<Report> m_reports;
     std::vector<Outcome> m_outcomes;

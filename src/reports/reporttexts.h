@@ -150,10 +150,14 @@ inline QString mailFailure(SmtpMailer::Failure failure, long timeoutSeconds)
         return QCoreApplication::translate("ReportTexts", "Sending was cancelled");
     case Failure::LoginRefused:
         return QCoreApplication::translate("ReportTexts", "The mail server refused the login");
-    case Failure::NoAnswer:
-        return QCoreApplication::translate("ReportTexts",
-                                           "The mail server did not answer for %1 seconds")
-            .arg(timeoutSeconds);
+    case Failure::NoAnswer: {
+        const int seconds = static_cast<int>(timeoutSeconds);
+        if (seconds == 1)
+            return QCoreApplication::translate("ReportTexts",
+                                               "The mail server did not answer for 1 second");
+        return QCoreApplication::translate(
+            "ReportTexts", "The mail server did not answer for %n seconds", nullptr, seconds);
+    }
     case Failure::ConnectionClosed:
         return QCoreApplication::translate("ReportTexts", "The mail server closed the connection");
     case Failure::Unreachable:
@@ -166,6 +170,11 @@ inline QString mailFailure(SmtpMailer::Failure failure, long timeoutSeconds)
     default:
         return QCoreApplication::translate("ReportTexts", "The message could not be sent");
     }
+}
+inline QString addressRefused(const QString &address)
+{
+    return QCoreApplication::translate("ReportTexts", "The mail server refused the address \"%1\"")
+        .arg(address);
 }
 inline QString notSentBecause(const QString &reason, const QString &details)
 {

@@ -1,13 +1,18 @@
 #include "smtpmailer.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <thread>
 
 namespace
 {
@@ -64,6 +69,9 @@ std::string messageId(const std::string &from)
            (at == std::string::npos ? "localhost" : from.substr(at + 1)) + ">";
 }
 
+// How long a working server has to answer QUIT at the end of a run.
+constexpr long quitSeconds = 3;
+
 struct SList {
     curl_slist *list = nullptr;
     ~SList() { curl_slist_free_all(list); }
@@ -71,12 +79,95 @@ struct SList {
 };
 } // namespace
 
-SmtpMailer::SmtpMailer(SmtpServer server) : m_server(std::move(server)), m_curl(curl_easy_init()) {}
+struct SmtpMailer::Callbacks {
+    // Notes the recipient of each RCPT command, so that a refusal can name it. Nothing else of
+    // the conversation is kept (the login goes by here too).
+    static int onDebug(CURL *, curl_infotype type, char *data, size_t size, void *mailer)
+    {
+        static const std::string rcpt = "RCPT TO:<";
+        if (type != CURLINFO_HEADER_OUT || size < rcpt.size() ||
+            std::string(data, rcpt.size()) != rcpt)
+            return 0;
+        const std::string line(data + rcpt.size(), size - rcpt.size());
+        static_cast<SmtpMailer *>(mailer)->m_lastRecipient = line.substr(0, line.find('>'));
+        return 0;
+    }
+    static curl_socket_t onOpenSocket(void *mailer, curlsocktype, curl_sockaddr *address)
+    {
+        auto *self = static_cast<SmtpMailer *>(mailer);
+        std::lock_guard lock(self->m_socketsMutex);
+        const int socket =
+            ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (socket < 0)
+            return CURL_SOCKET_BAD;
+        self->m_sockets.insert(socket);
+        return socket;
+    }
+    // Under the lock, so that CutConnections never reaches a number the system gave anew.
+    static int onCloseSocket(void *mailer, curl_socket_t socket)
+    {
+        auto *self = static_cast<SmtpMailer *>(mailer);
+        std::lock_guard lock(self->m_socketsMutex);
+        self->m_sockets.erase(socket);
+        return ::close(socket);
+    }
+};
+
+SmtpMailer::SmtpMailer(SmtpServer server) : m_server(std::move(server)), m_curl(curl_easy_init())
+{
+    if (!m_curl)
+        return;
+    curl_easy_setopt(m_curl, CURLOPT_OPENSOCKETFUNCTION, &Callbacks::onOpenSocket);
+    curl_easy_setopt(m_curl, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_CLOSESOCKETFUNCTION, &Callbacks::onCloseSocket);
+    curl_easy_setopt(m_curl, CURLOPT_CLOSESOCKETDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_DEBUGFUNCTION, &Callbacks::onDebug);
+    curl_easy_setopt(m_curl, CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_VERBOSE, 1L); // for onDebug only: nothing is printed
+}
 
 SmtpMailer::~SmtpMailer()
 {
-    if (m_curl)
+    if (!m_curl)
+        return;
+    // A connection that failed was cut at once; after a Cancel, no QUIT either.
+    if (m_cancel && m_cancel->load())
+        CutConnections();
+    bool open = false;
+    {
+        std::lock_guard lock(m_socketsMutex);
+        open = !m_sockets.empty();
+    }
+    if (!open) {
         curl_easy_cleanup(m_curl);
+        return;
+    }
+    // libcurl says QUIT and waits for the answer: a few seconds at most, then the connection
+    // is cut under it.
+    std::mutex mutex;
+    std::condition_variable cleanedUp;
+    bool done = false;
+    std::thread guard([&] {
+        std::unique_lock lock(mutex);
+        if (!cleanedUp.wait_for(
+                lock, std::chrono::seconds(std::min(m_server.timeoutSeconds, quitSeconds)),
+                [&] { return done; }))
+            CutConnections();
+    });
+    curl_easy_cleanup(m_curl);
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    cleanedUp.notify_one();
+    guard.join();
+}
+
+void SmtpMailer::CutConnections()
+{
+    std::lock_guard lock(m_socketsMutex);
+    for (int socket : m_sockets)
+        ::shutdown(socket, SHUT_RDWR);
 }
 
 bool SmtpMailer::PlausibleAddress(const std::string &address)
@@ -159,10 +250,13 @@ void SmtpMailer::SetUpConnection()
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &SmtpMailer::OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    // A server that stops answering ends the message rather than the program: no wait lasts
+    // longer than the time-out, and no message takes longer than twice the time-out in all.
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_server.timeoutSeconds);
-    // A server that stops answering ends the message rather than the program.
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, m_server.timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, m_server.timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 2 * m_server.timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_USE_SSL,
                      m_server.security == SmtpServer::Security::None
                          ? static_cast<long>(CURLUSESSL_NONE)
@@ -207,6 +301,8 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
 {
     m_failure = Failure::None;
     m_bodySent = false;
+    m_lastRecipient.clear();
+    m_refusedRecipient.clear();
     if (m_cancel && m_cancel->load()) {
         m_failure = Failure::Cancelled;
         error = "cancelled";
@@ -263,6 +359,13 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &lastAnswer);
     m_bodySent = uploaded > 0 && lastAnswer == 354;
     error = detail[0] ? detail : curl_easy_strerror(result);
+    // libcurl says "RCPT failed: 550" for the first recipient the server refused, which is
+    // the last one it asked for.
+    if (error.rfind("RCPT failed", 0) == 0)
+        m_refusedRecipient = m_lastRecipient;
+    // Whatever the server does next on this connection (answer late, never answer), it is not
+    // waited for: the next message opens a new one.
+    CutConnections();
     return false;
 }
 

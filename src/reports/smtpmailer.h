@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ struct SmtpServer {
     std::string password;
     std::string from;
     std::string caFile; // certificates to trust besides the system's; empty for the system's
+    // How long the server may keep silent (to connect, to answer a command, while the message
+    // goes out); a message gets at most twice as long in all.
     long timeoutSeconds = 30;
 };
 
@@ -28,7 +32,10 @@ struct MailMessage {
     std::string html;
 };
 
-// Sends messages through one SMTP server, keeping one connection open for all of them.
+// Sends messages through one SMTP server, keeping one connection open for all of them while it
+// works. A connection on which a message failed is never used again, nor asked to QUIT: the
+// next message opens a new one. Destruction says QUIT on a working connection and waits a few
+// seconds at most for the answer.
 class SmtpMailer
 {
 public:
@@ -58,6 +65,8 @@ public:
     // Whether the last failed Send had handed the whole message to the server before the
     // failure: the server may have it, and sending it again may deliver it twice.
     bool MayHaveBeenDelivered() const { return m_bodySent; }
+    // The recipient the server refused when the last Send failed on one; otherwise empty.
+    const std::string &RefusedRecipient() const { return m_refusedRecipient; }
     // While `flag` is set, a message on its way stops within a second, and none starts.
     void SetCancelFlag(const std::atomic<bool> *flag) { m_cancel = flag; }
 
@@ -80,13 +89,24 @@ private:
     bool Check(const MailMessage &message, std::string &error) const;
     void SetUpConnection();
 
+    // Cuts every connection open now: whatever libcurl waits for on it ends at once, and
+    // libcurl sees it as dead instead of using it again or saying QUIT on it.
+    void CutConnections();
+
     static int OnProgress(void *mailer, long long downloadTotal, long long downloaded,
                           long long uploadTotal, long long uploaded);
+    struct Callbacks; // libcurl's callbacks for the protocol's lines and the sockets
+    friend struct Callbacks;
     static Failure FailureOf(int code, const std::string &detail);
 
     SmtpServer m_server;
     CURL *m_curl;
     Failure m_failure = Failure::None;
     bool m_bodySent = false;
+    std::string m_lastRecipient;    // of the last RCPT command sent
+    std::string m_refusedRecipient; // see RefusedRecipient
     const std::atomic<bool> *m_cancel = nullptr;
+    // The sockets libcurl has open, for CutConnections (also from a thread of its own).
+    std::mutex m_socketsMutex;
+    std::set<int> m_sockets;
 };

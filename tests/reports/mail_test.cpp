@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTextBrowser>
 #include <QTimer>
@@ -101,14 +102,19 @@ protected:
         settings.setEmailSettings(email);
     }
     void send(ScriptedInteraction &ui, std::vector<int> students, std::vector<int> categories,
-              bool askPassword = true)
+              bool askPassword = true, QWidget *parent = nullptr)
     {
         ui.dialogs.push_back(chooseReports(std::move(students), std::move(categories)));
         ui.dialogs.push_back(pressOk()); // the settings
         ui.dialogs.push_back(pressOk()); // the preview: Send
         if (askPassword)
             ui.dialogs.push_back(typePassword(SmtpTestServer::password()));
-        MailFlow::sendReports(*doc, settings, nullptr);
+        MailFlow::sendReports(*doc, settings, parent);
+    }
+    // Waits for the summary of a run that went on after sendReports returned.
+    static bool waitForSummary(const ScriptedInteraction &ui)
+    {
+        return QTest::qWaitFor([&] { return !ui.messages.isEmpty(); }, 60000);
     }
 };
 
@@ -273,12 +279,121 @@ TEST_F(Mail, CancelStopsAReportInTheMiddleAndTheWindowKeepsWorkingMeanwhile)
     watch.start();
     ScriptedInteraction ui;
     send(ui, {0, 1, 2}, {});
+    // Cancel gives the window back at once; the summary comes when the mail thread has ended.
+    ASSERT_TRUE(waitForSummary(ui));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0], ReportTexts::reportsSent(
                                   1, {"Bob Li: " + ReportTexts::cancelledBeforeSending(),
                                       "Cy Oz: " + ReportTexts::notSentToAddress("cy at home")}));
     EXPECT_GT(ticks, 20);
     EXPECT_EQ(server.messages().size(), 1);
+}
+
+TEST_F(Mail, CancelWhileTheServerIsSilentAfterTheBodyGivesTheWindowBackAtOnce)
+{
+    // The server reads Bob's report whole and then never answers again, not even QUIT.
+    SmtpTestServer server({.stallAfterBody = "bob.home@example.org"});
+    useServer(server, false);
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (server.stalled().isEmpty())
+            return;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(widget);
+                progress && progress->isVisible()) {
+                progress->findChild<QPushButton *>()->click();
+                watch.stop();
+            }
+    });
+    watch.start();
+    ScriptedInteraction ui;
+    send(ui, {0, 1, 2}, {}, true, view.get());
+    ASSERT_FALSE(watch.isActive()) << "Cancel was never pressed";
+    // Control came back without waiting for the mail thread: no summary yet, and nothing
+    // modal in the way of the window.
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    bool timerFired = false;
+    QTimer::singleShot(0, [&] { timerFired = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timerFired; }, 1000));
+    // The window and its gradebook may close while the thread ends.
+    view.reset();
+    doc.reset();
+    ASSERT_TRUE(waitForSummary(ui));
+    ASSERT_EQ(ui.messages.size(), 1);
+    const QStringList lines = ui.messages[0].split('\n');
+    EXPECT_EQ(lines[0], "1 report was sent.") << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages[0].contains(
+        "\nBob Li: " + ReportTexts::mayHaveBeenDelivered(
+                           ReportTexts::mailFailure(SmtpMailer::Failure::Cancelled, 30), "")
+                           .chopped(1)))
+        << ui.messages[0].toStdString();
+    EXPECT_EQ(lines.last(), "Cy Oz: " + ReportTexts::cancelledBeforeSending());
+    EXPECT_EQ(server.messages().size(), 1);
+    EXPECT_EQ(server.stalled().size(), 1);
+}
+
+TEST_F(Mail, AServerSilentAfterEveryBodyCostsEachReportNoMoreThanItsTimeOut)
+{
+    SmtpTestServer server({.stallAfterBody = "*"});
+    useServer(server, false);
+    QuillaneSettings::EmailSettings email = settings.emailSettings();
+    email.timeoutSeconds = 2;
+    settings.setEmailSettings(email);
+    // A generous bound: ten times the time-outs of the three reports. Waiting for the server
+    // (or for its answer to QUIT) instead would take minutes.
+    bool overran = false;
+    QTimer::singleShot(10 * 3 * email.timeoutSeconds * 1000, [&] { overran = true; });
+    ScriptedInteraction ui;
+    send(ui, {0, 1, 2}, {});
+    EXPECT_FALSE(overran);
+    ASSERT_EQ(ui.messages.size(), 1);
+    const QString summary = ui.messages[0];
+    EXPECT_TRUE(summary.startsWith("0 reports were sent.")) << summary.toStdString();
+    const QString silence = ReportTexts::mailFailure(SmtpMailer::Failure::NoAnswer, 2);
+    EXPECT_EQ(silence, "The mail server did not answer for 2 seconds");
+    EXPECT_EQ(summary.count(silence), 3) << summary.toStdString();
+    for (const char *student : {"Ann Ng", "Bob Li", "Cy Oz"})
+        EXPECT_TRUE(summary.contains(QString(student) + ": may have been delivered"))
+            << student << "\n"
+            << summary.toStdString();
+    // Each report came whole, each on a connection of its own: a connection that failed is
+    // not used again.
+    const QList<QJsonObject> stalled = server.stalled();
+    ASSERT_EQ(stalled.size(), 3);
+    QSet<int> ports;
+    for (const QJsonObject &record : stalled)
+        ports.insert(record["peer_port"].toInt());
+    EXPECT_EQ(ports.size(), 3);
+    EXPECT_TRUE(server.messages().isEmpty());
+}
+
+TEST_F(Mail, ARefusedAddressAmongSeveralIsNamedInTheSummary)
+{
+    struct Case {
+        const char *parents;
+        const char *refused;
+    } cases[] = {
+        {"ann.home@example.org; dad@nowhere.example", "dad@nowhere.example"},
+        {"mum@nowhere.example, ann.home@example.org", "mum@nowhere.example"},
+        {"ann.home@example.org", "office@school.example"}, // the copy
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.refused);
+        SmtpTestServer server({.refuse = c.refused});
+        useServer(server, true);
+        cls().GetStudent(0).m_strParentEmail = c.parents;
+        MailPassword::forget(SmtpTestServer::user(), QStringLiteral("127.0.0.1"));
+        ScriptedInteraction ui;
+        send(ui, {0}, {});
+        EXPECT_EQ(
+            ui.messages,
+            QStringList{ReportTexts::reportsSent(
+                0, {"Ann Ng: " + ReportTexts::notSentBecause(ReportTexts::addressRefused(c.refused),
+                                                             "RCPT failed: 550")})});
+        EXPECT_TRUE(server.messages().isEmpty());
+    }
 }
 
 TEST_F(Mail, EveryCategoryIsChosenAtFirstAndNoneAsksBeforeSending)

@@ -24,6 +24,9 @@ parser.add_argument("--out", required=True)
 parser.add_argument("--refuse", default="", help="a recipient to refuse")
 parser.add_argument("--stop-after", type=int, default=0, help="stop after N messages")
 parser.add_argument("--stall", default="", help="a recipient the server never answers")
+parser.add_argument("--stall-after-body", default="",
+                    help="a recipient (or * for every one) whose message the server reads whole, "
+                         "then never answers, nor anything after it, QUIT included")
 parser.add_argument("--drop", default="",
                     help="a recipient whose message is kept, then the connection closed unanswered")
 args = parser.parse_args()
@@ -33,6 +36,7 @@ done = threading.Event()
 
 class Handler:
     count = 0
+    stalled = 0
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address == args.stall:
@@ -47,6 +51,17 @@ class Handler:
             # Stopping: the server may still be answering while it shuts down, but it
             # accepts nothing more (a message taken now would be a message sent).
             return "421 4.3.0 Service shutting down"
+        if args.stall_after_body and (args.stall_after_body == "*"
+                                      or args.stall_after_body in envelope.rcpt_tos):
+            # Noted (in a folder of its own) before the silence, so that the test sees it came.
+            stalled = os.path.join(args.out, "stalled")
+            os.makedirs(stalled, exist_ok=True)
+            Handler.stalled += 1
+            path = os.path.join(stalled, "%04d.json" % Handler.stalled)
+            with open(path + ".part", "w") as out:
+                json.dump({"rcpt_tos": envelope.rcpt_tos, "peer_port": session.peer[1]}, out)
+            os.rename(path + ".part", path)
+            await asyncio.sleep(3600)
         raw = envelope.content.decode("utf-8", "replace")
         message = email.message_from_bytes(envelope.content, policy=policy.default)
         bodies = {}

@@ -18,6 +18,9 @@ struct SmtpTestServerOptions {
     int stopAfter = 0;   // the server stops after that many messages
     QString stall = {};  // a recipient the server never answers
     QString drop = {};   // a recipient whose message the server keeps, then hangs up unanswered
+    // A recipient ("*": every one) whose message the server reads whole and then never
+    // answers, nor anything after it (QUIT included).
+    QString stallAfterBody = {};
 };
 
 class SmtpTestServer
@@ -55,6 +58,8 @@ public:
             arguments << QStringLiteral("--refuse") << options.refuse;
         if (!options.stall.isEmpty())
             arguments << QStringLiteral("--stall") << options.stall;
+        if (!options.stallAfterBody.isEmpty())
+            arguments << QStringLiteral("--stall-after-body") << options.stallAfterBody;
         if (!options.drop.isEmpty())
             arguments << QStringLiteral("--drop") << options.drop;
         if (options.stopAfter > 0)
@@ -83,10 +88,19 @@ public:
     static QString user() { return QStringLiteral("teacher"); }
     static QString password() { return QStringLiteral("s3cret"); }
     // Every message accepted so far, in order.
-    QList<QJsonObject> messages() const
+    QList<QJsonObject> messages() const { return records(messagesFolder()); }
+    // Every message read whole and left unanswered (stallAfterBody), in order: its recipients
+    // and the sender's port.
+    QList<QJsonObject> stalled() const
+    {
+        return records(messagesFolder() + QStringLiteral("/stalled"));
+    }
+
+private:
+    static QList<QJsonObject> records(const QString &path)
     {
         QList<QJsonObject> result;
-        QDir folder(messagesFolder());
+        QDir folder(path);
         for (const QString &name :
              folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
             QFile file(folder.filePath(name));
@@ -95,8 +109,6 @@ public:
         }
         return result;
     }
-
-private:
     QString messagesFolder() const { return m_dir.filePath(QStringLiteral("messages")); }
 
     QTemporaryDir m_dir;
