@@ -12,8 +12,9 @@
 
 CPasswordDlg::CPasswordDlg(Mode mode, const QString &stored, QWidget *parent)
     : QDialog(parent), m_mode(mode), m_stored(stored.toStdString()),
-      m_prompt(new QLabel(enterPrompt(), this)), m_edit(new QLineEdit(this))
+      m_prompt(new QLabel(this)), m_edit(new QLineEdit(this))
 {
+    m_prompt->setText(firstPrompt());
     setWindowTitle(QStringLiteral("Quillane"));
     m_prompt->setWordWrap(true);
     m_edit->setEchoMode(QLineEdit::Password);
@@ -45,6 +46,18 @@ QString CPasswordDlg::enterPrompt()
 {
     return tr("This gradebook is password protected.  Please enter your password "
               "to continue.");
+}
+
+QString CPasswordDlg::newPasswordPrompt(bool hasPassword)
+{
+    return hasPassword ? tr("Please enter the new password for this gradebook.")
+                       : tr("This gradebook has no password yet. Please enter the password "
+                            "that will protect it.");
+}
+
+QString CPasswordDlg::firstPrompt() const
+{
+    return m_mode == Mode::Verify ? enterPrompt() : newPasswordPrompt(!m_stored.empty());
 }
 
 QString CPasswordDlg::confirmPrompt()
@@ -104,6 +117,6 @@ void CPasswordDlg::reject()
 void CPasswordDlg::backToFirstStage()
 {
     m_firstEntry.clear();
-    m_prompt->setText(enterPrompt());
+    m_prompt->setText(firstPrompt());
     m_confirming = false;
 }
