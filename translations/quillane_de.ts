@@ -1459,12 +1459,12 @@ direkt an Ihre Schule senden.</translation>
         <translation>Dieses Notenbuch ist kennwortgeschützt.  Bitte geben Sie Ihr Kennwort ein, um fortzufahren.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Please enter the new password for this gradebook.</source>
-        <translation>Bitte geben Sie das neue Kennwort für dieses Notenbuch ein.</translation>
+        <location line="+7"/>
+        <source>Please enter the new password for this gradebook, or leave the field empty to remove the password.</source>
+        <translation>Bitte geben Sie das neue Kennwort für dieses Notenbuch ein, oder lassen Sie das Feld leer, um das Kennwort zu entfernen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>This gradebook has no password yet. Please enter the password that will protect it.</source>
         <translation>Dieses Notenbuch hat noch kein Kennwort. Bitte geben Sie das Kennwort ein, das es schützen soll.</translation>
     </message>
@@ -2636,7 +2636,7 @@ Max.:%4</translation>
         <translation>Kein Diagramm: Es sind keine Schüler oder Einträge gewählt. Unter „Diagramm einrichten“ können Sie sie wählen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>1 student</source>
         <translation>1 Schüler</translation>
     </message>
@@ -3006,7 +3006,7 @@ Max.:%4</translation>
         <translation>die Schüler passen nicht zur Klasse: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the notes block is damaged: %1</source>
         <translation>der Block der Anmerkungen ist beschädigt: %1</translation>
     </message>
@@ -3016,7 +3016,7 @@ Max.:%4</translation>
         <translation>Schüler %1 hat mehr Anwesenheitseinträge, als die Klasse festlegt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>student %1 has more terms than the class defines</source>
         <translation>Schüler %1 hat mehr Halbjahre, als die Klasse festlegt</translation>
     </message>
@@ -3046,7 +3046,7 @@ Max.:%4</translation>
         <translation>die Datei ist größer als %1 MiB, weit mehr als jede Schülerliste</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No such file or directory</source>
         <translation>Datei oder Ordner nicht gefunden</translation>
     </message>

@@ -1459,12 +1459,12 @@ directamente a su centro escolar.</translation>
         <translation>Este cuaderno está protegido con contraseña.  Escriba su contraseña para continuar.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Please enter the new password for this gradebook.</source>
-        <translation>Escriba la nueva contraseña de este cuaderno de calificaciones.</translation>
+        <location line="+7"/>
+        <source>Please enter the new password for this gradebook, or leave the field empty to remove the password.</source>
+        <translation>Escriba la nueva contraseña de este cuaderno de calificaciones, o deje el campo vacío para quitar la contraseña.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>This gradebook has no password yet. Please enter the password that will protect it.</source>
         <translation>Este cuaderno de calificaciones aún no tiene contraseña. Escriba la contraseña que lo protegerá.</translation>
     </message>
@@ -2636,7 +2636,7 @@ Máx.:%4</translation>
         <translation>No hay gráfico: no se ha elegido ningún alumno ni elemento. Se eligen en Configurar gráfico.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>1 student</source>
         <translation>1 alumno</translation>
     </message>
@@ -3006,7 +3006,7 @@ Máx.:%4</translation>
         <translation>los alumnos no corresponden a la clase: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the notes block is damaged: %1</source>
         <translation>el bloque de las observaciones está dañado: %1</translation>
     </message>
@@ -3016,7 +3016,7 @@ Máx.:%4</translation>
         <translation>el alumno %1 tiene más entradas de asistencia de las que define la clase</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>student %1 has more terms than the class defines</source>
         <translation>el alumno %1 tiene más trimestres de los que define la clase</translation>
     </message>
@@ -3046,7 +3046,7 @@ Máx.:%4</translation>
         <translation>el archivo ocupa más de %1 MiB, mucho más que cualquier lista de alumnos</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No such file or directory</source>
         <translation>No existe el archivo o la carpeta</translation>
     </message>

@@ -1459,12 +1459,12 @@ directement à votre établissement.</translation>
         <translation>Ce carnet de notes est protégé par un mot de passe.  Veuillez saisir votre mot de passe pour continuer.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Please enter the new password for this gradebook.</source>
-        <translation>Veuillez saisir le nouveau mot de passe de ce carnet de notes.</translation>
+        <location line="+7"/>
+        <source>Please enter the new password for this gradebook, or leave the field empty to remove the password.</source>
+        <translation>Veuillez saisir le nouveau mot de passe de ce carnet de notes, ou laissez le champ vide pour supprimer le mot de passe.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>This gradebook has no password yet. Please enter the password that will protect it.</source>
         <translation>Ce carnet de notes n&apos;a pas encore de mot de passe. Veuillez saisir le mot de passe qui le protégera.</translation>
     </message>
@@ -2636,7 +2636,7 @@ Max:%4</translation>
         <translation>Aucun graphique&#xa0;: aucun élève ni élément n&apos;est choisi. La configuration du graphique permet de les choisir.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>1 student</source>
         <translation>1 élève</translation>
     </message>
@@ -3006,7 +3006,7 @@ Max:%4</translation>
         <translation>les élèves ne correspondent pas à la classe&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the notes block is damaged: %1</source>
         <translation>le bloc des remarques est endommagé&#xa0;: %1</translation>
     </message>
@@ -3016,7 +3016,7 @@ Max:%4</translation>
         <translation>l&apos;élève %1 a plus d&apos;entrées d&apos;assiduité que la classe n&apos;en définit</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>student %1 has more terms than the class defines</source>
         <translation>l&apos;élève %1 a plus de trimestres que la classe n&apos;en définit</translation>
     </message>
@@ -3046,7 +3046,7 @@ Max:%4</translation>
         <translation>le fichier dépasse %1 Mio, bien plus que toute liste d&apos;élèves</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No such file or directory</source>
         <translation>Fichier ou dossier introuvable</translation>
     </message>

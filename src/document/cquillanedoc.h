@@ -150,6 +150,6 @@ private:
     UndoHistory m_history;
     bool m_changing = false;
     std::string m_stepBefore; // the encoding before the change that runs
-    size_t m_joinMark = 0; // the history's mark where joined steps began
-    int m_joinDepth = 0;   // begun and not yet ended
+    size_t m_joinMark = 0;    // the history's mark where joined steps began
+    int m_joinDepth = 0;      // begun and not yet ended
 };

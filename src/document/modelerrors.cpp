@@ -50,7 +50,8 @@ const Prefixed prefixedReasons[] = {
     {"could not keep a backup: ", QT_TRANSLATE_NOOP("ModelErrors", "could not keep a backup: %1")},
     {"the students do not match the class: ",
      QT_TRANSLATE_NOOP("ModelErrors", "the students do not match the class: %1")},
-    {"the notes block is damaged: ", QT_TRANSLATE_NOOP("ModelErrors", "the notes block is damaged: %1")},
+    {"the notes block is damaged: ",
+     QT_TRANSLATE_NOOP("ModelErrors", "the notes block is damaged: %1")},
 };
 
 // A reason with a number: its English form as a pattern, and its translation with %1.
@@ -60,7 +61,8 @@ struct Numbered {
 };
 const Numbered numberedReasons[] = {
     {"^student (\\d+) has more attendance entries than the class defines$",
-     QT_TRANSLATE_NOOP("ModelErrors", "student %1 has more attendance entries than the class defines")},
+     QT_TRANSLATE_NOOP("ModelErrors",
+                       "student %1 has more attendance entries than the class defines")},
     {"^student (\\d+) has more terms than the class defines$",
      QT_TRANSLATE_NOOP("ModelErrors", "student %1 has more terms than the class defines")},
     {"^student (\\d+) has more categories than the class defines$",
@@ -72,7 +74,8 @@ const Numbered numberedReasons[] = {
     {"^a mark has an unknown status (\\d+)$",
      QT_TRANSLATE_NOOP("ModelErrors", "a mark has an unknown status %1")},
     {"^the file is larger than (\\d+) MiB, far more than any class list$",
-     QT_TRANSLATE_NOOP("ModelErrors", "the file is larger than %1 MiB, far more than any class list")},
+     QT_TRANSLATE_NOOP("ModelErrors",
+                       "the file is larger than %1 MiB, far more than any class list")},
 };
 
 // The system's reasons (strerror) that a file's reading or writing meets.

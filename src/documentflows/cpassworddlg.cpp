@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 CPasswordDlg::CPasswordDlg(Mode mode, const QString &stored, QWidget *parent)
-    : QDialog(parent), m_mode(mode), m_stored(stored.toStdString()),
-      m_prompt(new QLabel(this)), m_edit(new QLineEdit(this))
+    : QDialog(parent), m_mode(mode), m_stored(stored.toStdString()), m_prompt(new QLabel(this)),
+      m_edit(new QLineEdit(this))
 {
     m_prompt->setText(firstPrompt());
     setWindowTitle(QStringLiteral("Quillane"));
@@ -50,9 +50,11 @@ QString CPasswordDlg::enterPrompt()
 
 QString CPasswordDlg::newPasswordPrompt(bool hasPassword)
 {
-    return hasPassword ? tr("Please enter the new password for this gradebook.")
-                       : tr("This gradebook has no password yet. Please enter the password "
-                            "that will protect it.");
+    return hasPassword
+               ? tr("Please enter the new password for this gradebook, or leave the field empty to "
+                    "remove the password.")
+               : tr("This gradebook has no password yet. Please enter the password "
+                    "that will protect it.");
 }
 
 QString CPasswordDlg::firstPrompt() const

@@ -43,8 +43,8 @@ QLineEdit *limitedEdit(const QString &text, int limit, QWidget *parent)
 // read back.
 QLineEdit *numberEdit(float value, QWidget *parent)
 {
-    return new QLineEdit(
-        LocalNumbers::shown(QString::number(static_cast<double>(value), 'f', 1)), parent);
+    return new QLineEdit(LocalNumbers::shown(QString::number(static_cast<double>(value), 'f', 1)),
+                         parent);
 }
 
 QWidget *weightRow(QLineEdit *edit, QWidget *parent)

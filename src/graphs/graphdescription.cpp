@@ -31,8 +31,9 @@ QString GraphDescription::summary(const GraphInput &input)
             "No graph: no students or items are chosen. Graph Setup chooses them.");
     // Counted in the language's plural forms: "1 student", "2 students".
     const QString students =
-        m.rows == 1 ? QCoreApplication::translate("GraphDescription", "1 student")
-                    : QCoreApplication::translate("GraphDescription", "%n students", nullptr, m.rows);
+        m.rows == 1
+            ? QCoreApplication::translate("GraphDescription", "1 student")
+            : QCoreApplication::translate("GraphDescription", "%n students", nullptr, m.rows);
     const QString items =
         m.columns == 1
             ? QCoreApplication::translate("GraphDescription", "1 item")

@@ -31,8 +31,8 @@ int GraphMatrix::largestRowSum() const
 
 std::string GraphMatrix::text(int row, int column) const
 {
-    const size_t at = static_cast<size_t>(row) * static_cast<size_t>(columns) +
-                      static_cast<size_t>(column);
+    const size_t at =
+        static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
     return at < texts.size() ? texts[at] : std::to_string(this->at(row, column));
 }
 

@@ -269,10 +269,10 @@ void CStudentPropertiesDlg::onImport()
     CsvTable table;
     std::string error;
     if (columns.path().isEmpty() || !table.readFile(columns.path().toStdString(), error)) {
-        UserInteraction::current().tell(table.rowCount() == 0 &&
-                                                error.find("larger") != std::string::npos
-                                            ? RosterTexts::importFileTooLarge(ModelErrors::translated(error))
-                                            : RosterTexts::importFileError());
+        UserInteraction::current().tell(
+            table.rowCount() == 0 && error.find("larger") != std::string::npos
+                ? RosterTexts::importFileTooLarge(ModelErrors::translated(error))
+                : RosterTexts::importFileError());
         return;
     }
     // What the reader had to mend is said once, before any line is offered.

@@ -121,7 +121,8 @@ TEST(PasswordDialog, SetModeAsksAsTheGradebookIsProtectedOrNot)
         {QString(), "This gradebook has no password yet. Please enter the password that will "
                     "protect it."},
         {QString::fromStdString(*hashPassword("owl-42")),
-         "Please enter the new password for this gradebook."},
+         "Please enter the new password for this gradebook, or leave the field empty to remove "
+         "the password."},
     };
     for (const Case &c : cases) {
         ScriptedInteraction ui;

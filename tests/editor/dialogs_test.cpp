@@ -6,8 +6,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace
@@ -207,7 +207,8 @@ TEST_F(Dialogs, PropertiesShowNumbersWithTheLanguagesDecimalSign)
         << english.quizStatistics.join(' ').toStdString();
     const auto withComma = [](QStringList texts) {
         for (QString &text : texts)
-            text.replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")), QStringLiteral("\\1,\\2"));
+            text.replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")),
+                         QStringLiteral("\\1,\\2"));
         return texts;
     };
     for (const char *locale : {"de_DE", "fr_FR", "es_ES"}) {

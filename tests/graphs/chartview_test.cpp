@@ -86,9 +86,6 @@ TEST_F(ChartView, TheTableOfValuesShowsEachValueAsTheGridDoes)
 {
     cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("17.5");
     cls().GetStudent(1).GetAssignment(0, 1, 1)->SetText("15.5");
-    doc->viewState().setGraphSetUp(true);
-    doc->viewState().setGraphStudents({0, 1, 2});
-    doc->viewState().setGraphItems({1, 2});
     struct Case {
         const char *locale;
         const char *annsQuiz;
@@ -105,11 +102,15 @@ TEST_F(ChartView, TheTableOfValuesShowsEachValueAsTheGridDoes)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.locale);
         QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        selectTerm(0);
         selectTerm(1);
         selectCategory(1);
+        doc->viewState().setGraphSetUp(true);
+        doc->viewState().setGraphStudents({0, 1, 2});
+        doc->viewState().setGraphItems({1, 2});
+        ScriptedInteraction ui; // no Graph Setup: the choice is made
         auto chart = showGraph();
         ASSERT_EQ(chart->input().matrix.at(0, 0), 17); // the bar
-        ScriptedInteraction ui;
         std::vector<QStringList> rows;
         ui.dialogs = {[&](QDialog &dialog) {
             QTableWidget *table = dynamic_cast<CGraphValuesDlg &>(dialog).table();
@@ -134,7 +135,7 @@ TEST_F(ChartView, TheTableOfValuesShowsEachValueAsTheGridDoes)
                 std::find(order.begin(), order.end(), unsigned(student)) - order.begin());
             for (int item = 0; item < 2; ++item)
                 if (rows[size_t(student)][item] != "no mark")
-                    EXPECT_EQ(rows[size_t(student)][item], cell(gridRow, 3 + item))
+                    EXPECT_EQ(rows[size_t(student)][item], cell(gridRow, 4 + item))
                         << student << " " << item;
         }
     }

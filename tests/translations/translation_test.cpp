@@ -14,9 +14,9 @@
 #include "ctipdlg.h"
 #include "editortexts.h"
 #include "filestorage.h"
+#include "gradebookformat.h"
 #include "graphdescription.h"
 #include "graphpainter.h"
-#include "gradebookformat.h"
 #include "guitestfolder.h"
 #include "installpaths.h"
 #include "newgradebook.h"
@@ -364,8 +364,9 @@ TEST_F(Translation, GermanWindowsHaveNoEnglishOrPrintingWordsInTheirSentences)
     std::vector<ProgramWindows::Window> windows = programs.windows();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
-        const auto found = std::find_if(windows.begin(), windows.end(),
-                                        [&](const auto &w) { return w.name == std::string(c.window); });
+        const auto found = std::find_if(windows.begin(), windows.end(), [&](const auto &w) {
+            return w.name == std::string(c.window);
+        });
         ASSERT_NE(found, windows.end());
         std::unique_ptr<QWidget> german = found->make();
         std::set<QString> texts = visibleTexts(*german);
