@@ -1841,9 +1841,14 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <source>Report Preview</source>
         <translation>Berichtsvorschau</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>The report of %1 as its recipients will receive it. Send 1 report?</source>
+        <translation>Der Bericht für %1, wie die Empfänger ihn erhalten. 1 Bericht senden?</translation>
+    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>The report of %1 as its recipients will receive it. Send %n report(s)?</source>
+        <location line="+1"/>
+        <source>The report of %1 as its recipients will receive it. Send %n reports?</source>
         <translation>
             <numerusform>Der Bericht für %1, wie die Empfänger ihn erhalten. %n Bericht senden?</numerusform>
             <numerusform>Der Bericht für %1, wie die Empfänger ihn erhalten. %n Berichte senden?</numerusform>
@@ -2129,10 +2134,13 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
 </context>
 <context>
     <name>DetailsPanel</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/editor/detailspanel.cpp" line="+40"/>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>

@@ -1841,9 +1841,14 @@ El archivo del disco no se ha modificado.</translation>
         <source>Report Preview</source>
         <translation>Vista previa del informe</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>The report of %1 as its recipients will receive it. Send 1 report?</source>
+        <translation>El informe de %1 tal como lo recibirán sus destinatarios. ¿Enviar 1 informe?</translation>
+    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>The report of %1 as its recipients will receive it. Send %n report(s)?</source>
+        <location line="+1"/>
+        <source>The report of %1 as its recipients will receive it. Send %n reports?</source>
         <translation>
             <numerusform>El informe de %1 tal como lo recibirán sus destinatarios. ¿Enviar %n informe?</numerusform>
             <numerusform>El informe de %1 tal como lo recibirán sus destinatarios. ¿Enviar %n informes?</numerusform>
@@ -2129,10 +2134,13 @@ El archivo del disco no se ha modificado.</translation>
 </context>
 <context>
     <name>DetailsPanel</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/editor/detailspanel.cpp" line="+40"/>
-        <source>and %1 more</source>
-        <translation>y %1 más</translation>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>

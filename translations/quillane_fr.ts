@@ -1841,9 +1841,14 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <source>Report Preview</source>
         <translation>Aperçu du relevé de notes</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>The report of %1 as its recipients will receive it. Send 1 report?</source>
+        <translation>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer 1 relevé de notes&#xa0;?</translation>
+    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>The report of %1 as its recipients will receive it. Send %n report(s)?</source>
+        <location line="+1"/>
+        <source>The report of %1 as its recipients will receive it. Send %n reports?</source>
         <translation>
             <numerusform>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer %n relevé de notes&#xa0;?</numerusform>
             <numerusform>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer %n relevés de notes&#xa0;?</numerusform>
@@ -2129,10 +2134,13 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
 </context>
 <context>
     <name>DetailsPanel</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/editor/detailspanel.cpp" line="+40"/>
-        <source>and %1 more</source>
-        <translation>et %1 de plus</translation>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n de plus</numerusform>
+            <numerusform>et %n de plus</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>

@@ -180,7 +180,7 @@ TEST_F(Dialogs, PropertiesShowNumbersWithTheLanguagesDecimalSign)
         view->onProperties();
         selectTerm(1);
         selectCategory(1);
-        selectCell(0, 3);
+        selectCell(0, 4); // Quiz
         ui.dialogs = {[&](QDialog &dialog) {
             auto &quiz = dynamic_cast<CAssignmentPropertiesDlg &>(dialog);
             result.quizStatistics = statistics(dialog);
@@ -222,6 +222,25 @@ TEST_F(Dialogs, PropertiesShowNumbersWithTheLanguagesDecimalSign)
         EXPECT_EQ(quiz.m_fMaxPoints, 50.0f);
         EXPECT_EQ(quiz.m_fCapGrade, 0.0f);
     }
+}
+
+// The Details' list of marks above the maximum writes its points as the grid does.
+TEST_F(Dialogs, TheDetailsWritePointsWithTheLanguagesDecimalSign)
+{
+    open(editorClass()); // Homework's Essay has 10 points
+    struct LocaleBack {
+        QLocale before;
+        ~LocaleBack() { QLocale::setDefault(before); }
+    } back;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    selectTerm(1);
+    selectCategory(1);
+    selectCell(0, 5);
+    type("12,5");
+    press(Qt::Key_Return);
+    selectCell(1, 5);
+    EXPECT_EQ(cell(0, 5), "12,5");
+    EXPECT_EQ(view->detailsToolTip(), "Above the maximum of 10,0 points:\nAnn Ng: 12,5");
 }
 
 TEST_F(Dialogs, SetupDialogsCheckTheirFieldsAndKeepNotesOnlyOnOk)

@@ -133,10 +133,12 @@ TEST_F(ChartView, TheTableOfValuesShowsEachValueAsTheGridDoes)
         for (int student = 0; student < 3; ++student) {
             const int gridRow = static_cast<int>(
                 std::find(order.begin(), order.end(), unsigned(student)) - order.begin());
-            for (int item = 0; item < 2; ++item)
-                if (rows[size_t(student)][item] != "no mark")
+            for (int item = 0; item < 2; ++item) {
+                if (rows[size_t(student)][item] != "no mark") {
                     EXPECT_EQ(rows[size_t(student)][item], cell(gridRow, 4 + item))
                         << student << " " << item;
+                }
+            }
         }
     }
 }
