@@ -420,7 +420,7 @@ TEST_F(Translation, GermanMessagesCountInGermanAndExplainInGerman)
         QString says;
     };
     for (const Opened &o :
-         {Opened{cut, "die Datei endet zu früh (bei Byte "},
+         {Opened{cut, "ein Text reicht über das Ende der Datei hinaus (bei Byte "},
           Opened{folder.path(QStringLiteral("none.QL2")), "Datei oder Ordner nicht gefunden"}}) {
         ScriptedInteraction ui;
         CQuillaneDoc doc;
