@@ -95,7 +95,7 @@
 <context>
     <name>CAssignmentPropertiesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+237"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="+241"/>
         <source>Assignment Properties</source>
         <translation>Eigenschaften der Leistung</translation>
     </message>
@@ -147,7 +147,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     <message>
         <location line="+19"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
-        <translation>Hinweis: Tragen Sie ein A ein, wenn ein Schüler gefehlt hat (absent), und ein P, wenn er anwesend war (present).</translation>
+        <translation>Hinweis: Tragen Sie A (abwesend) ein, wenn ein Schüler gefehlt hat, und P (präsent), wenn er anwesend war.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -155,7 +155,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>„%1“ ist keine Minutenzahl. Bitte geben Sie eine ganze Zahl von 0 bis 32767 ein.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+30"/>
         <source>Attendance date</source>
         <translation>Datum der Anwesenheit</translation>
     </message>
@@ -182,7 +182,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     <message>
         <location line="+3"/>
         <source>Type A for absent or P for present in a student&apos;s row</source>
-        <translation>Geben Sie in der Zeile eines Schülers A für gefehlt (absent) oder P für anwesend (present) ein</translation>
+        <translation>Geben Sie in der Zeile eines Schülers A für abwesend oder P für präsent ein</translation>
     </message>
 </context>
 <context>
@@ -385,7 +385,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CExportDlg</name>
     <message>
-        <location filename="../src/reports/cexportdlg.cpp" line="+30"/>
+        <location filename="../src/reports/cexportdlg.cpp" line="+31"/>
         <location line="+15"/>
         <location line="+83"/>
         <source>Export</source>
@@ -1444,7 +1444,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CPasswordDlg</name>
     <message>
-        <location filename="../src/documentflows/cpassworddlg.cpp" line="+21"/>
+        <location filename="../src/documentflows/cpassworddlg.cpp" line="+22"/>
         <source>Password</source>
         <translation>Kennwort</translation>
     </message>
@@ -1459,7 +1459,17 @@ direkt an Ihre Schule senden.</translation>
         <translation>Dieses Notenbuch ist kennwortgeschützt.  Bitte geben Sie Ihr Kennwort ein, um fortzufahren.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Please enter the new password for this gradebook, or leave the field empty to remove the password.</source>
+        <translation>Bitte geben Sie das neue Kennwort für dieses Notenbuch ein, oder lassen Sie das Feld leer, um das Kennwort zu entfernen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This gradebook has no password yet. Please enter the password that will protect it.</source>
+        <translation>Dieses Notenbuch hat noch kein Kennwort. Bitte geben Sie das Kennwort ein, das es schützen soll.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Please confirm your password by reentering it here.</source>
         <translation>Bitte bestätigen Sie Ihr Kennwort, indem Sie es hier erneut eingeben.</translation>
     </message>
@@ -1512,7 +1522,12 @@ direkt an Ihre Schule senden.</translation>
         <translation>Bitte wählen Sie Schüler aus</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+29"/>
+        <source>Report</source>
+        <translation>Notenbericht</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Please select students.</source>
         <translation>Bitte wählen Sie Schüler aus.</translation>
     </message>
@@ -1535,7 +1550,7 @@ Möchten Sie jetzt danach suchen?</translation>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+16"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+17"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Notenbuch (*.QL2)</translation>
     </message>
@@ -1547,7 +1562,7 @@ Please note: The new file format is not compatible with older versions of Quilla
 Bitte beachten Sie: Das neue Dateiformat ist nicht mit älteren Versionen von Quillane kompatibel.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>„%1“ konnte nicht geöffnet werden.
@@ -1588,7 +1603,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Kennwort ändern</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+110"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>Die Änderung konnte nicht %1 werden; das Notenbuch ist unverändert.</translation>
     </message>
@@ -1826,9 +1841,14 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <source>Report Preview</source>
         <translation>Berichtsvorschau</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+2"/>
-        <source>The report of %1 as its recipients will receive it. Send %n report(s)?</source>
+        <source>The report of %1 as its recipients will receive it. Send 1 report?</source>
+        <translation>Der Bericht für %1, wie die Empfänger ihn erhalten. 1 Bericht senden?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The report of %1 as its recipients will receive it. Send %n reports?</source>
         <translation>
             <numerusform>Der Bericht für %1, wie die Empfänger ihn erhalten. %n Bericht senden?</numerusform>
             <numerusform>Der Bericht für %1, wie die Empfänger ihn erhalten. %n Berichte senden?</numerusform>
@@ -1904,7 +1924,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
 <context>
     <name>CStudentPropertiesDlg</name>
     <message>
-        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+57"/>
+        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+45"/>
         <source>Student Properties</source>
         <translation>Schülereigenschaften</translation>
     </message>
@@ -2114,10 +2134,13 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
 </context>
 <context>
     <name>DetailsPanel</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/editor/detailspanel.cpp" line="+40"/>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2245,16 +2268,25 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <source>You must paste into the same database it was copied from. Paste has failed %1,%2</source>
         <translation>Sie müssen in dieselbe Datenbank einfügen, aus der kopiert wurde. Einfügen fehlgeschlagen %1,%2</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>1 of the %1 students in this class is not the one the marks were copied for (the ID or name differs). Marks are pasted by each student&apos;s place in the class list, so they would go to another student.
+
+Paste anyway?</source>
+        <translation>1 der %1 Schüler dieser Klasse ist nicht der, für den die Noten kopiert wurden (Nummer oder Name weicht ab). Noten werden nach dem Platz jedes Schülers in der Klassenliste eingefügt und gingen so an einen anderen Schüler.
+
+Trotzdem einfügen?</translation>
+    </message>
     <message numerus="yes">
         <location line="+6"/>
-        <source>%1 of the %n students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
+        <source>%n of the %1 students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
 
 Paste anyway?</source>
         <translation>
-            <numerusform>%1 von %n Schüler dieser Klasse ist nicht der, für den die Noten kopiert wurden (Nummer oder Name weicht ab). Noten werden nach dem Platz jedes Schülers in der Klassenliste eingefügt und gingen so an einen anderen Schüler.
+            <numerusform>%n der %1 Schüler dieser Klasse ist nicht der, für den die Noten kopiert wurden (Nummer oder Name weicht ab). Noten werden nach dem Platz jedes Schülers in der Klassenliste eingefügt und gingen so an einen anderen Schüler.
 
 Trotzdem einfügen?</numerusform>
-            <numerusform>%1 der %n Schüler dieser Klasse sind nicht die, für die die Noten kopiert wurden (ihre Nummern oder Namen weichen ab). Noten werden nach dem Platz jedes Schülers in der Klassenliste eingefügt und gingen so an andere Schüler.
+            <numerusform>%n der %1 Schüler dieser Klasse sind nicht die, für die die Noten kopiert wurden (ihre Nummern oder Namen weichen ab). Noten werden nach dem Platz jedes Schülers in der Klassenliste eingefügt und gingen so an andere Schüler.
 
 Trotzdem einfügen?</numerusform>
         </translation>
@@ -2567,7 +2599,7 @@ Max.:%4</translation>
 <context>
     <name>GraphDescription</name>
     <message>
-        <location filename="../src/graphs/graphdescription.cpp" line="+11"/>
+        <location filename="../src/graphs/graphdescription.cpp" line="+13"/>
         <source>Line graph</source>
         <translation>Liniendiagramm</translation>
     </message>
@@ -2612,9 +2644,35 @@ Max.:%4</translation>
         <translation>Kein Diagramm: Es sind keine Schüler oder Einträge gewählt. Unter „Diagramm einrichten“ können Sie sie wählen.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>1 student</source>
+        <translation>1 Schüler</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n students</source>
+        <translation>
+            <numerusform>%n Schüler</numerusform>
+            <numerusform>%n Schüler</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>%1 of %2 students and %3 items (%4), values from 0 to %5. Press Enter for a table of the values.</source>
-        <translation>%1 für %2 Schüler und %3 Einträge (%4), Werte von 0 bis %5. Drücken Sie die Eingabetaste für eine Tabelle der Werte.</translation>
+        <source>1 item</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 and %3 (%4), values from 0 to %5. Press Enter for a table of the values.</source>
+        <translation>%1 für %2 und %3 (%4), Werte von 0 bis %5. Drücken Sie die Eingabetaste für eine Tabelle der Werte.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2831,6 +2889,229 @@ Max.:%4</translation>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>V</translation>
+    </message>
+</context>
+<context>
+    <name>ModelErrors</name>
+    <message>
+        <location filename="../src/document/modelerrors.cpp" line="+20"/>
+        <source>the file ends too early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a text runs past the end of the file</source>
+        <translation>ein Text reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a negative count</source>
+        <translation>eine negative Anzahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a count larger than the rest of the file</source>
+        <translation>eine Anzahl, die größer ist als der Rest der Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file goes on after its last field</source>
+        <translation>die Datei geht nach ihrem letzten Feld weiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes block is cut short</source>
+        <translation>der Block der Anmerkungen ist abgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes block&apos;s version or length is wrong</source>
+        <translation>Version oder Länge des Blocks der Anmerkungen ist falsch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes block goes on after its last record</source>
+        <translation>der Block der Anmerkungen geht nach seinem letzten Eintrag weiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the marks&apos; notes are out of order</source>
+        <translation>die Anmerkungen zu den Noten stehen nicht in der richtigen Reihenfolge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a note names a mark the class does not have</source>
+        <translation>eine Anmerkung nennt eine Note, die die Klasse nicht hat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the absence reasons are out of order</source>
+        <translation>die Gründe der Fehlzeiten stehen nicht in der richtigen Reihenfolge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a reason names an attendance entry the class does not have</source>
+        <translation>ein Grund nennt einen Anwesenheitseintrag, den die Klasse nicht hat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an absence reason is empty</source>
+        <translation>ein Grund für eine Fehlzeit ist leer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mark&apos;s note is empty</source>
+        <translation>eine Anmerkung zu einer Note ist leer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an excused mark is entered</source>
+        <translation>eine entschuldigte Note ist eingetragen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a missing mark is not an entered 0</source>
+        <translation>eine fehlende Note ist keine eingetragene 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file is larger than 1 GiB, far more than any gradebook</source>
+        <translation>die Datei ist größer als 1 GiB, weit mehr als jedes Notenbuch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no temporary file could be made</source>
+        <translation>es konnte keine temporäre Datei angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the workbook could not be started</source>
+        <translation>die Arbeitsmappe konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet could not be added to the workbook</source>
+        <translation>das Tabellenblatt konnte der Arbeitsmappe nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>could not keep a backup: %1</source>
+        <translation>es konnte keine Sicherungskopie behalten werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the students do not match the class: %1</source>
+        <translation>die Schüler passen nicht zur Klasse: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the notes block is damaged: %1</source>
+        <translation>der Block der Anmerkungen ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>student %1 has more attendance entries than the class defines</source>
+        <translation>Schüler %1 hat mehr Anwesenheitseinträge, als die Klasse festlegt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>student %1 has more terms than the class defines</source>
+        <translation>Schüler %1 hat mehr Halbjahre, als die Klasse festlegt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>student %1 has more categories than the class defines</source>
+        <translation>Schüler %1 hat mehr Bereiche, als die Klasse festlegt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>student %1 has more marks than the class defines</source>
+        <translation>Schüler %1 hat mehr Noten, als die Klasse festlegt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a comment or reason is longer than %1 bytes</source>
+        <translation>ein Kommentar oder Grund ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a mark has an unknown status %1</source>
+        <translation>eine Note hat einen unbekannten Status %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is larger than %1 MiB, far more than any class list</source>
+        <translation>die Datei ist größer als %1 MiB, weit mehr als jede Schülerliste</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is a directory</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a directory</source>
+        <translation>Ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No space left on device</source>
+        <translation>Kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 (at byte %2)</source>
+        <translation>%1 (bei Byte %2)</translation>
     </message>
 </context>
 <context>
@@ -3078,6 +3359,14 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>QuillaneSettings</name>
+    <message>
+        <location filename="../src/document/quillanesettings.cpp" line="+194"/>
+        <source>The Quillane developers</source>
+        <translation>Die Entwickler von Quillane</translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <location filename="../src/reports/reporttexts.h" line="+14"/>
@@ -3113,6 +3402,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+4"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
         <translation>Hinweis: Das Notenbuch druckt die Jahresübersicht, das aktuelle Halbjahr oder den aktuellen Bereich. Bitte wählen Sie die Jahresübersicht, ein Halbjahr oder einen Bereich aus, bevor Sie drucken.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Note: At the year overview a report shows every term; at a term, the categories chosen with their assignments. Please select the year overview or a term before sending the reports.</source>
+        <translation>Hinweis: In der Jahresübersicht zeigt ein Notenbericht jedes Halbjahr, in einem Halbjahr die gewählten Bereiche mit ihren Leistungen. Bitte wählen Sie die Jahresübersicht oder ein Halbjahr aus, bevor Sie die Notenberichte senden.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3335,8 +3629,31 @@ Nicht gesendet:
 </context>
 <context>
     <name>RosterTexts</name>
+    <message numerus="yes">
+        <location filename="../src/roster/rostertexts.h" line="+26"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/roster/rostertexts.h" line="+11"/>
+        <location line="+5"/>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lines %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>There was an error using the import file. Please make sure no other applications are using it and try again.</source>
         <translation>Beim Verwenden der Importdatei ist ein Fehler aufgetreten. Bitte stellen Sie sicher, dass keine andere Anwendung sie verwendet, und versuchen Sie es erneut.</translation>
     </message>

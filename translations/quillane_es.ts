@@ -95,7 +95,7 @@
 <context>
     <name>CAssignmentPropertiesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+237"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="+241"/>
         <source>Assignment Properties</source>
         <translation>Propiedades de la tarea</translation>
     </message>
@@ -155,7 +155,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>«%1» no es un número de minutos. Escriba un número entero de 0 a 32767.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+30"/>
         <source>Attendance date</source>
         <translation>Fecha de asistencia</translation>
     </message>
@@ -385,7 +385,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CExportDlg</name>
     <message>
-        <location filename="../src/reports/cexportdlg.cpp" line="+30"/>
+        <location filename="../src/reports/cexportdlg.cpp" line="+31"/>
         <location line="+15"/>
         <location line="+83"/>
         <source>Export</source>
@@ -1444,7 +1444,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CPasswordDlg</name>
     <message>
-        <location filename="../src/documentflows/cpassworddlg.cpp" line="+21"/>
+        <location filename="../src/documentflows/cpassworddlg.cpp" line="+22"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -1459,7 +1459,17 @@ directamente a su centro escolar.</translation>
         <translation>Este cuaderno está protegido con contraseña.  Escriba su contraseña para continuar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Please enter the new password for this gradebook, or leave the field empty to remove the password.</source>
+        <translation>Escriba la nueva contraseña de este cuaderno de calificaciones, o deje el campo vacío para quitar la contraseña.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This gradebook has no password yet. Please enter the password that will protect it.</source>
+        <translation>Este cuaderno de calificaciones aún no tiene contraseña. Escriba la contraseña que lo protegerá.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Please confirm your password by reentering it here.</source>
         <translation>Confirme su contraseña escribiéndola de nuevo aquí.</translation>
     </message>
@@ -1512,7 +1522,12 @@ directamente a su centro escolar.</translation>
         <translation>Seleccione alumnos</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+29"/>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Please select students.</source>
         <translation>Seleccione alumnos.</translation>
     </message>
@@ -1535,7 +1550,7 @@ Would you like to check now?</source>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+16"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+17"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Cuaderno de calificaciones (*.QL2)</translation>
     </message>
@@ -1547,7 +1562,7 @@ Please note: The new file format is not compatible with older versions of Quilla
 Tenga en cuenta que el nuevo formato no es compatible con versiones anteriores de Quillane.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>No se pudo abrir «%1».
@@ -1588,7 +1603,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Cambiar contraseña</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+110"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>No se pudo %1 el cambio; el cuaderno queda como estaba.</translation>
     </message>
@@ -1826,9 +1841,14 @@ El archivo del disco no se ha modificado.</translation>
         <source>Report Preview</source>
         <translation>Vista previa del informe</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+2"/>
-        <source>The report of %1 as its recipients will receive it. Send %n report(s)?</source>
+        <source>The report of %1 as its recipients will receive it. Send 1 report?</source>
+        <translation>El informe de %1 tal como lo recibirán sus destinatarios. ¿Enviar 1 informe?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The report of %1 as its recipients will receive it. Send %n reports?</source>
         <translation>
             <numerusform>El informe de %1 tal como lo recibirán sus destinatarios. ¿Enviar %n informe?</numerusform>
             <numerusform>El informe de %1 tal como lo recibirán sus destinatarios. ¿Enviar %n informes?</numerusform>
@@ -1904,7 +1924,7 @@ El archivo del disco no se ha modificado.</translation>
 <context>
     <name>CStudentPropertiesDlg</name>
     <message>
-        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+57"/>
+        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+45"/>
         <source>Student Properties</source>
         <translation>Propiedades del alumno</translation>
     </message>
@@ -2114,10 +2134,13 @@ El archivo del disco no se ha modificado.</translation>
 </context>
 <context>
     <name>DetailsPanel</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/editor/detailspanel.cpp" line="+40"/>
-        <source>and %1 more</source>
-        <translation>y %1 más</translation>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2245,16 +2268,25 @@ El archivo del disco no se ha modificado.</translation>
         <source>You must paste into the same database it was copied from. Paste has failed %1,%2</source>
         <translation>Debe pegar en la misma base de datos de la que copió. No se pudo pegar %1,%2</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>1 of the %1 students in this class is not the one the marks were copied for (the ID or name differs). Marks are pasted by each student&apos;s place in the class list, so they would go to another student.
+
+Paste anyway?</source>
+        <translation>En 1 de los %1 alumnos de esta clase, el ID o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otro alumno.
+
+¿Pegar de todos modos?</translation>
+    </message>
     <message numerus="yes">
         <location line="+6"/>
-        <source>%1 of the %n students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
+        <source>%n of the %1 students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
 
 Paste anyway?</source>
         <translation>
-            <numerusform>En %1 de %n alumno de esta clase, el ID o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
+            <numerusform>En %n de los %1 alumnos de esta clase, el ID o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otro alumno.
 
 ¿Pegar de todos modos?</numerusform>
-            <numerusform>En %1 de los %n alumnos de esta clase, el ID o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
+            <numerusform>En %n de los %1 alumnos de esta clase, el ID o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
 
 ¿Pegar de todos modos?</numerusform>
         </translation>
@@ -2567,7 +2599,7 @@ Máx.:%4</translation>
 <context>
     <name>GraphDescription</name>
     <message>
-        <location filename="../src/graphs/graphdescription.cpp" line="+11"/>
+        <location filename="../src/graphs/graphdescription.cpp" line="+13"/>
         <source>Line graph</source>
         <translation>Gráfico de líneas</translation>
     </message>
@@ -2612,9 +2644,35 @@ Máx.:%4</translation>
         <translation>No hay gráfico: no se ha elegido ningún alumno ni elemento. Se eligen en Configurar gráfico.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>1 student</source>
+        <translation>1 alumno</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n students</source>
+        <translation>
+            <numerusform>%n alumno</numerusform>
+            <numerusform>%n alumnos</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>%1 of %2 students and %3 items (%4), values from 0 to %5. Press Enter for a table of the values.</source>
-        <translation>%1 de %2 alumnos y %3 elementos (%4), valores de 0 a %5. Pulse Intro para ver una tabla de los valores.</translation>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 and %3 (%4), values from 0 to %5. Press Enter for a table of the values.</source>
+        <translation>%1 de %2 y %3 (%4), valores de 0 a %5. Pulse Intro para ver una tabla de los valores.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2831,6 +2889,229 @@ Máx.:%4</translation>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>
+    </message>
+</context>
+<context>
+    <name>ModelErrors</name>
+    <message>
+        <location filename="../src/document/modelerrors.cpp" line="+20"/>
+        <source>the file ends too early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a text runs past the end of the file</source>
+        <translation>un texto pasa del final del archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a negative count</source>
+        <translation>una cantidad negativa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a count larger than the rest of the file</source>
+        <translation>una cantidad mayor que el resto del archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file goes on after its last field</source>
+        <translation>el archivo sigue después de su último campo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes block is cut short</source>
+        <translation>el bloque de las observaciones está cortado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes block&apos;s version or length is wrong</source>
+        <translation>la versión o la longitud del bloque de las observaciones es incorrecta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes block goes on after its last record</source>
+        <translation>el bloque de las observaciones sigue después de su última entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the marks&apos; notes are out of order</source>
+        <translation>las observaciones de las notas no están en orden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a note names a mark the class does not have</source>
+        <translation>una observación se refiere a una nota que la clase no tiene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the absence reasons are out of order</source>
+        <translation>los motivos de las faltas no están en orden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a reason names an attendance entry the class does not have</source>
+        <translation>un motivo se refiere a una entrada de asistencia que la clase no tiene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an absence reason is empty</source>
+        <translation>un motivo de falta está vacío</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mark&apos;s note is empty</source>
+        <translation>la observación de una nota está vacía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an excused mark is entered</source>
+        <translation>una nota justificada está introducida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a missing mark is not an entered 0</source>
+        <translation>una nota que falta no es un 0 introducido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file is larger than 1 GiB, far more than any gradebook</source>
+        <translation>el archivo ocupa más de 1 GiB, mucho más que cualquier cuaderno de calificaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no temporary file could be made</source>
+        <translation>no se pudo crear un archivo temporal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the workbook could not be started</source>
+        <translation>no se pudo crear el libro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet could not be added to the workbook</source>
+        <translation>no se pudo añadir la hoja al libro</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>could not keep a backup: %1</source>
+        <translation>no se pudo guardar una copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the students do not match the class: %1</source>
+        <translation>los alumnos no corresponden a la clase: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the notes block is damaged: %1</source>
+        <translation>el bloque de las observaciones está dañado: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>student %1 has more attendance entries than the class defines</source>
+        <translation>el alumno %1 tiene más entradas de asistencia de las que define la clase</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>student %1 has more terms than the class defines</source>
+        <translation>el alumno %1 tiene más trimestres de los que define la clase</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>student %1 has more categories than the class defines</source>
+        <translation>el alumno %1 tiene más categorías de las que define la clase</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>student %1 has more marks than the class defines</source>
+        <translation>el alumno %1 tiene más notas de las que define la clase</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a comment or reason is longer than %1 bytes</source>
+        <translation>un comentario o motivo ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a mark has an unknown status %1</source>
+        <translation>una nota tiene un estado desconocido %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is larger than %1 MiB, far more than any class list</source>
+        <translation>el archivo ocupa más de %1 MiB, mucho más que cualquier lista de alumnos</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is a directory</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a directory</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el disco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk quota exceeded</source>
+        <translation>Cuota de disco superada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 (at byte %2)</source>
+        <translation>%1 (en el byte %2)</translation>
     </message>
 </context>
 <context>
@@ -3078,6 +3359,14 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>QuillaneSettings</name>
+    <message>
+        <location filename="../src/document/quillanesettings.cpp" line="+194"/>
+        <source>The Quillane developers</source>
+        <translation>Los desarrolladores de Quillane</translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <location filename="../src/reports/reporttexts.h" line="+14"/>
@@ -3113,6 +3402,11 @@ Do you want to replace it?</source>
         <location line="+4"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
         <translation>Nota: Se imprime el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de imprimir.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Note: At the year overview a report shows every term; at a term, the categories chosen with their assignments. Please select the year overview or a term before sending the reports.</source>
+        <translation>Nota: en el resumen del curso, un informe muestra cada trimestre; en un trimestre, las categorías elegidas con sus tareas. Seleccione el resumen del curso o un trimestre antes de enviar los informes.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3335,8 +3629,31 @@ No enviados:
 </context>
 <context>
     <name>RosterTexts</name>
+    <message numerus="yes">
+        <location filename="../src/roster/rostertexts.h" line="+26"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/roster/rostertexts.h" line="+11"/>
+        <location line="+5"/>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lines %1</source>
+        <translation>líneas %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>There was an error using the import file. Please make sure no other applications are using it and try again.</source>
         <translation>Se produjo un error al usar el archivo de importación. Asegúrese de que ninguna otra aplicación lo esté usando e inténtelo de nuevo.</translation>
     </message>

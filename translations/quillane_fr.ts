@@ -95,7 +95,7 @@
 <context>
     <name>CAssignmentPropertiesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+237"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="+241"/>
         <source>Assignment Properties</source>
         <translation>Propriétés du devoir</translation>
     </message>
@@ -155,7 +155,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de minutes. Veuillez taper un nombre entier de 0 à 32767.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+30"/>
         <source>Attendance date</source>
         <translation>Date de l&apos;assiduité</translation>
     </message>
@@ -385,7 +385,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CExportDlg</name>
     <message>
-        <location filename="../src/reports/cexportdlg.cpp" line="+30"/>
+        <location filename="../src/reports/cexportdlg.cpp" line="+31"/>
         <location line="+15"/>
         <location line="+83"/>
         <source>Export</source>
@@ -1444,7 +1444,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CPasswordDlg</name>
     <message>
-        <location filename="../src/documentflows/cpassworddlg.cpp" line="+21"/>
+        <location filename="../src/documentflows/cpassworddlg.cpp" line="+22"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
@@ -1459,7 +1459,17 @@ directement à votre établissement.</translation>
         <translation>Ce carnet de notes est protégé par un mot de passe.  Veuillez saisir votre mot de passe pour continuer.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Please enter the new password for this gradebook, or leave the field empty to remove the password.</source>
+        <translation>Veuillez saisir le nouveau mot de passe de ce carnet de notes, ou laissez le champ vide pour supprimer le mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This gradebook has no password yet. Please enter the password that will protect it.</source>
+        <translation>Ce carnet de notes n&apos;a pas encore de mot de passe. Veuillez saisir le mot de passe qui le protégera.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Please confirm your password by reentering it here.</source>
         <translation>Veuillez confirmer votre mot de passe en le saisissant à nouveau ici.</translation>
     </message>
@@ -1512,7 +1522,12 @@ directement à votre établissement.</translation>
         <translation>Veuillez sélectionner des élèves</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+29"/>
+        <source>Report</source>
+        <translation>Relevé de notes</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Please select students.</source>
         <translation>Veuillez sélectionner des élèves.</translation>
     </message>
@@ -1535,7 +1550,7 @@ Voulez-vous vérifier maintenant&#xa0;?</translation>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+16"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+17"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Carnet de notes (*.QL2)</translation>
     </message>
@@ -1547,7 +1562,7 @@ Please note: The new file format is not compatible with older versions of Quilla
 Attention&#xa0;: le nouveau format de fichier n&apos;est pas compatible avec les anciennes versions de Quillane.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;».
@@ -1588,7 +1603,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Changer le mot de passe</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+110"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>La modification n&apos;a pas pu être %1&#xa0;; le carnet de notes est resté tel quel.</translation>
     </message>
@@ -1826,9 +1841,14 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <source>Report Preview</source>
         <translation>Aperçu du relevé de notes</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+2"/>
-        <source>The report of %1 as its recipients will receive it. Send %n report(s)?</source>
+        <source>The report of %1 as its recipients will receive it. Send 1 report?</source>
+        <translation>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer 1 relevé de notes&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The report of %1 as its recipients will receive it. Send %n reports?</source>
         <translation>
             <numerusform>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer %n relevé de notes&#xa0;?</numerusform>
             <numerusform>Voici le relevé de notes de %1 tel que ses destinataires le recevront. Envoyer %n relevés de notes&#xa0;?</numerusform>
@@ -1904,7 +1924,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
 <context>
     <name>CStudentPropertiesDlg</name>
     <message>
-        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+57"/>
+        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+45"/>
         <source>Student Properties</source>
         <translation>Propriétés de l&apos;élève</translation>
     </message>
@@ -2114,10 +2134,13 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
 </context>
 <context>
     <name>DetailsPanel</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/editor/detailspanel.cpp" line="+40"/>
-        <source>and %1 more</source>
-        <translation>et %1 de plus</translation>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n de plus</numerusform>
+            <numerusform>et %n de plus</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2245,16 +2268,25 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <source>You must paste into the same database it was copied from. Paste has failed %1,%2</source>
         <translation>Vous devez coller dans la base de données d&apos;où les données ont été copiées. Le collage a échoué %1,%2</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>1 of the %1 students in this class is not the one the marks were copied for (the ID or name differs). Marks are pasted by each student&apos;s place in the class list, so they would go to another student.
+
+Paste anyway?</source>
+        <translation>1 des %1 élèves de cette classe n&apos;est pas celui pour lequel les notes ont été copiées (son numéro ou son nom diffère). Les notes sont collées selon la place de chaque élève dans la liste de la classe&#xa0;: elles iraient donc à un autre élève.
+
+Coller quand même&#xa0;?</translation>
+    </message>
     <message numerus="yes">
         <location line="+6"/>
-        <source>%1 of the %n students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
+        <source>%n of the %1 students in this class are not those the marks were copied for (their IDs or names differ). Marks are pasted by each student&apos;s place in the class list, so they would go to other students.
 
 Paste anyway?</source>
         <translation>
-            <numerusform>%1 des %n élève de cette classe n&apos;est pas celui pour lequel les notes ont été copiées (son numéro ou son nom diffère). Les notes sont collées selon la place de chaque élève dans la liste de la classe&#xa0;: elles iraient donc à d&apos;autres élèves.
+            <numerusform>%n des %1 élèves de cette classe n&apos;est pas celui pour lequel les notes ont été copiées (son numéro ou son nom diffère). Les notes sont collées selon la place de chaque élève dans la liste de la classe&#xa0;: elles iraient donc à un autre élève.
 
 Coller quand même&#xa0;?</numerusform>
-            <numerusform>%1 des %n élèves de cette classe ne sont pas ceux pour lesquels les notes ont été copiées (leurs numéros ou leurs noms diffèrent). Les notes sont collées selon la place de chaque élève dans la liste de la classe&#xa0;: elles iraient donc à d&apos;autres élèves.
+            <numerusform>%n des %1 élèves de cette classe ne sont pas ceux pour lesquels les notes ont été copiées (leurs numéros ou leurs noms diffèrent). Les notes sont collées selon la place de chaque élève dans la liste de la classe&#xa0;: elles iraient donc à d&apos;autres élèves.
 
 Coller quand même&#xa0;?</numerusform>
         </translation>
@@ -2567,7 +2599,7 @@ Max:%4</translation>
 <context>
     <name>GraphDescription</name>
     <message>
-        <location filename="../src/graphs/graphdescription.cpp" line="+11"/>
+        <location filename="../src/graphs/graphdescription.cpp" line="+13"/>
         <source>Line graph</source>
         <translation>Graphique en courbe</translation>
     </message>
@@ -2612,9 +2644,35 @@ Max:%4</translation>
         <translation>Aucun graphique&#xa0;: aucun élève ni élément n&apos;est choisi. La configuration du graphique permet de les choisir.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>1 student</source>
+        <translation>1 élève</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n students</source>
+        <translation>
+            <numerusform>%n élève</numerusform>
+            <numerusform>%n élèves</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>%1 of %2 students and %3 items (%4), values from 0 to %5. Press Enter for a table of the values.</source>
-        <translation>%1 de %2 élèves et %3 éléments (%4), valeurs de 0 à %5. Appuyez sur Entrée pour afficher le tableau des valeurs.</translation>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 and %3 (%4), values from 0 to %5. Press Enter for a table of the values.</source>
+        <translation>%1 de %2 et %3 (%4), valeurs de 0 à %5. Appuyez sur Entrée pour afficher le tableau des valeurs.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2831,6 +2889,229 @@ Max:%4</translation>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>
+    </message>
+</context>
+<context>
+    <name>ModelErrors</name>
+    <message>
+        <location filename="../src/document/modelerrors.cpp" line="+20"/>
+        <source>the file ends too early</source>
+        <translation>le fichier s&apos;arrête trop tôt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a text runs past the end of the file</source>
+        <translation>un texte dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a negative count</source>
+        <translation>un nombre négatif d&apos;éléments</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a count larger than the rest of the file</source>
+        <translation>un nombre d&apos;éléments plus grand que le reste du fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file goes on after its last field</source>
+        <translation>le fichier continue après son dernier champ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes block is cut short</source>
+        <translation>le bloc des remarques est tronqué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes block&apos;s version or length is wrong</source>
+        <translation>la version ou la longueur du bloc des remarques est fausse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes block goes on after its last record</source>
+        <translation>le bloc des remarques continue après sa dernière entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the marks&apos; notes are out of order</source>
+        <translation>les remarques des notes ne sont pas dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a note names a mark the class does not have</source>
+        <translation>une remarque désigne une note que la classe n&apos;a pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the absence reasons are out of order</source>
+        <translation>les motifs d&apos;absence ne sont pas dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a reason names an attendance entry the class does not have</source>
+        <translation>un motif désigne une entrée d&apos;assiduité que la classe n&apos;a pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an absence reason is empty</source>
+        <translation>un motif d&apos;absence est vide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mark&apos;s note is empty</source>
+        <translation>la remarque d&apos;une note est vide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an excused mark is entered</source>
+        <translation>une note justifiée est saisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a missing mark is not an entered 0</source>
+        <translation>une note manquante n&apos;est pas un 0 saisi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file is larger than 1 GiB, far more than any gradebook</source>
+        <translation>le fichier dépasse 1 Gio, bien plus que tout carnet de notes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no temporary file could be made</source>
+        <translation>aucun fichier temporaire n&apos;a pu être créé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the workbook could not be started</source>
+        <translation>le classeur n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet could not be added to the workbook</source>
+        <translation>la feuille n&apos;a pas pu être ajoutée au classeur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>could not keep a backup: %1</source>
+        <translation>impossible de garder une copie de sauvegarde&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the students do not match the class: %1</source>
+        <translation>les élèves ne correspondent pas à la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the notes block is damaged: %1</source>
+        <translation>le bloc des remarques est endommagé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>student %1 has more attendance entries than the class defines</source>
+        <translation>l&apos;élève %1 a plus d&apos;entrées d&apos;assiduité que la classe n&apos;en définit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>student %1 has more terms than the class defines</source>
+        <translation>l&apos;élève %1 a plus de trimestres que la classe n&apos;en définit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>student %1 has more categories than the class defines</source>
+        <translation>l&apos;élève %1 a plus de catégories que la classe n&apos;en définit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>student %1 has more marks than the class defines</source>
+        <translation>l&apos;élève %1 a plus de notes que la classe n&apos;en définit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a comment or reason is longer than %1 bytes</source>
+        <translation>un commentaire ou un motif dépasse %1 octets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a mark has an unknown status %1</source>
+        <translation>une note a un état inconnu %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file is larger than %1 MiB, far more than any class list</source>
+        <translation>le fichier dépasse %1 Mio, bien plus que toute liste d&apos;élèves</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No such file or directory</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation not permitted</source>
+        <translation>Opération non autorisée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is a directory</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a directory</source>
+        <translation>Ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No space left on device</source>
+        <translation>Plus de place sur le disque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée-sortie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 (at byte %2)</source>
+        <translation>%1 (à l&apos;octet %2)</translation>
     </message>
 </context>
 <context>
@@ -3078,6 +3359,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>QuillaneSettings</name>
+    <message>
+        <location filename="../src/document/quillanesettings.cpp" line="+194"/>
+        <source>The Quillane developers</source>
+        <translation>Les développeurs de Quillane</translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <location filename="../src/reports/reporttexts.h" line="+14"/>
@@ -3113,6 +3402,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <location line="+4"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
         <translation>Note&#xa0;: le carnet de notes imprime le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de lancer l&apos;impression.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Note: At the year overview a report shows every term; at a term, the categories chosen with their assignments. Please select the year overview or a term before sending the reports.</source>
+        <translation>Note&#xa0;: au bilan de l&apos;année, un relevé de notes montre chaque trimestre&#xa0;; dans un trimestre, les catégories choisies avec leurs devoirs. Veuillez sélectionner le bilan de l&apos;année ou un trimestre avant d&apos;envoyer les relevés de notes.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3335,8 +3629,31 @@ Non envoyés&#xa0;:
 </context>
 <context>
     <name>RosterTexts</name>
+    <message numerus="yes">
+        <location filename="../src/roster/rostertexts.h" line="+26"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/roster/rostertexts.h" line="+11"/>
+        <location line="+5"/>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lines %1</source>
+        <translation>lignes %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>There was an error using the import file. Please make sure no other applications are using it and try again.</source>
         <translation>Une erreur s&apos;est produite avec le fichier d&apos;importation. Vérifiez qu&apos;aucune autre application ne l&apos;utilise et réessayez.</translation>
     </message>

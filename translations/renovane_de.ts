@@ -178,12 +178,12 @@ Die folgenden Angaben helfen Ihnen und dem Softwarehersteller, das Problem einzu
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../src/updater/tfrmmain.cpp" line="+37"/>
+        <location filename="../src/updater/tfrmmain.cpp" line="+38"/>
         <source> Pleaase contact the software vender.</source>
         <translation> Bitte wenden Sie sich an den Softwarehersteller.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+73"/>
         <source>Renovane, the Quillane updater</source>
         <translation>Renovane, das Update-Programm von Quillane</translation>
     </message>
@@ -209,13 +209,13 @@ Die folgenden Angaben helfen Ihnen und dem Softwarehersteller, das Problem einzu
     </message>
     <message>
         <location line="+1"/>
-        <location line="+236"/>
+        <location line="+269"/>
         <location line="+91"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-340"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -247,7 +247,7 @@ Port:</translation>
         <translation>Proxy-Port</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+42"/>
         <location line="+6"/>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
@@ -293,7 +293,7 @@ Port:</translation>
         <translation>Fortschritt:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Invalid Program Name.</source>
         <translation>Ungültiger Programmname.</translation>
     </message>

@@ -178,12 +178,12 @@ A continuación encontrará información que les ayudará, a usted y al proveedo
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../src/updater/tfrmmain.cpp" line="+37"/>
+        <location filename="../src/updater/tfrmmain.cpp" line="+38"/>
         <source> Pleaase contact the software vender.</source>
         <translation> Póngase en contacto con el proveedor del programa.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+73"/>
         <source>Renovane, the Quillane updater</source>
         <translation>Renovane, el programa de actualización de Quillane</translation>
     </message>
@@ -209,13 +209,13 @@ A continuación encontrará información que les ayudará, a usted y al proveedo
     </message>
     <message>
         <location line="+1"/>
-        <location line="+236"/>
+        <location line="+269"/>
         <location line="+91"/>
         <source>&amp;Exit</source>
         <translation>Sa&amp;lir</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-340"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -247,7 +247,7 @@ del proxy:</translation>
         <translation>Puerto del proxy</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+42"/>
         <location line="+6"/>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
@@ -293,7 +293,7 @@ del proxy:</translation>
         <translation>Progreso:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Invalid Program Name.</source>
         <translation>Nombre de programa no válido.</translation>
     </message>

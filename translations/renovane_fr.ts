@@ -178,12 +178,12 @@ Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éd
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../src/updater/tfrmmain.cpp" line="+37"/>
+        <location filename="../src/updater/tfrmmain.cpp" line="+38"/>
         <source> Pleaase contact the software vender.</source>
         <translation> Veuillez contacter l&apos;éditeur du logiciel.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+73"/>
         <source>Renovane, the Quillane updater</source>
         <translation>Renovane, l&apos;outil de mise à jour de Quillane</translation>
     </message>
@@ -209,13 +209,13 @@ Vous trouverez ci-dessous des informations qui vous aideront, vous et l&apos;éd
     </message>
     <message>
         <location line="+1"/>
-        <location line="+236"/>
+        <location line="+269"/>
         <location line="+91"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-340"/>
         <source>&amp;OK</source>
         <translation>O&amp;K</translation>
     </message>
@@ -247,7 +247,7 @@ proxy&#xa0;:</translation>
         <translation>Port du proxy</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+42"/>
         <location line="+6"/>
         <source>%1 bytes</source>
         <translation>%1 octets</translation>
@@ -293,7 +293,7 @@ proxy&#xa0;:</translation>
         <translation>Progression&#xa0;:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Invalid Program Name.</source>
         <translation>Nom de programme non valide.</translation>
     </message>

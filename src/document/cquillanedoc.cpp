@@ -2,6 +2,7 @@
 
 #include "filestorage.h"
 #include "gradebookformat.h"
+#include "modelerrors.h"
 #include "newgradebooktexts.h"
 #include "userinteraction.h"
 
@@ -89,7 +90,7 @@ bool CQuillaneDoc::OnOpenDocument(const QString &path, const Unlock &unlock)
     if (!readWholeFile(path.toStdString(), bytes, error) ||
         !readGradebook(bytes, format, gradebook, error)) {
         ui.tell(tr("Could not open \"%1\".\n%2.")
-                    .arg(QFileInfo(path).fileName(), QString::fromStdString(error)));
+                    .arg(QFileInfo(path).fileName(), ModelErrors::translated(error)));
         return false;
     }
     // Told once the whole file has been read: a damaged file gets only the damage message.
@@ -184,7 +185,7 @@ bool CQuillaneDoc::writeTo(const QString &path)
                         error)) {
         UserInteraction::current().tell(
             tr("Could not save \"%1\": %2.\nThe file on disk has not been changed.")
-                .arg(path, QString::fromStdString(error)));
+                .arg(path, ModelErrors::translated(error)));
         return false;
     }
     m_nVersion = Gradebook::currentVersion;
@@ -270,6 +271,22 @@ void CQuillaneDoc::recordStep(const QString &name, const StepPlace &place)
     m_stepBefore.clear();
     if (recorded) {
         SetModifiedFlag(true);
+        emit historyChanged();
+    }
+}
+
+void CQuillaneDoc::beginJoinedSteps()
+{
+    if (m_joinDepth++ == 0)
+        m_joinMark = m_history.mark();
+}
+
+void CQuillaneDoc::endJoinedSteps()
+{
+    if (m_joinDepth == 0 || --m_joinDepth > 0)
+        return;
+    if (m_pClass && m_history.joinSince(m_joinMark, encodeRecords())) {
+        updateModified();
         emit historyChanged();
     }
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One open gradebook: owns its records and their undo history, reads and writes its file,
@@ -62,6 +63,13 @@ public:
     void settle() { emit settleRequested(); }
     // Where a step happens now: the current term and category.
     StepPlace here(int student = -1, int column = -1) const;
+
+    // The changes from beginJoinedSteps() to endJoinedSteps() become one step of the undo
+    // history, named and placed as the last of them: a window that writes as the teacher goes
+    // (Attendance) is undone as a whole visit. Until the end each change is a step of its own.
+    // Nested pairs join with the outermost; each begin needs its end.
+    void beginJoinedSteps();
+    void endJoinedSteps();
 
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
@@ -142,4 +150,6 @@ private:
     UndoHistory m_history;
     bool m_changing = false;
     std::string m_stepBefore; // the encoding before the change that runs
+    size_t m_joinMark = 0;    // the history's mark where joined steps began
+    int m_joinDepth = 0;      // begun and not yet ended
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -188,7 +189,10 @@ void QuillaneSettings::removeRecentFile(const QString &path)
 
 QString QuillaneSettings::authorName() const
 {
-    return value("Links", "Author", QStringLiteral("The Quillane developers")).toString();
+    // Unless the settings name someone, in the window's language.
+    return value("Links", "Author",
+                 QCoreApplication::translate("QuillaneSettings", "The Quillane developers"))
+        .toString();
 }
 
 QString QuillaneSettings::authorEmail() const

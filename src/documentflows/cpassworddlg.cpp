@@ -11,9 +11,10 @@
 #include <QVBoxLayout>
 
 CPasswordDlg::CPasswordDlg(Mode mode, const QString &stored, QWidget *parent)
-    : QDialog(parent), m_mode(mode), m_stored(stored.toStdString()),
-      m_prompt(new QLabel(enterPrompt(), this)), m_edit(new QLineEdit(this))
+    : QDialog(parent), m_mode(mode), m_stored(stored.toStdString()), m_prompt(new QLabel(this)),
+      m_edit(new QLineEdit(this))
 {
+    m_prompt->setText(firstPrompt());
     setWindowTitle(QStringLiteral("Quillane"));
     m_prompt->setWordWrap(true);
     m_edit->setEchoMode(QLineEdit::Password);
@@ -45,6 +46,20 @@ QString CPasswordDlg::enterPrompt()
 {
     return tr("This gradebook is password protected.  Please enter your password "
               "to continue.");
+}
+
+QString CPasswordDlg::newPasswordPrompt(bool hasPassword)
+{
+    return hasPassword
+               ? tr("Please enter the new password for this gradebook, or leave the field empty to "
+                    "remove the password.")
+               : tr("This gradebook has no password yet. Please enter the password "
+                    "that will protect it.");
+}
+
+QString CPasswordDlg::firstPrompt() const
+{
+    return m_mode == Mode::Verify ? enterPrompt() : newPasswordPrompt(!m_stored.empty());
 }
 
 QString CPasswordDlg::confirmPrompt()
@@ -104,6 +119,6 @@ void CPasswordDlg::reject()
 void CPasswordDlg::backToFirstStage()
 {
     m_firstEntry.clear();
-    m_prompt->setText(enterPrompt());
+    m_prompt->setText(firstPrompt());
     m_confirming = false;
 }

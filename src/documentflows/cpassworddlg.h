@@ -14,7 +14,8 @@ class CPasswordDlg : public QDialog
 public:
     enum class Mode { Verify, Set };
 
-    // In verify mode `stored` is the gradebook's stored password text.
+    // `stored` is the gradebook's stored password text: the one to verify, or in set mode the
+    // one the new password replaces (empty: none yet).
     CPasswordDlg(Mode mode, const QString &stored, QWidget *parent = nullptr);
 
     // Set mode, after OK: the stored text for the new password (empty: no password).
@@ -25,6 +26,8 @@ public:
     bool confirming() const { return m_confirming; }
 
     static QString enterPrompt();
+    // Set mode's first question, for a gradebook with or without a password so far.
+    static QString newPasswordPrompt(bool hasPassword);
     static QString confirmPrompt();
 
 public slots:
@@ -33,6 +36,7 @@ public slots:
 
 private:
     void backToFirstStage();
+    QString firstPrompt() const;
 
     Mode m_mode;
     std::string m_stored;

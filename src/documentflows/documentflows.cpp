@@ -58,7 +58,7 @@ bool open(CQuillaneDoc &doc, const QString &path)
 
 void changePassword(CQuillaneDoc &doc)
 {
-    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
+    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString::fromStdString(doc.password()));
     if (UserInteraction::current().runDialog(dialog) == QDialog::Accepted)
         doc.setPassword(dialog.storedPassword());
 }

@@ -34,14 +34,14 @@ QString marksAboveMaximum(const CClass &cls, int group, int assignment, int term
             names.append(QStringLiteral("%1 %2: %3")
                              .arg(QString::fromStdString(s.m_strFirstName),
                                   QString::fromStdString(s.m_strLastName),
-                                  QString::number(double(points), 'f', 1)));
+                                  LocalNumbers::shown(QString::number(double(points), 'f', 1))));
     }
     if (count > 10)
-        names.append(DetailsPanel::tr("and %1 more").arg(count - 10));
+        names.append(DetailsPanel::tr("and %n more", nullptr, count - 10));
     if (count == 0)
         return {};
     return DetailsPanel::tr("Above the maximum of %1 points:\n%2")
-        .arg(QString::number(double(definition->m_fMaxPoints), 'f', 1),
+        .arg(LocalNumbers::shown(QString::number(double(definition->m_fMaxPoints), 'f', 1)),
              names.join(QLatin1Char('\n')));
 }
 

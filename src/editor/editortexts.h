@@ -67,13 +67,21 @@ inline QString pasteIntoSameClass()
 }
 inline QString pasteIntoOtherStudents(int differing, int students)
 {
+    // Counted by the students that differ, in the language's plural forms.
+    if (differing == 1)
+        return QCoreApplication::translate(
+                   "EditorTexts",
+                   "1 of the %1 students in this class is not the one the marks were copied for "
+                   "(the ID or name differs). Marks are pasted by each student's place in the "
+                   "class list, so they would go to another student.\n\nPaste anyway?")
+            .arg(students);
     return QCoreApplication::translate(
                "EditorTexts",
-               "%1 of the %n students in this class are not those the marks were copied for "
+               "%n of the %1 students in this class are not those the marks were copied for "
                "(their IDs or names differ). Marks are pasted by each student's place in the "
                "class list, so they would go to other students.\n\nPaste anyway?",
-               nullptr, students)
-        .arg(differing);
+               nullptr, differing)
+        .arg(students);
 }
 inline QString selectCategoryBeforeDropping()
 {

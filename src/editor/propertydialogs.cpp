@@ -6,6 +6,7 @@
 #include "editortexts.h"
 #include "fieldcheck.h"
 #include "help.h"
+#include "localnumbers.h"
 #include "userinteraction.h"
 
 #include <QDialogButtonBox>
@@ -38,9 +39,12 @@ QLineEdit *limitedEdit(const QString &text, int limit, QWidget *parent)
     return edit;
 }
 
+// A number with one decimal, in the locale's decimal sign ("100,0" in German); either sign is
+// read back.
 QLineEdit *numberEdit(float value, QWidget *parent)
 {
-    return new QLineEdit(QString::number(static_cast<double>(value), 'f', 1), parent);
+    return new QLineEdit(LocalNumbers::shown(QString::number(static_cast<double>(value), 'f', 1)),
+                         parent);
 }
 
 QWidget *weightRow(QLineEdit *edit, QWidget *parent)
@@ -106,7 +110,7 @@ void CSetupDlgBase::finishLayout(QWidget *fields, const StatisticTexts &statisti
                                                 {tr("Minimum:"), statistics.minimum},
                                                 {tr("Maximum:"), statistics.maximum}};
     for (const auto &[label, value] : rows) {
-        auto *text = new QLabel(value, stats);
+        auto *text = new QLabel(LocalNumbers::shown(value), stats); // "66,5%" in German
         text->setObjectName(label);
         statsForm->addRow(label, text);
     }

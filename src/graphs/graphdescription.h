@@ -9,6 +9,7 @@ struct GraphInput;
 namespace GraphDescription
 {
 QString summary(const GraphInput &input);
-// The value of one student (row) for one item (column), or "no mark".
+// The value of one student (row) for one item (column) as the grid shows it, decimals and all,
+// or "no mark".
 QString valueText(const GraphInput &input, int row, int column);
 } // namespace GraphDescription

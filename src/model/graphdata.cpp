@@ -29,6 +29,13 @@ int GraphMatrix::largestRowSum() const
     return largest;
 }
 
+std::string GraphMatrix::text(int row, int column) const
+{
+    const size_t at =
+        static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+    return at < texts.size() ? texts[at] : std::to_string(this->at(row, column));
+}
+
 int GraphValue(const std::string &text)
 {
     const long value = std::strtol(text.c_str(), nullptr, 10);
@@ -44,6 +51,7 @@ GraphMatrix BuildGraphMatrix(const PrintoutData &data)
     matrix.rows = static_cast<int>(data.students.size());
     matrix.columns = static_cast<int>(data.items.size());
     matrix.values.reserve(data.students.size() * data.items.size());
+    matrix.texts.reserve(data.students.size() * data.items.size());
     for (int position : data.students) {
         const CStudent &student = data.cls->GetStudent(position);
         for (unsigned item : data.items) {
@@ -51,6 +59,7 @@ GraphMatrix BuildGraphMatrix(const PrintoutData &data)
                 student.GetCellText(static_cast<int>(item) + 3, *data.cls,
                                     static_cast<short>(data.group), true, false, data.scale);
             matrix.values.push_back(text == "*" ? GraphMatrix::missing : GraphValue(text));
+            matrix.texts.push_back(text);
         }
     }
     return matrix;

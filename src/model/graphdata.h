@@ -14,6 +14,9 @@ struct GraphMatrix {
     int rows = 0;
     int columns = 0;
     std::vector<int> values; // row by row
+    // The cell text behind each value ("17.5"), row by row, for those who read the values
+    // rather than the bars; empty for a matrix made of values alone.
+    std::vector<std::string> texts;
 
     bool empty() const { return rows <= 0 || columns <= 0; }
     bool isMissing(int row, int column) const { return at(row, column) == missing; }
@@ -25,6 +28,8 @@ struct GraphMatrix {
     }
     int largest() const;       // 0 when every value is missing
     int largestRowSum() const; // missing values add nothing
+    // The cell text of a value, or the whole number where the matrix has no texts.
+    std::string text(int row, int column) const;
 };
 
 // Marks in points, averages as numbers: the grid's column of each item at the data's level.

@@ -99,14 +99,57 @@ bool UndoHistory::record(const std::string &name, const StepPlace &place, const 
     m_bytes += sizeOf(step);
     m_steps.push_back(std::move(step));
     ++m_position;
+    dropOverBudget();
+    return true;
+}
 
-    // Within the budget, dropping the oldest steps; the newest always stays.
+void UndoHistory::dropOverBudget()
+{
     while (m_bytes > m_budget && m_steps.size() > 1) {
         m_bytes -= sizeOf(m_steps.front());
         m_steps.pop_front();
         --m_position;
+        ++m_dropped;
         m_clean = m_clean > 0 ? m_clean - 1 : -1;
     }
+}
+
+bool UndoHistory::joinSince(size_t mark, const std::string &current)
+{
+    const size_t first = mark > m_dropped ? mark - m_dropped : 0;
+    if (m_position < first + 2)
+        return false;
+    // The encoding before the first of the steps, each undone from the newest back.
+    std::string before = current;
+    for (size_t i = m_position; i-- > first;) {
+        std::optional<std::string> earlier = patch(before, m_steps[i], true);
+        if (!earlier)
+            return false;
+        before = std::move(*earlier);
+    }
+    const std::string name = m_steps[m_position - 1].name;
+    const StepPlace place = m_steps[m_position - 1].place;
+    const bool savedBefore = m_clean >= 0 && m_clean <= static_cast<long>(first);
+    const bool savedAfter = m_clean == static_cast<long>(m_position);
+    const long cleanBefore = m_clean;
+    // The joined steps go, and with them any that were undone after them.
+    while (m_steps.size() > first) {
+        m_bytes -= sizeOf(m_steps.back());
+        m_steps.pop_back();
+    }
+    m_position = first;
+    m_clean = savedBefore ? cleanBefore : -1;
+    if (before != current) {
+        Step step{name, place, {}, {}};
+        findHunks(before, current, step);
+        m_bytes += sizeOf(step);
+        m_steps.push_back(std::move(step));
+        ++m_position;
+    }
+    // Steps that changed nothing in the end leave no step; the saved state stays found.
+    if (savedAfter)
+        m_clean = static_cast<long>(m_position);
+    dropOverBudget();
     return true;
 }
 
@@ -152,6 +195,7 @@ std::optional<std::string> UndoHistory::redone(const std::string &current) const
 
 void UndoHistory::clear()
 {
+    m_dropped += m_steps.size(); // a mark taken before names no step of the new history
     m_steps.clear();
     m_position = 0;
     m_clean = 0;

@@ -33,6 +33,15 @@ public:
     bool record(const std::string &name, const StepPlace &place, const std::string &before,
                 const std::string &after);
 
+    // Where the history stands now, for joinSince: it still names the same place after the
+    // oldest steps were dropped for the budget.
+    size_t mark() const { return m_dropped + m_position; }
+    // Makes the steps done since `mark` one step, named and placed as the last of them, given
+    // the current encoding: a window that writes as the teacher goes is undone as a whole. A
+    // saved state between them is none of the history's any more. False when there were not
+    // two steps to join (or the current encoding is not what they left behind).
+    bool joinSince(size_t mark, const std::string &current);
+
     bool canUndo() const { return m_position > 0; }
     bool canRedo() const { return m_position < m_steps.size(); }
     std::string undoName() const { return canUndo() ? m_steps[m_position - 1].name : ""; }
@@ -73,6 +82,8 @@ private:
         std::string bytes; // each hunk's removed bytes then its added bytes, in order
     };
     static size_t sizeOf(const Step &step);
+    // Drops the oldest steps until the history is within its budget; the newest always stays.
+    void dropOverBudget();
     static void findHunks(std::string_view before, std::string_view after, Step &step);
     static std::optional<std::string> patch(const std::string &current, const Step &step,
                                             bool undoing);
@@ -82,4 +93,5 @@ private:
     long m_clean = 0;
     size_t m_bytes = 0;
     size_t m_budget;
+    size_t m_dropped = 0; // steps dropped for the budget so far
 };

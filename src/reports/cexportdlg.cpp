@@ -3,6 +3,7 @@
 #include "cquillanedoc.h"
 #include "filestorage.h"
 #include "help.h"
+#include "modelerrors.h"
 #include "quillanesettings.h"
 #include "reporttexts.h"
 #include "termexport.h"
@@ -145,7 +146,7 @@ void CExportDlg::saveWorkbook()
     std::string error;
     if (!WriteExportXlsx(rows, path.toStdString(), term ? term->m_strName : std::string(), error)) {
         UserInteraction::current().tell(
-            ReportTexts::cannotWriteExport(path, QString::fromStdString(error)));
+            ReportTexts::cannotWriteExport(path, ModelErrors::translated(error)));
         return;
     }
     if (UserInteraction::current().ask(ReportTexts::openWorkbook(path)) &&
@@ -163,7 +164,7 @@ void CExportDlg::saveCsv()
     std::string error;
     if (!saveFileSafely(path.toStdString(), csv(), false, error)) {
         UserInteraction::current().tell(
-            ReportTexts::cannotWriteExport(path, QString::fromStdString(error)));
+            ReportTexts::cannotWriteExport(path, ModelErrors::translated(error)));
         return;
     }
     accept();

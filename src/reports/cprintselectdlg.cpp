@@ -54,6 +54,9 @@ CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
         m_studentSummary->setChecked(true);
         m_classSummary->setEnabled(false);
         setWindowTitle(ReportTexts::emailReportCaption());
+        // The reports are sent, not printed.
+        printBox->setTitle(tr("Report"));
+        note->setText(ReportTexts::emailLevelNote());
         // A report shows the categories chosen: every one, unless the teacher says otherwise.
         m_items->selectAll();
         return;

@@ -11,11 +11,12 @@ CReportPreviewDlg::CReportPreviewDlg(const QString &student, const QString &html
     : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setWindowTitle(tr("Report Preview"));
-    auto *heading =
-        new QLabel(tr("The report of %1 as its recipients will receive it. Send %n report(s)?",
-                      nullptr, reports)
-                       .arg(student),
-                   this);
+    auto *heading = new QLabel(
+        (reports == 1 ? tr("The report of %1 as its recipients will receive it. Send 1 report?")
+                      : tr("The report of %1 as its recipients will receive it. Send %n reports?",
+                           nullptr, reports))
+            .arg(student),
+        this);
     heading->setWordWrap(true);
     // The report as the mail carries it; links and pictures from outside are not fetched.
     m_browser->setOpenLinks(false);

@@ -42,6 +42,13 @@ inline QString levelNote()
                        "category. Please select the year overview, term, or category before "
                        "starting print.");
 }
+inline QString emailLevelNote()
+{
+    return QCoreApplication::translate(
+        "ReportTexts", "Note: At the year overview a report shows every term; at a term, the "
+                       "categories chosen with their assignments. Please select the year "
+                       "overview or a term before sending the reports.");
+}
 inline QString tooManyStudents()
 {
     return QCoreApplication::translate(

@@ -71,6 +71,21 @@ CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &CAttendanceDlg::dateChanged);
     m_model->setDate(m_calendar->selectedDate());
     markTakenDates();
+    // Each row is written as it is left; the rows of this visit are undone together.
+    m_doc.beginJoinedSteps();
+    m_joining = true;
+}
+
+CAttendanceDlg::~CAttendanceDlg()
+{
+    endVisit(); // when the dialog goes without OK
+}
+
+void CAttendanceDlg::endVisit()
+{
+    if (m_joining)
+        m_doc.endJoinedSteps();
+    m_joining = false;
 }
 
 void CAttendanceDlg::nameControls()
@@ -123,6 +138,7 @@ void CAttendanceDlg::markTakenDates()
 void CAttendanceDlg::accept()
 {
     commitEdits();
+    endVisit();
     QDialog::accept();
 }
 

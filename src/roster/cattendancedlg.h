@@ -8,12 +8,14 @@ class QCalendarWidget;
 class QTableView;
 
 // "Attendance": a calendar and, for the date chosen, each student's absences and minutes late
-// with their totals. Rows are written as they are left; OK writes the last one.
+// with their totals. Rows are written as they are left; OK writes the last one. One visit, from
+// opening to OK or closing, is one step of the undo history.
 class CAttendanceDlg : public QDialog
 {
     Q_OBJECT
 public:
     explicit CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent = nullptr);
+    ~CAttendanceDlg() override;
 
     QCalendarWidget *calendar() const { return m_calendar; }
     QTableView *grid() const { return m_grid; }
@@ -28,9 +30,12 @@ private:
     void commitEdits();
     void dateChanged();
     void markTakenDates();
+    // The rows written since the dialog opened become one undo step (once).
+    void endVisit();
 
     CQuillaneDoc &m_doc;
     QCalendarWidget *m_calendar;
     QTableView *m_grid;
     AttendanceModel *m_model;
+    bool m_joining = false;
 };

@@ -3,6 +3,7 @@
 #include "cimportcolumnsdlg.h"
 #include "cquillanedoc.h"
 #include "filestorage.h"
+#include "modelerrors.h"
 #include "propertydialogs.h"
 #include "rostertexts.h"
 #include "userinteraction.h"
@@ -33,19 +34,6 @@ template <typename Student> auto &fieldOf(Student &student, int field)
                                            &student.m_strLastName};
     return *fields[field];
 }
-// Line numbers for a message: all of a few, else the first few and how many more, so that a
-// file of thousands of bad lines still gives a message that fits the screen.
-std::string listedLines(const std::vector<int> &lines)
-{
-    constexpr size_t shown = 5;
-    std::string text;
-    for (size_t i = 0; i < lines.size() && i < shown; ++i)
-        text += (i > 0 ? ", " : "") + std::to_string(lines[i]);
-    if (lines.size() > shown)
-        text += " and " + std::to_string(lines.size() - shown) + " more";
-    return text;
-}
-
 } // namespace
 
 CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings &settings,
@@ -281,19 +269,19 @@ void CStudentPropertiesDlg::onImport()
     CsvTable table;
     std::string error;
     if (columns.path().isEmpty() || !table.readFile(columns.path().toStdString(), error)) {
-        UserInteraction::current().tell(table.rowCount() == 0 &&
-                                                error.find("larger") != std::string::npos
-                                            ? RosterTexts::importFileTooLarge(qs(error))
-                                            : RosterTexts::importFileError());
+        UserInteraction::current().tell(
+            table.rowCount() == 0 && error.find("larger") != std::string::npos
+                ? RosterTexts::importFileTooLarge(ModelErrors::translated(error))
+                : RosterTexts::importFileError());
         return;
     }
     // What the reader had to mend is said once, before any line is offered.
     if (!table.unclosedQuoteLines().empty())
         UserInteraction::current().tell(
-            RosterTexts::unclosedQuote(qs(formatLineList(table.unclosedQuoteLines()))));
+            RosterTexts::unclosedQuote(RosterTexts::lineList(table.unclosedQuoteLines())));
     if (!table.shortenedLines().empty())
         UserInteraction::current().tell(RosterTexts::entriesShortened(
-            qs(formatLineList(table.shortenedLines())), int(CsvTable::maxFieldCharacters)));
+            RosterTexts::lineList(table.shortenedLines()), int(CsvTable::maxFieldCharacters)));
     m_import = std::move(table);
     m_columns = columns.columns();
     m_next = studentImport().firstRow();
@@ -353,7 +341,7 @@ void CStudentPropertiesDlg::onAddAllRemaining()
         for (size_t row : known)
             lines.push_back(m_import->line(row));
         if (!UserInteraction::current().ask(
-                RosterTexts::skipKnownStudents(int(known.size()), qs(formatLineList(lines)))))
+                RosterTexts::skipKnownStudents(int(known.size()), RosterTexts::lineList(lines))))
             duplicates = StudentImport::Duplicates::Add;
     }
     StudentImport::Outcome outcome;
@@ -365,11 +353,11 @@ void CStudentPropertiesDlg::onAddAllRemaining()
     if (!outcome.withoutName.empty())
         UserInteraction::current().tell(
             tr("These lines have no first or last name and were not added: %1.")
-                .arg(qs(listedLines(outcome.withoutName))));
+                .arg(RosterTexts::numberList(outcome.withoutName, 5, false)));
     // Lines that repeat a student of the same file are skipped too: said when there were more
     // than the ones asked about.
     if (duplicates == StudentImport::Duplicates::Skip &&
         outcome.alreadyInClass.size() > known.size())
         UserInteraction::current().tell(
-            RosterTexts::knownStudentsSkipped(qs(formatLineList(outcome.alreadyInClass))));
+            RosterTexts::knownStudentsSkipped(RosterTexts::lineList(outcome.alreadyInClass)));
 }

@@ -1,11 +1,45 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 // The roster's messages, in one place.
 namespace RosterTexts
 {
+// Line numbers of the import file for a message, in the window's language: every one of a
+// few, else the first `shown` and how many more ("2, 3, 4, 5, 6 and 29 more"), so that a file
+// of thousands of bad lines still gives a message that fits the screen. With `lastJoined`,
+// the last of all the numbers written out follows "and" ("3, 5 and 9") and each is written as
+// the locale groups its digits ("1,200"); without, each is written plain.
+inline QString numberList(const std::vector<int> &lines, size_t shown, bool lastJoined)
+{
+    const size_t written = lines.size() <= shown ? lines.size() : std::max<size_t>(shown, 1);
+    QStringList numbers;
+    for (size_t i = 0; i < written; ++i)
+        numbers.append(lastJoined ? QLocale().toString(lines[i]) : QString::number(lines[i]));
+    const int more = static_cast<int>(lines.size() - written);
+    if (more > 0)
+        return QCoreApplication::translate("RosterTexts", "%1 and %n more", nullptr, more)
+            .arg(numbers.join(QStringLiteral(", ")));
+    if (!lastJoined || numbers.size() < 2)
+        return numbers.join(QStringLiteral(", "));
+    const QString last = numbers.takeLast();
+    return QCoreApplication::translate("RosterTexts", "%1 and %2")
+        .arg(numbers.join(QStringLiteral(", ")), last);
+}
+// "line 7", "lines 3 and 5", "lines 3, 5, 9 and 1,200 more"; empty for no line.
+inline QString lineList(const std::vector<int> &lines)
+{
+    if (lines.empty())
+        return {};
+    const QString numbers = numberList(lines, 3, true);
+    return lines.size() == 1 ? QCoreApplication::translate("RosterTexts", "line %1").arg(numbers)
+                             : QCoreApplication::translate("RosterTexts", "lines %1").arg(numbers);
+}
 inline QString importFileError()
 {
     return QCoreApplication::translate(

@@ -272,6 +272,35 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
     }
 }
 
+// Change Password on a gradebook without a password does not say that it is protected; once it
+// has one, it asks for the new one.
+TEST_F(Document, ChangePasswordAsksAsTheGradebookIsProtectedOrNot)
+{
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    doc.newBlank();
+    QStringList prompts;
+    const auto setTo = [&](const QString &typed) {
+        return [&prompts, typed](QDialog &dialog) {
+            auto &password = dynamic_cast<CPasswordDlg &>(dialog);
+            prompts.append(password.prompt());
+            password.passwordEdit()->setText(typed);
+            password.accept();
+            password.passwordEdit()->setText(typed);
+            password.accept();
+            return password.result();
+        };
+    };
+    ui.answers = {true, true};
+    ui.dialogs = {setTo("owl-42"), setTo("lark-7")};
+    DocumentFlows::changePassword(doc);
+    DocumentFlows::changePassword(doc);
+    EXPECT_EQ(prompts, (QStringList{CPasswordDlg::newPasswordPrompt(false),
+                                    CPasswordDlg::newPasswordPrompt(true)}));
+    EXPECT_FALSE(prompts.join(' ').contains("password protected"));
+    EXPECT_TRUE(verifyPassword(doc.password(), "lark-7"));
+}
+
 TEST_F(Document, CancellingChangePasswordChangesNothing)
 {
     ScriptedInteraction ui;

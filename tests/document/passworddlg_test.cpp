@@ -26,7 +26,7 @@ TEST(PasswordDialog, SetModeAsksTwiceAndStoresAHash)
     ui.answers = {true};
     CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString());
     EXPECT_EQ(dialog.windowTitle(), "Quillane");
-    EXPECT_EQ(dialog.prompt(), CPasswordDlg::enterPrompt());
+    EXPECT_EQ(dialog.prompt(), CPasswordDlg::newPasswordPrompt(false));
     EXPECT_EQ(dialog.passwordEdit()->maxLength(), 250);
     EXPECT_EQ(dialog.passwordEdit()->echoMode(), QLineEdit::Password);
 
@@ -49,7 +49,7 @@ TEST(PasswordDialog, AnsweringNoStaysInTheFirstStageWithoutAMessage)
     typeAndPressOk(dialog, "owl-42");
     EXPECT_EQ(ui.messages.size(), 1); // only the question itself
     EXPECT_FALSE(dialog.confirming());
-    EXPECT_EQ(dialog.prompt(), CPasswordDlg::enterPrompt());
+    EXPECT_EQ(dialog.prompt(), CPasswordDlg::newPasswordPrompt(false));
     EXPECT_EQ(dialog.passwordEdit()->text(), "owl-42");
 }
 
@@ -62,7 +62,7 @@ TEST(PasswordDialog, AMismatchGoesBackToTheFirstEntry)
     typeAndPressOk(dialog, "owl-43");
     EXPECT_EQ(ui.messages.last(), "The passwords you typed did not match.");
     EXPECT_FALSE(dialog.confirming());
-    EXPECT_EQ(dialog.prompt(), CPasswordDlg::enterPrompt());
+    EXPECT_EQ(dialog.prompt(), CPasswordDlg::newPasswordPrompt(false));
     EXPECT_EQ(dialog.passwordEdit()->text(), "owl-42");
     EXPECT_TRUE(dialog.isVisible() || dialog.result() != QDialog::Accepted);
 }
@@ -76,7 +76,7 @@ TEST(PasswordDialog, CancelInTheSecondStageGoesBackAndInTheFirstCloses)
     typeAndPressOk(dialog, "owl-42");
     QTest::keyClick(dialog.passwordEdit(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.confirming());
-    EXPECT_EQ(dialog.prompt(), CPasswordDlg::enterPrompt());
+    EXPECT_EQ(dialog.prompt(), CPasswordDlg::newPasswordPrompt(false));
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(dialog.passwordEdit(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
@@ -106,4 +106,35 @@ TEST(PasswordDialog, VerifyModeKeepsAskingUntilTheRightPassword)
     typeAndPressOk(dialog, "owl-42");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(ui.messages.size(), 1);
+}
+
+// Change Password asks for the first password of a gradebook without one, never as if the
+// gradebook were protected, and for a new one where it has a password; going back from the
+// second entry asks the same again.
+TEST(PasswordDialog, SetModeAsksAsTheGradebookIsProtectedOrNot)
+{
+    struct Case {
+        QString stored;
+        QString prompt;
+    };
+    const Case cases[] = {
+        {QString(), "This gradebook has no password yet. Please enter the password that will "
+                    "protect it."},
+        {QString::fromStdString(*hashPassword("owl-42")),
+         "Please enter the new password for this gradebook, or leave the field empty to remove "
+         "the password."},
+    };
+    for (const Case &c : cases) {
+        ScriptedInteraction ui;
+        ui.answers = {true};
+        CPasswordDlg dialog(CPasswordDlg::Mode::Set, c.stored);
+        EXPECT_EQ(dialog.prompt(), c.prompt);
+        EXPECT_FALSE(dialog.prompt().contains("protected."));
+        typeAndPressOk(dialog, "lark-7");
+        ASSERT_TRUE(dialog.confirming());
+        dialog.reject();
+        EXPECT_EQ(dialog.prompt(), c.prompt);
+    }
+    CPasswordDlg verify(CPasswordDlg::Mode::Verify, QString());
+    EXPECT_EQ(verify.prompt(), CPasswordDlg::enterPrompt());
 }

@@ -4,8 +4,10 @@
 #include "editorfixture.h"
 #include "propertydialogs.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace
@@ -144,6 +146,101 @@ TEST_F(Dialogs, PropertiesFollowTheSelectedColumn)
     view->onProperties();
     settle();
     EXPECT_EQ(cls().m_arrTerms[1].m_arrGroups[1].m_arrAssignments[1].m_fCapGrade, 8.0f);
+}
+
+// The numbers of Class and Assignment Properties (statistics, maximum, cap and minimum) follow
+// the language's decimal sign as the grid does; what is read back is the same number.
+TEST_F(Dialogs, PropertiesShowNumbersWithTheLanguagesDecimalSign)
+{
+    open(editorClass());
+    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("33.25"); // 66.5 % of 50
+    cls().GetStudent(1).GetAssignment(0, 1, 1)->SetText("35");
+    cls().GetStudent(1).GetAssignment(1, 1, 1)->SetText("7.5");
+    struct Shown {
+        QStringList classStatistics;
+        QStringList quizStatistics;
+        QStringList quizFields; // maximum, cap, minimum
+    };
+    const auto statistics = [](QDialog &dialog) {
+        QStringList texts;
+        for (const char *row : {"Class Avg:", "Minimum:", "Maximum:"})
+            texts.append(dialog.findChild<QLabel *>(QLatin1String(row))->text());
+        return texts;
+    };
+    ScriptedInteraction ui;
+    const auto shown = [&] {
+        Shown result;
+        selectTerm(0);
+        selectCell(0, 0);
+        ui.dialogs = {[&](QDialog &dialog) {
+            result.classStatistics = statistics(dialog);
+            dialog.reject();
+            return dialog.result();
+        }};
+        view->onProperties();
+        selectTerm(1);
+        selectCategory(1);
+        selectCell(0, 4); // Quiz
+        ui.dialogs = {[&](QDialog &dialog) {
+            auto &quiz = dynamic_cast<CAssignmentPropertiesDlg &>(dialog);
+            result.quizStatistics = statistics(dialog);
+            result.quizFields = {quiz.maxPointsEdit->text(), quiz.capEdit->text(),
+                                 quiz.minimumEdit->text()};
+            dialog.accept(); // unchanged: the same numbers go back
+            return dialog.result();
+        }};
+        view->onProperties();
+        settle();
+        return result;
+    };
+    struct LocaleBack {
+        QLocale before;
+        ~LocaleBack() { QLocale::setDefault(before); }
+    } back;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const Shown english = shown();
+    EXPECT_EQ(english.quizFields, (QStringList{"50.0", "0.0", "0.0"}));
+    const QRegularExpression decimal(QStringLiteral("\\d\\.\\d"));
+    ASSERT_TRUE(english.classStatistics.join(' ').contains(decimal))
+        << english.classStatistics.join(' ').toStdString();
+    ASSERT_TRUE(english.quizStatistics.join(' ').contains(decimal))
+        << english.quizStatistics.join(' ').toStdString();
+    const auto withComma = [](QStringList texts) {
+        for (QString &text : texts)
+            text.replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")),
+                         QStringLiteral("\\1,\\2"));
+        return texts;
+    };
+    for (const char *locale : {"de_DE", "fr_FR", "es_ES"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const Shown local = shown();
+        EXPECT_EQ(local.classStatistics, withComma(english.classStatistics));
+        EXPECT_EQ(local.quizStatistics, withComma(english.quizStatistics));
+        EXPECT_EQ(local.quizFields, (QStringList{"50,0", "0,0", "0,0"}));
+        const CAssignDefinition &quiz = cls().m_arrTerms[1].m_arrGroups[1].m_arrAssignments[0];
+        EXPECT_EQ(quiz.m_fMaxPoints, 50.0f);
+        EXPECT_EQ(quiz.m_fCapGrade, 0.0f);
+    }
+}
+
+// The Details' list of marks above the maximum writes its points as the grid does.
+TEST_F(Dialogs, TheDetailsWritePointsWithTheLanguagesDecimalSign)
+{
+    open(editorClass()); // Homework's Essay has 10 points
+    struct LocaleBack {
+        QLocale before;
+        ~LocaleBack() { QLocale::setDefault(before); }
+    } back;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    selectTerm(1);
+    selectCategory(1);
+    selectCell(0, 5);
+    type("12,5");
+    press(Qt::Key_Return);
+    selectCell(1, 5);
+    EXPECT_EQ(cell(0, 5), "12,5");
+    EXPECT_EQ(view->detailsToolTip(), "Above the maximum of 10,0 points:\nAnn Ng: 12,5");
 }
 
 TEST_F(Dialogs, SetupDialogsCheckTheirFieldsAndKeepNotesOnlyOnOk)

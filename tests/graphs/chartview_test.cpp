@@ -1,5 +1,6 @@
 #include "cchartview.h"
 #include "cgraphsetupdlg.h"
+#include "cgraphvaluesdlg.h"
 #include "editorclass.h"
 #include "editorfixture.h"
 #include "graphoutput.h"
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 namespace
@@ -75,6 +77,70 @@ TEST_F(ChartView, TheGraphOfAnotherCategoryStartsWithGraphSetup)
     emit doc->graphChanged();
     EXPECT_EQ(chart->input().type, 1);
     EXPECT_EQ(chart->input().matrix.values, (std::vector<int>{gap, 7, gap}));
+}
+
+// For a screen reader the table of values (Enter on the graph) is the graph: it shows each
+// value as the grid does, decimals and the language's decimal sign, while the bars stand for
+// whole numbers.
+TEST_F(ChartView, TheTableOfValuesShowsEachValueAsTheGridDoes)
+{
+    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("17.5");
+    cls().GetStudent(1).GetAssignment(0, 1, 1)->SetText("15.5");
+    struct Case {
+        const char *locale;
+        const char *annsQuiz;
+        const char *bobsQuiz;
+    };
+    const Case cases[] = {{"en_US", "17.5", "15.5"},
+                          {"de_DE", "17,5", "15,5"},
+                          {"fr_FR", "17,5", "15,5"},
+                          {"es_ES", "17,5", "15,5"}};
+    struct LocaleBack {
+        QLocale before;
+        ~LocaleBack() { QLocale::setDefault(before); }
+    } back;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        selectTerm(0);
+        selectTerm(1);
+        selectCategory(1);
+        doc->viewState().setGraphSetUp(true);
+        doc->viewState().setGraphStudents({0, 1, 2});
+        doc->viewState().setGraphItems({1, 2});
+        ScriptedInteraction ui; // no Graph Setup: the choice is made
+        auto chart = showGraph();
+        ASSERT_EQ(chart->input().matrix.at(0, 0), 17); // the bar
+        std::vector<QStringList> rows;
+        ui.dialogs = {[&](QDialog &dialog) {
+            QTableWidget *table = dynamic_cast<CGraphValuesDlg &>(dialog).table();
+            for (int r = 0; r < table->rowCount(); ++r) {
+                QStringList row;
+                for (int column = 0; column < table->columnCount(); ++column)
+                    row.append(table->item(r, column)->text());
+                rows.push_back(row);
+            }
+            dialog.reject();
+            return dialog.result();
+        }};
+        chart->setFocus();
+        QTest::keyClick(chart.get(), Qt::Key_Return);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0], (QStringList{c.annsQuiz, "no mark"}));
+        EXPECT_EQ(rows[1].value(0), c.bobsQuiz);
+        // Each value that has a mark reads as its cell in the grid.
+        const std::vector<unsigned> order = doc->viewState().order();
+        for (int student = 0; student < 3; ++student) {
+            const int gridRow = static_cast<int>(
+                std::find(order.begin(), order.end(), unsigned(student)) - order.begin());
+            for (int item = 0; item < 2; ++item) {
+                if (rows[size_t(student)][item] != "no mark") {
+                    EXPECT_EQ(rows[size_t(student)][item], cell(gridRow, 4 + item))
+                        << student << " " << item;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ChartView, CancellingGraphSetupKeepsTheChoice)

@@ -282,3 +282,57 @@ TEST(UndoHistory, AStepWhoseBytesAreNotFoundIsRefused)
     EXPECT_FALSE(history.redone(after));
     EXPECT_EQ(history.redone(before), after);
 }
+
+// Steps joined into one: undone and redone as a whole, named as the last; the saved state keeps
+// its meaning when it was before or after them, and is lost when it lay between them.
+TEST(UndoHistory, JoinedStepsAreOneStepAndKeepTheSavedStateAtTheirEnds)
+{
+    struct Case {
+        int savedAfter; // steps recorded when saved: 1 before the joined ones, 4 after them
+        bool cleanAtEnd;
+        bool cleanAtStart;
+    };
+    const Case cases[] = {{0, false, false},
+                          {1, false, true},
+                          {2, false, false},
+                          {3, false, false},
+                          {4, true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.savedAfter);
+        UndoHistory history;
+        const std::string states[] = {"a", "ab", "abc", "abcd", "abcde"};
+        if (c.savedAfter == 0)
+            history.setNeverClean();
+        ASSERT_TRUE(history.record("Typing", {}, states[0], states[1]));
+        const size_t mark = history.mark();
+        for (int i = 1; i < 4; ++i) {
+            if (c.savedAfter == i)
+                history.setClean();
+            ASSERT_TRUE(history.record("Row " + std::to_string(i), {0, 0, i, -1}, states[i],
+                                       states[i + 1]));
+        }
+        if (c.savedAfter == 4)
+            history.setClean();
+        ASSERT_TRUE(history.joinSince(mark, states[4]));
+        EXPECT_EQ(history.stepCount(), 2u);
+        EXPECT_EQ(history.undoName(), "Row 3");
+        EXPECT_EQ(history.undoPlace().student, 3);
+        EXPECT_EQ(history.isClean(), c.cleanAtEnd);
+        ASSERT_EQ(history.undone(states[4]), states[1]);
+        history.stepBack();
+        EXPECT_EQ(history.isClean(), c.cleanAtStart);
+        EXPECT_EQ(history.redone(states[1]), states[4]);
+    }
+    // Fewer than two steps since the mark, or records that are not what they left: nothing.
+    UndoHistory history;
+    ASSERT_TRUE(history.record("One", {}, "a", "ab"));
+    EXPECT_FALSE(history.joinSince(0, "ab"));
+    ASSERT_TRUE(history.record("Two", {}, "ab", "abc"));
+    EXPECT_FALSE(history.joinSince(0, "xyz"));
+    EXPECT_EQ(history.stepCount(), 2u);
+    // Steps that undo one another leave no step.
+    ASSERT_TRUE(history.record("Three", {}, "abc", "ab"));
+    ASSERT_TRUE(history.joinSince(1, "ab"));
+    EXPECT_EQ(history.stepCount(), 1u);
+    EXPECT_EQ(history.undoName(), "One");
+}

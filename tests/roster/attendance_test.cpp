@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -276,4 +278,77 @@ TEST_F(Attendance, AReasonIsKeptWithTheDaysEntryAndListedByTheTotals)
     CQuillaneDoc again;
     ASSERT_TRUE(again.OnOpenDocument(file));
     EXPECT_EQ(again.classRecord()->GetStudent(student).m_arrAttendance[0].GetReason(), "dentist");
+}
+
+// A session typed row by row is undone at once: one visit of the window, from opening to OK or
+// closing, is one step, whichever dates it touched; the next visit is a step of its own.
+TEST_F(Attendance, OneVisitIsOneUndoStep)
+{
+    ASSERT_FALSE(doc.canUndo());
+    type(0, AttendanceModel::Unexcused, "A");
+    type(1, AttendanceModel::Late, "5");
+    type(2, AttendanceModel::Excused, "A");
+    type(2, AttendanceModel::Reason, "ill");
+    leaveRow(0);
+    dialog->calendar()->setSelectedDate(QDate(2026, 9, 15));
+    settle();
+    type(1, AttendanceModel::Unexcused, "A");
+    QTest::keyClick(dialog.get(), Qt::Key_Escape); // closing keeps the rows, as OK does
+    settle();
+    ASSERT_EQ(cls().m_arrAttendDates.size(), 2u);
+    const std::string visited = writeGradebook(cls(), doc.password(), doc.viewState().sortMode());
+
+    // A second visit, left with OK.
+    CAttendanceDlg second(doc);
+    second.calendar()->setSelectedDate(QDate(2026, 9, 16));
+    second.show();
+    settle();
+    const QModelIndex cell = second.model()->index(0, AttendanceModel::Late);
+    second.grid()->setCurrentIndex(cell);
+    second.grid()->edit(cell);
+    settle();
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    QTest::mouseClick(second.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    settle();
+    ASSERT_EQ(cls().m_arrAttendDates.size(), 3u);
+
+    EXPECT_EQ(doc.undoName(), "Attendance");
+    ASSERT_TRUE(doc.undo()); // the second visit
+    EXPECT_EQ(writeGradebook(cls(), doc.password(), doc.viewState().sortMode()), visited);
+    ASSERT_TRUE(doc.undo()); // the whole first one
+    EXPECT_TRUE(cls().m_arrAttendDates.empty());
+    EXPECT_FALSE(doc.canUndo());
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(writeGradebook(cls(), doc.password(), doc.viewState().sortMode()), visited);
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(cls().m_arrAttendDates.size(), 3u);
+    EXPECT_FALSE(doc.canRedo());
+}
+
+// Saved halfway through a visit (as the automatic save does): the saved state lies inside the
+// visit's step, so neither end of it is the file, while a save after the visit is its end.
+TEST_F(Attendance, ASaveDuringAVisitIsNeitherEndOfItsStep)
+{
+    type(0, AttendanceModel::Unexcused, "A");
+    leaveRow(1);
+    ui.fileNames = {};
+    ASSERT_TRUE(doc.save());
+    EXPECT_FALSE(doc.IsModified());
+    type(1, AttendanceModel::Unexcused, "A");
+    dialog->accept();
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.undo());
+    EXPECT_FALSE(doc.canUndo());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.redo());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.save());
+    ASSERT_TRUE(doc.undo());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.redo());
+    EXPECT_FALSE(doc.IsModified());
 }

@@ -4,6 +4,7 @@
 #include "cstudentpropertiesdlg.h"
 #include "editorclass.h"
 #include "editorfixture.h"
+#include "onlylanguage.h"
 #include "propertydialogs.h"
 
 #include <QCheckBox>
@@ -403,6 +404,40 @@ TEST_F(StudentProperties, ImportingTheSameListTwiceAsksAndSkipsKnownStudents)
     EXPECT_EQ(ui.messages, QStringList{"These lines have no first or last name and were not "
                                        "added: 2, 3, 4, 5, 6 and 199995 more."});
     EXPECT_EQ(cls().GetStudent(cls().GetStudentCount() - 1).m_strFirstName, "Gil");
+}
+
+// In German the import's messages are German through and through: the lines it names, how
+// many more there are, and "and".
+TEST_F(StudentProperties, TheImportsMessagesSpeakTheWindowsLanguage)
+{
+    open(editorClass()); // S1 Ann Ng, S2 Bob Li, S3 Cy Oz
+    const QString file = folder.path("class.csv");
+    {
+        QFile csv(file);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        // Lines 2 to 35 without a name, then two students the class has.
+        csv.write("ID,First,Last\n" + QByteArray(34, '\n') + "S1,Ann,Ng\nS2,Bob,Li\n");
+    }
+    auto dialog = openDialog(); // its buttons are found by their English names
+    struct English {
+        ~English() { useOnlyLanguage("quillane", QString()); }
+    } back;
+    ASSERT_EQ(useOnlyLanguage("quillane", "de"), "de");
+    ScriptedInteraction ui;
+    ui.dialogs = {importColumns(ui, file)};
+    ui.answers = {true};
+    dialog->button("&Import")->click();
+    dialog->button("Add all remaining")->click();
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages[0].startsWith("2 Schüler aus der Datei sind bereits in der Klasse "
+                                          "(Zeilen 36 und 37)."))
+        << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages[1].endsWith(": 2, 3, 4, 5, 6 und 29 weitere."))
+        << ui.messages[1].toStdString();
+    for (const QString &message : ui.messages)
+        for (const char *english : {" and ", "more", "line"})
+            EXPECT_FALSE(message.contains(english)) << message.toStdString();
+    EXPECT_EQ(cls().GetStudentCount(), 3);
 }
 
 // The column dialog names the chosen file and shows its first lines, each column captioned

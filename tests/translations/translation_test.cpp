@@ -12,8 +12,11 @@
 #include "cstudentpropertiesdlg.h"
 #include "ctemplatedlg.h"
 #include "ctipdlg.h"
+#include "editortexts.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
+#include "graphdescription.h"
+#include "graphpainter.h"
 #include "guitestfolder.h"
 #include "installpaths.h"
 #include "newgradebook.h"
@@ -21,6 +24,7 @@
 #include "programwindows.h"
 #include "propertydialogs.h"
 #include "quillanesettings.h"
+#include "scriptedinteraction.h"
 #include "translatedprintouttexts.h"
 #include "translations.h"
 
@@ -336,6 +340,95 @@ TEST_F(Translation, TheOptionsDialogOffersTheLanguagesAndKeepsTheChoice)
     settings.setLanguage(QStringLiteral("es"));
     settings.sync();
     EXPECT_EQ(Translations::chosenIn(settings.fileName()), QStringLiteral("es"));
+}
+
+// Words inside German sentences that are English, or that belong to another window: none of
+// them shows in German.
+TEST_F(Translation, GermanWindowsHaveNoEnglishOrPrintingWordsInTheirSentences)
+{
+    struct Case {
+        const char *window;
+        QStringList words; // none of them in any text the window shows
+    };
+    const std::vector<Case> cases = {
+        {"about", {"developers"}},
+        {"credits", {"developers"}},
+        {"attendance", {"absent", "present"}},
+        // Reports are sent, not printed.
+        {"e-mail reports", {"Drucken", "druckt"}},
+        // A gradebook without a password is not protected.
+        {"password", {"kennwortgeschützt", "protected"}},
+    };
+    ASSERT_EQ(Translations::install(QStringLiteral("quillane"), QStringLiteral("de")),
+              QStringLiteral("de"));
+    std::vector<ProgramWindows::Window> windows = programs.windows();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        const auto found = std::find_if(windows.begin(), windows.end(), [&](const auto &w) {
+            return w.name == std::string(c.window);
+        });
+        ASSERT_NE(found, windows.end());
+        std::unique_ptr<QWidget> german = found->make();
+        std::set<QString> texts = visibleTexts(*german);
+        for (QLabel *label : german->findChildren<QLabel *>())
+            texts.insert(readable(label->text()));
+        for (const QString &text : texts)
+            for (const QString &word : c.words)
+                EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive))
+                    << "\"" << text.toStdString() << "\" has \"" << word.toStdString() << "\"";
+    }
+}
+
+// The messages that count something use the language's plural forms, and the reasons the
+// gradebook's code gives (in English) are German inside German sentences.
+TEST_F(Translation, GermanMessagesCountInGermanAndExplainInGerman)
+{
+    ASSERT_EQ(Translations::install(QStringLiteral("quillane"), QStringLiteral("de")),
+              QStringLiteral("de"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    // A graph of one student and one item.
+    GraphInput one;
+    one.matrix.rows = 1;
+    one.matrix.columns = 1;
+    one.matrix.values = {1500};
+    one.itemNames = {QStringLiteral("Test")};
+    one.studentNames = {QStringLiteral("Ann Ng")};
+    one.type = 1;
+    EXPECT_EQ(GraphDescription::summary(one),
+              "Säulendiagramm für 1 Schüler und 1 Eintrag (Test), Werte von 0 bis 1.500. "
+              "Drücken Sie die Eingabetaste für eine Tabelle der Werte.");
+
+    struct Paste {
+        int differing;
+        QString says;
+    };
+    for (const Paste &p : {Paste{1, "1 der 30 Schüler dieser Klasse ist nicht der"},
+                           Paste{2, "2 der 30 Schüler dieser Klasse sind nicht die"}})
+        EXPECT_TRUE(EditorTexts::pasteIntoOtherStudents(p.differing, 30).startsWith(p.says))
+            << EditorTexts::pasteIntoOtherStudents(p.differing, 30).toStdString();
+
+    // A damaged file and a file that is not there: the reason in German.
+    const QString cut = folder.path(QStringLiteral("cut.QL2"));
+    {
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x06\x00\x01", 3));
+    }
+    struct Opened {
+        QString file;
+        QString says;
+    };
+    for (const Opened &o :
+         {Opened{cut, "ein Text reicht über das Ende der Datei hinaus (bei Byte "},
+          Opened{folder.path(QStringLiteral("none.QL2")), "Datei oder Ordner nicht gefunden"}}) {
+        ScriptedInteraction ui;
+        CQuillaneDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(o.file));
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].contains("\n" + o.says)) << ui.messages[0].toStdString();
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 // The German check below reads every window: each can be made and shows its texts.
