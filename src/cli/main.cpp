@@ -27,7 +27,7 @@ const char *usageText =
     "  stats FILE --term T --level L --index I --assignment J\n"
     "  order FILE --mode M [--term T]\n"
     "  export FILE [--term T] (--csv OUT | --xlsx OUT)\n"
-    "  report FILE --student P [--term T] [--categories all|G,H,...]\n"
+    "  report FILE --student P [--term T] [--categories all|G,H,...] [--out OUT.html]\n"
     "  import FILE ROSTER.csv [--heading yes|no] [--id N] [--first N] [--last N] [--parent N]\n"
     "        [--email N] [--home N] [--work N] [--duplicates skip|add]\n"
 #ifdef QUILLANE_CLI_PRINT

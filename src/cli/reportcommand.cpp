@@ -8,15 +8,24 @@
 #include "studentreport.h"
 
 #include <algorithm>
-#include <cstdio>
+
+namespace
+{
+const char *usage = "report FILE --student P [--term T] [--categories all|G,H,...] [--out OUT.html]";
+
+// Where every report goes: standard output ("-"), or a file written as every output is.
+void writeReport(const std::string &html, const std::string &out)
+{
+    writeOutput(out, html + "\n");
+}
+} // namespace
 
 void runReport(const std::vector<std::string> &words, const PrintoutTexts &texts)
 {
-    Arguments args(words, {"student", "term", "categories"});
-    args.expectPositional(1, "report FILE --student P [--term T] [--categories all|G,H,...]");
+    Arguments args(words, {"student", "term", "categories", "out"});
+    args.expectPositional(1, usage);
     if (!args.has("student"))
-        throw UsageError("usage: quillane-cli report FILE --student P [--term T] "
-                         "[--categories all|G,H,...]");
+        throw UsageError(std::string("usage: quillane-cli ") + usage);
     Gradebook gradebook = loadGradebook(args.positional()[0]);
     const CClass &cls = gradebook.cls;
     PrintoutData data;
@@ -31,7 +40,5 @@ void runReport(const std::vector<std::string> &words, const PrintoutTexts &texts
              parseSelection(args.text("categories"), "categories", 1, cls.GetGroupCount() - 1))
             data.items.push_back(static_cast<unsigned>(group));
     std::sort(data.items.begin(), data.items.end());
-    const std::string html = BuildStudentReport(data, student).html;
-    std::fwrite(html.data(), 1, html.size(), stdout);
-    std::fputc('\n', stdout);
+    writeReport(BuildStudentReport(data, student).html, args.text("out").value_or("-"));
 }

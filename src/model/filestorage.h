@@ -21,3 +21,9 @@ bool readWholeFile(const std::string &path, std::string &bytes, std::string &err
 // removed by the next save into the same folder.
 bool saveFileSafely(const std::string &path, const std::string &bytes, bool keepBackup,
                     std::string &error);
+
+// Writes a file the program makes from a gradebook (a printout, a graph, an export, a report)
+// as a save writes the gradebook, without a backup: the whole of `bytes` is on the disk under
+// `path`, or `error` names the reason and nothing new is there (a file that was there stays as
+// it was). A symbolic link at `path` is replaced by the file: nothing is written through it.
+bool writeOutputFile(const std::string &path, const std::string &bytes, std::string &error);

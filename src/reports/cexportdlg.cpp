@@ -161,7 +161,7 @@ void CExportDlg::saveCsv()
     if (path.isEmpty())
         return;
     std::string error;
-    if (!saveFileSafely(path.toStdString(), csv(), false, error)) {
+    if (!writeOutputFile(path.toStdString(), csv(), error)) {
         UserInteraction::current().tell(
             ReportTexts::cannotWriteExport(path, QString::fromStdString(error)));
         return;
