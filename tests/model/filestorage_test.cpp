@@ -383,8 +383,9 @@ TEST_F(FileStorage, AnOutputThatFailsAtAnyStepLeavesNothingNew)
             fs::remove_all(folder);
             fs::create_directory(folder);
             std::string error;
-            if (c.before)
+            if (c.before) {
                 ASSERT_TRUE(writeOutputFile(out, *c.before, error)) << error;
+            }
         };
         setUpFolder();
         size_t steps = 0;
