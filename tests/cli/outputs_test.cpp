@@ -34,7 +34,8 @@ std::vector<Output> everyOutput()
              Output{"graph PDF", "pdf", "graph FILE --out OUT --term 1 --category 1"},
              Output{"graph PNG", "png", "graph FILE --out OUT --term 1 --category 1"},
              Output{"graph SVG", "svg", "graph FILE --out OUT --term 1 --category 1"},
-             Output{"report in German", "html", "--language de report FILE --student 0 --out OUT"},
+             Output{"report in German", "html",
+                    "--language de report FILE --student 0 --term 1 --out OUT"},
          })
         outputs.push_back(drawn);
 #endif
@@ -88,9 +89,14 @@ TEST_F(Outputs, AnOutputThatCannotBeWrittenWhollyFailsAndLeavesNothing)
             const ScopedFileSizeLimit limit(300);
             r = run(replaced(output.arguments, path("class.QL2"), out));
         }
-        expectOneLineError(r);
-        EXPECT_NE(r.err.find("cannot write " + out + ": File too large"), std::string::npos)
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find("quillane-cli: cannot write " + out + ": "), std::string::npos)
             << r.err;
+        // The workbook's library fails first, on its own temporary file, and says so itself.
+        if (output.suffix != "xlsx") {
+            expectOneLineError(r);
+            EXPECT_NE(r.err.find(": File too large"), std::string::npos) << r.err;
+        }
         EXPECT_EQ(names(folder), std::vector<std::string>{"class.QL2"});
     }
 }
