@@ -64,7 +64,7 @@ QString pictureRefusal(int students, QSize size)
 {
     if (size.width() <= maxPictureSide && size.height() <= maxPictureSide)
         return {};
-    return QObject::tr("The graph of %n student(s) needs a picture of %1 × %2 pixels, more than "
+    return QObject::tr("The graph of %n students needs a picture of %1 × %2 pixels, more than "
                        "the %3 pixels a side that a picture may have. Choose fewer students, or "
                        "save the graph as PDF, which continues it on further pages.",
                        "", students)

@@ -312,7 +312,7 @@ TEST_F(ChartView, AGraphFileThatCannotBeWrittenIsToldAndLeavesNoFile)
                 EXPECT_FALSE(GraphOutput::saveAs(*chart, page, "class"));
             }
             ASSERT_EQ(ui.messages.size(), 1);
-            EXPECT_TRUE(ui.messages[0].contains(path)) << ui.messages[0];
+            EXPECT_TRUE(ui.messages[0].contains(path)) << ui.messages[0].toStdString();
             EXPECT_EQ(ui.details, QStringList{"No space left on device"});
             EXPECT_FALSE(QFileInfo::exists(path));
             EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
@@ -375,14 +375,15 @@ TEST_F(ClassChart, APictureStaysWithinItsBounds)
         SCOPED_TRACE(suffix);
         const QString path = folder.path(QStringLiteral("huge.") + suffix);
         EXPECT_FALSE(GraphOutput::write(huge, font, QSize(1600, 1000), page, path, error));
-        EXPECT_TRUE(error.contains("The graph of 200000 students needs a picture of")) << error;
-        EXPECT_TRUE(error.contains("save the graph as PDF")) << error;
+        EXPECT_TRUE(error.contains("The graph of 200000 students needs a picture of"))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains("save the graph as PDF")) << error.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path));
     }
     // A thousand students need more than the asked width, and get it.
     ASSERT_TRUE(GraphOutput::write(input(1000), font, QSize(1600, 1000), page,
                                    folder.path("wide.png"), error))
-        << error;
+        << error.toStdString();
     const QSize wide = QImage(folder.path("wide.png")).size();
     EXPECT_GT(wide.width(), 1600);
     EXPECT_LE(wide.width(), GraphOutput::maxPictureSide);
@@ -396,7 +397,7 @@ TEST_F(ClassChart, APictureStaysWithinItsBounds)
     EXPECT_FALSE(GraphOutput::saveAs(*chart, page, "class"));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith("The graph of 5000 students needs a picture"))
-        << ui.messages[0];
+        << ui.messages[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder.path("class.png")));
 }
 
