@@ -140,7 +140,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
         <source>Attendance</source>
         <translation>Anwesenheit</translation>
     </message>
@@ -150,7 +150,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>Hinweis: Tragen Sie ein A ein, wenn ein Schüler gefehlt hat (absent), und ein P, wenn er anwesend war (present).</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
         <translation>„%1“ ist keine Minutenzahl. Bitte geben Sie eine ganze Zahl von 0 bis 32767 ein.</translation>
     </message>
@@ -1588,7 +1588,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Kennwort ändern</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>Die Änderung konnte nicht %1 werden; das Notenbuch ist unverändert.</translation>
     </message>
@@ -2654,7 +2654,7 @@ Max.:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+41"/>
+        <location filename="../src/document/help.cpp" line="+42"/>
         <source>Quillane Help</source>
         <translation>Quillane-Hilfe</translation>
     </message>
@@ -3030,22 +3030,36 @@ Verspätung
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+48"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>„%1“ konnte nicht geschrieben werden. Prüfen Sie, ob der Ordner existiert und Sie dort schreiben dürfen.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
+        <translation>
+            <numerusform>Das Diagramm von %n Schüler braucht ein Bild von %1 × %2 Pixeln, mehr als die %3 Pixel je Seite, die ein Bild haben darf. Wählen Sie weniger Schüler oder speichern Sie das Diagramm als PDF, das es auf weiteren Seiten fortsetzt.</numerusform>
+            <numerusform>Das Diagramm von %n Schülern braucht ein Bild von %1 × %2 Pixeln, mehr als die %3 Pixel je Seite, die ein Bild haben darf. Wählen Sie weniger Schüler oder speichern Sie das Diagramm als PDF, das es auf weiteren Seiten fortsetzt.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <location line="+74"/>
         <source>Graph</source>
         <translation>Diagramm</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="-58"/>
+        <source>The graph could not be drawn.</source>
+        <translation>Das Diagramm konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>Der Drucker konnte nicht gestartet werden, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
         <source>Save Graph As</source>
         <translation>Diagramm speichern unter</translation>
     </message>

@@ -140,7 +140,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
         <source>Attendance</source>
         <translation>Asistencia</translation>
     </message>
@@ -150,7 +150,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Nota: Escriba una A cuando un alumno haya faltado y una P cuando esté presente.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
         <translation>«%1» no es un número de minutos. Escriba un número entero de 0 a 32767.</translation>
     </message>
@@ -1588,7 +1588,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Cambiar contraseña</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>No se pudo %1 el cambio; el cuaderno queda como estaba.</translation>
     </message>
@@ -2654,7 +2654,7 @@ Máx.:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+41"/>
+        <location filename="../src/document/help.cpp" line="+42"/>
         <source>Quillane Help</source>
         <translation>Ayuda de Quillane</translation>
     </message>
@@ -3030,22 +3030,36 @@ retraso</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+48"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>No se puede escribir «%1». Compruebe que la carpeta existe y que tiene permiso para escribir en ella.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
+        <translation>
+            <numerusform>El gráfico de %n alumno necesita una imagen de %1 × %2 píxeles, más que los %3 píxeles por lado que puede tener una imagen. Elija menos alumnos o guarde el gráfico como PDF, que lo continúa en más páginas.</numerusform>
+            <numerusform>El gráfico de %n alumnos necesita una imagen de %1 × %2 píxeles, más que los %3 píxeles por lado que puede tener una imagen. Elija menos alumnos o guarde el gráfico como PDF, que lo continúa en más páginas.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <location line="+74"/>
         <source>Graph</source>
         <translation>Gráfico</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="-58"/>
+        <source>The graph could not be drawn.</source>
+        <translation>No se pudo dibujar el gráfico.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>No se pudo iniciar la impresora, así que no se imprimió nada.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
         <source>Save Graph As</source>
         <translation>Guardar gráfico como</translation>
     </message>

@@ -140,7 +140,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
         <source>Attendance</source>
         <translation>Assiduité</translation>
     </message>
@@ -150,7 +150,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>Note&#xa0;: tapez A quand un élève a été absent et P quand il est présent.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de minutes. Veuillez taper un nombre entier de 0 à 32767.</translation>
     </message>
@@ -1588,7 +1588,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Changer le mot de passe</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>La modification n&apos;a pas pu être %1&#xa0;; le carnet de notes est resté tel quel.</translation>
     </message>
@@ -2654,7 +2654,7 @@ Max:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+41"/>
+        <location filename="../src/document/help.cpp" line="+42"/>
         <source>Quillane Help</source>
         <translation>Aide de Quillane</translation>
     </message>
@@ -3030,22 +3030,36 @@ retard</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+48"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;». Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
+        <translation>
+            <numerusform>Le graphique de %n élève demande une image de %1 × %2 pixels, plus que les %3 pixels de côté qu&apos;une image peut avoir. Choisissez moins d&apos;élèves, ou enregistrez le graphique en PDF, qui le poursuit sur d&apos;autres pages.</numerusform>
+            <numerusform>Le graphique de %n élèves demande une image de %1 × %2 pixels, plus que les %3 pixels de côté qu&apos;une image peut avoir. Choisissez moins d&apos;élèves, ou enregistrez le graphique en PDF, qui le poursuit sur d&apos;autres pages.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <location line="+74"/>
         <source>Graph</source>
         <translation>Graphique</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="-58"/>
+        <source>The graph could not be drawn.</source>
+        <translation>Le graphique n&apos;a pas pu être dessiné.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>L&apos;imprimante n&apos;a pas pu être lancée&#xa0;: rien n&apos;a été imprimé.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
         <source>Save Graph As</source>
         <translation>Enregistrer le graphique sous</translation>
     </message>
