@@ -59,10 +59,10 @@ void runPrint(const std::vector<std::string> &words, const PrintoutTexts &texts)
     PrintoutJob job(
         classSummary ? PrintoutJob::Kind::ClassSummary : PrintoutJob::Kind::StudentSummary, data,
         {.gradebook = QFileInfo(QString::fromStdString(args.positional()[0])).completeBaseName()});
-    const OutputFile::PdfSetup setup{
-        QPageLayout(page, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                    QPageLayout::Millimeter),
-        1200, QString::fromStdString(cls.m_strClassName)};
+    const OutputFile::PdfSetup setup{QPageLayout(page, QPageLayout::Portrait,
+                                                 QMarginsF(10, 10, 10, 10),
+                                                 QPageLayout::Millimeter),
+                                     1200, QString::fromStdString(cls.m_strClassName)};
     QString error;
     const auto paint = [&](QPagedPaintDevice &pdf) {
         return job.paint(pdf, 0, 0, [](const PrintoutJob::Plan &plan) {

@@ -11,7 +11,8 @@
 
 namespace
 {
-const char *usage = "report FILE --student P [--term T] [--categories all|G,H,...] [--out OUT.html]";
+const char *usage =
+    "report FILE --student P [--term T] [--categories all|G,H,...] [--out OUT.html]";
 
 // Where every report goes: standard output ("-"), or a file written as every output is.
 void writeReport(const std::string &html, const std::string &out)

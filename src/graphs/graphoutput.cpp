@@ -157,8 +157,7 @@ bool print(const CChartView &chart, QPrinter &printer, Mode mode, const QString 
     if (printsToFile(printer)) {
         QString error;
         if (OutputFile::writePdf(
-                printer.outputFileName(),
-                {printer.pageLayout(), printer.resolution(), docName},
+                printer.outputFileName(), {printer.pageLayout(), printer.resolution(), docName},
                 [&](QPagedPaintDevice &pdf) { return paintPages(input, pdf, from, to); }, error))
             return true;
         ui.tellWithDetails(cannotWrite(printer.outputFileName()), error);

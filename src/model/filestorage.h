@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Whole-file reads and safe saves of gradebooks.
 
@@ -26,4 +27,4 @@ bool saveFileSafely(const std::string &path, const std::string &bytes, bool keep
 // as a save writes the gradebook, without a backup: the whole of `bytes` is on the disk under
 // `path`, or `error` names the reason and nothing new is there (a file that was there stays as
 // it was). A symbolic link at `path` is replaced by the file: nothing is written through it.
-bool writeOutputFile(const std::string &path, const std::string &bytes, std::string &error);
+bool writeOutputFile(const std::string &path, std::string_view bytes, std::string &error);

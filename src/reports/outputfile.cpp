@@ -7,12 +7,17 @@
 #include <QFile>
 #include <QPdfWriter>
 
+#include <string_view>
+
 namespace OutputFile
 {
 bool write(const QString &path, const QByteArray &bytes, QString &error)
 {
     std::string reason;
-    if (writeOutputFile(QFile::encodeName(path).toStdString(), bytes.toStdString(), reason))
+    // Read where they are: a long graph's PDF is not copied again.
+    if (writeOutputFile(QFile::encodeName(path).toStdString(),
+                        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                        reason))
         return true;
     error = QString::fromStdString(reason);
     return false;

@@ -107,8 +107,7 @@ TEST_F(Outputs, StandardOutputThatCannotBeWrittenIsAnError)
 {
     for (const std::string &arguments :
          {"export " + path("class.QL2") + " --term 1 --csv -",
-          "report " + path("class.QL2") + " --student 0 --term 1",
-          "dump " + path("class.QL2")}) {
+          "report " + path("class.QL2") + " --student 0 --term 1", "dump " + path("class.QL2")}) {
         SCOPED_TRACE(arguments);
         CliResult r;
         {

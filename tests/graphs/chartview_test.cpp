@@ -298,10 +298,10 @@ TEST_F(ChartView, AGraphFileThatCannotBeWrittenIsToldAndLeavesNoFile)
         FailingSaveIo::Op op;
     };
     for (const char *suffix : {"png", "svg", "pdf"}) {
-        for (const Step &step : {Step{"write", FailingSaveIo::Write},
-                                 Step{"sync", FailingSaveIo::Sync},
-                                 Step{"rename", FailingSaveIo::Rename},
-                                 Step{"folder sync", FailingSaveIo::SyncFolder}}) {
+        for (const Step &step :
+             {Step{"write", FailingSaveIo::Write}, Step{"sync", FailingSaveIo::Sync},
+              Step{"rename", FailingSaveIo::Rename},
+              Step{"folder sync", FailingSaveIo::SyncFolder}}) {
             SCOPED_TRACE(std::string(suffix) + ", " + step.name);
             const QString path = folder.path(QStringLiteral("graph.") + suffix);
             ScriptedInteraction ui;

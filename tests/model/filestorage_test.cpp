@@ -350,8 +350,7 @@ TEST_F(FileStorage, AnOutputReplacesALinkInItsWayAndLeavesItsTargetAlone)
         const char *name;
         std::string linksTo;
     };
-    for (const Case &c : {Case{"to-a-file.png", "real/graph.png"},
-                          Case{"absolute.png", target},
+    for (const Case &c : {Case{"to-a-file.png", "real/graph.png"}, Case{"absolute.png", target},
                           Case{"dangling.png", "real/not-there.png"}}) {
         SCOPED_TRACE(c.name);
         const std::string out = path(c.name);

@@ -128,8 +128,8 @@ TEST_F(ExportDialog, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
 // told with its reason and leaves no file; a link in the way is replaced, its target kept.
 TEST_F(ExportDialog, AnExportIsWrittenWholeOrNotAtAllAndNeverThroughALink)
 {
-    for (const auto &[format, name] : {std::pair{CExportDlg::Csv, "term.csv"},
-                                       std::pair{CExportDlg::Workbook, "term.xlsx"}}) {
+    for (const auto &[format, name] :
+         {std::pair{CExportDlg::Csv, "term.csv"}, std::pair{CExportDlg::Workbook, "term.xlsx"}}) {
         SCOPED_TRACE(name);
         const QString path = folder.path(name);
         {
