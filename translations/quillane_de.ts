@@ -3311,22 +3311,36 @@ Verspätung
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+48"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>„%1“ konnte nicht geschrieben werden. Prüfen Sie, ob der Ordner existiert und Sie dort schreiben dürfen.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
+        <translation>
+            <numerusform>Das Diagramm von %n Schüler braucht ein Bild von %1 × %2 Pixeln, mehr als die %3 Pixel je Seite, die ein Bild haben darf. Wählen Sie weniger Schüler oder speichern Sie das Diagramm als PDF, das es auf weiteren Seiten fortsetzt.</numerusform>
+            <numerusform>Das Diagramm von %n Schülern braucht ein Bild von %1 × %2 Pixeln, mehr als die %3 Pixel je Seite, die ein Bild haben darf. Wählen Sie weniger Schüler oder speichern Sie das Diagramm als PDF, das es auf weiteren Seiten fortsetzt.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <location line="+73"/>
         <source>Graph</source>
         <translation>Diagramm</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="-57"/>
+        <source>The graph could not be drawn.</source>
+        <translation>Das Diagramm konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>Der Drucker konnte nicht gestartet werden, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
         <source>Save Graph As</source>
         <translation>Diagramm speichern unter</translation>
     </message>

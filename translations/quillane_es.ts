@@ -3311,22 +3311,36 @@ retraso</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+48"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>No se puede escribir «%1». Compruebe que la carpeta existe y que tiene permiso para escribir en ella.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
+        <translation>
+            <numerusform>El gráfico de %n alumno necesita una imagen de %1 × %2 píxeles, más que los %3 píxeles por lado que puede tener una imagen. Elija menos alumnos o guarde el gráfico como PDF, que lo continúa en más páginas.</numerusform>
+            <numerusform>El gráfico de %n alumnos necesita una imagen de %1 × %2 píxeles, más que los %3 píxeles por lado que puede tener una imagen. Elija menos alumnos o guarde el gráfico como PDF, que lo continúa en más páginas.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <location line="+73"/>
         <source>Graph</source>
         <translation>Gráfico</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="-57"/>
+        <source>The graph could not be drawn.</source>
+        <translation>No se pudo dibujar el gráfico.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>No se pudo iniciar la impresora, así que no se imprimió nada.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
         <source>Save Graph As</source>
         <translation>Guardar gráfico como</translation>
     </message>

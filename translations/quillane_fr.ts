@@ -3311,22 +3311,36 @@ retard</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+48"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;». Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
+        <translation>
+            <numerusform>Le graphique de %n élève demande une image de %1 × %2 pixels, plus que les %3 pixels de côté qu&apos;une image peut avoir. Choisissez moins d&apos;élèves, ou enregistrez le graphique en PDF, qui le poursuit sur d&apos;autres pages.</numerusform>
+            <numerusform>Le graphique de %n élèves demande une image de %1 × %2 pixels, plus que les %3 pixels de côté qu&apos;une image peut avoir. Choisissez moins d&apos;élèves, ou enregistrez le graphique en PDF, qui le poursuit sur d&apos;autres pages.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
+        <location line="+73"/>
         <source>Graph</source>
         <translation>Graphique</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="-57"/>
+        <source>The graph could not be drawn.</source>
+        <translation>Le graphique n&apos;a pas pu être dessiné.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>L&apos;imprimante n&apos;a pas pu être lancée&#xa0;: rien n&apos;a été imprimé.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
         <source>Save Graph As</source>
         <translation>Enregistrer le graphique sous</translation>
     </message>

@@ -2,7 +2,6 @@
 
 #include "arguments.h"
 #include "commands.h"
-#include "filestorage.h"
 #include "gradebookio.h"
 #include "letterscale.h"
 #include "leveloptions.h"
@@ -63,24 +62,17 @@ void runExport(const std::vector<std::string> &words)
     selectTerm(cls, term);
     const auto rows = BuildTermExport(cls, term, true, LetterScale());
 
-    std::string error;
     if (args.has("csv")) {
-        const std::string out = *args.text("csv");
-        const std::string csv = WriteExportCsv(rows);
-        if (out == "-") {
-            std::fwrite(csv.data(), 1, csv.size(), stdout);
-            return;
-        }
-        if (!saveFileSafely(out, csv, false, error))
-            throw std::runtime_error("cannot write " + out + ": " + error);
+        writeOutput(*args.text("csv"), WriteExportCsv(rows));
         return;
     }
     const std::string out = *args.text("xlsx");
+    std::string error;
     bool written = false;
     {
         const QuietStandardError quiet;
         written = WriteExportXlsx(rows, out, cls.GetTermDefinition(term)->m_strName, error);
     }
     if (!written)
-        throw std::runtime_error("cannot write " + out + ": " + error);
+        throw cannotWrite(out, error);
 }

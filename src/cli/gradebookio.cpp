@@ -82,3 +82,20 @@ void storeGradebook(const std::string &path, const Gradebook &gradebook)
     if (!saveFileSafely(path, writeGradebook(gradebook), true, error))
         throw std::runtime_error(path + ": could not be saved: " + error);
 }
+
+std::runtime_error cannotWrite(const std::string &out, const std::string &reason)
+{
+    return std::runtime_error("cannot write " + out + ": " + reason);
+}
+
+void writeOutput(const std::string &out, const std::string &bytes)
+{
+    if (out == "-") {
+        // Whether it all arrived is asked when the command ends (runReportingErrors).
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        return;
+    }
+    std::string error;
+    if (!writeOutputFile(out, bytes, error))
+        throw cannotWrite(out, error);
+}

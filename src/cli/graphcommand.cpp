@@ -51,8 +51,10 @@ void runGraph(const std::vector<std::string> &words)
     requireRange("type", type, "a graph", "types", 0, 6);
     const int width = args.integer("width", 1600);
     const int height = args.integer("height", 1000);
-    if (width < 100 || height < 100 || width > 20000 || height > 20000)
-        throw UsageError("--width and --height take 100 to 20000 pixels");
+    if (width < 100 || height < 100 || width > GraphOutput::maxPictureSide ||
+        height > GraphOutput::maxPictureSide)
+        throw UsageError("--width and --height take 100 to " +
+                         std::to_string(GraphOutput::maxPictureSide) + " pixels");
 
     Gradebook gradebook = loadGradebook(args.positional()[0]);
     const PrintoutData data = chosenPrintoutData(args, gradebook.cls, gradebook.sortMode, false);
@@ -60,11 +62,20 @@ void runGraph(const std::vector<std::string> &words)
         throw UsageError("there is nothing to draw: the level has no students or no items");
     if (type == 0 && data.items.size() < 2)
         throw UsageError("a line graph (--type 0) needs at least two items");
+    // Each student is one series of the graph, with one colour and one name in the legend.
+    std::vector<bool> listed(static_cast<size_t>(gradebook.cls.GetStudentCount()));
+    for (int student : data.students) {
+        if (listed.at(static_cast<size_t>(student)))
+            throw UsageError("--students " + std::to_string(student) +
+                             ": a student is drawn once; the list names them twice");
+        listed[static_cast<size_t>(student)] = true;
+    }
 
     const GraphInput input = graphInputOf(data, type, true);
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QString error;
     if (!GraphOutput::write(input, QGuiApplication::font(), QSize(width, height), page,
-                            QString::fromStdString(out)))
-        throw std::runtime_error("cannot write " + out);
+                            QString::fromStdString(out), error))
+        throw cannotWrite(out, error.toStdString());
 }

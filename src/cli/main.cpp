@@ -28,7 +28,7 @@ const char *usageText =
     "  order FILE --mode M [--term T]\n"
     "  export FILE [--term T] (--csv OUT | --xlsx OUT)\n"
     "  report FILE --student P|all|P,Q,... [--term T] [--categories all|G,H,...]\n"
-    "        [--out DIR] [--class-order]\n"
+    "        [--out OUT.html|DIR] [--class-order]\n"
     "  import FILE ROSTER.csv [--heading yes|no] [--id N] [--first N] [--last N] [--parent N]\n"
     "        [--email N] [--home N] [--work N] [--duplicates skip|add]\n"
 #ifdef QUILLANE_CLI_PRINT

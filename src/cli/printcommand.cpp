@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "gradebookio.h"
 #include "leveloptions.h"
+#include "outputfile.h"
 #include "printoutdata.h"
 #include "printoutjob.h"
 
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,22 +55,23 @@ void runPrint(const std::vector<std::string> &words, const PrintoutTexts &texts)
                          std::to_string(ClassSummary::maxStudents) +
                          " students at one time; choose them with --students");
 
-    QPdfWriter writer(QString::fromStdString(out));
-    writer.setResolution(1200);
-    writer.setCreator(QStringLiteral("Quillane"));
-    writer.setTitle(QString::fromStdString(cls.m_strClassName));
-    writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                     QPageLayout::Millimeter));
     // The footer names the gradebook as the window does: its file name without the extension.
     PrintoutJob job(
         classSummary ? PrintoutJob::Kind::ClassSummary : PrintoutJob::Kind::StudentSummary, data,
         {.gradebook = QFileInfo(QString::fromStdString(args.positional()[0])).completeBaseName()});
-    const bool written = job.paint(writer, 0, 0, [](const PrintoutJob::Plan &plan) {
-        if (plan.blockTallerThanPage)
-            std::fputs("quillane-cli: a student's block is taller than a page; it is cut at the "
-                       "bottom of the page\n",
-                       stderr);
-    });
-    if (!written)
-        throw std::runtime_error("cannot write " + out);
+    const OutputFile::PdfSetup setup{QPageLayout(page, QPageLayout::Portrait,
+                                                 QMarginsF(10, 10, 10, 10),
+                                                 QPageLayout::Millimeter),
+                                     1200, QString::fromStdString(cls.m_strClassName)};
+    QString error;
+    const auto paint = [&](QPagedPaintDevice &pdf) {
+        return job.paint(pdf, 0, 0, [](const PrintoutJob::Plan &plan) {
+            if (plan.blockTallerThanPage)
+                std::fputs("quillane-cli: a student's block is taller than a page; it is cut at "
+                           "the bottom of the page\n",
+                           stderr);
+        });
+    };
+    if (!OutputFile::writePdf(QString::fromStdString(out), setup, paint, error))
+        throw cannotWrite(out, error.toStdString());
 }

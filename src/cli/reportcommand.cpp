@@ -3,7 +3,6 @@
 
 #include "arguments.h"
 #include "commands.h"
-#include "filestorage.h"
 #include "gradebookio.h"
 #include "leveloptions.h"
 #include "printoutdata.h"
@@ -21,7 +20,7 @@
 namespace
 {
 const char *usage = "report FILE --student P|all|P,Q,... [--term T] [--categories all|G,H,...] "
-                    "[--out DIR] [--class-order]";
+                    "[--out OUT.html|DIR] [--class-order]";
 
 // The longest name given to a report file, in bytes, before its number and suffix: far below
 // the 255 bytes a file name may have.
@@ -81,17 +80,11 @@ std::map<int, std::string> reportPaths(const CClass &cls, std::vector<int> stude
     return paths;
 }
 
-// Writes one report: to standard output without a file's path, else into that file.
+// Writes one report: to standard output without a file's path, else into that file, whole or
+// not at all (writeOutput).
 void writeReport(const std::string &html, const std::string &path)
 {
-    if (path.empty()) {
-        std::fwrite(html.data(), 1, html.size(), stdout);
-        std::fputc('\n', stdout);
-        return;
-    }
-    std::string error;
-    if (!saveFileSafely(path, html + "\n", false, error))
-        throw std::runtime_error("cannot write " + path + ": " + error);
+    writeOutput(path.empty() ? "-" : path, html + "\n");
 }
 } // namespace
 
@@ -117,6 +110,15 @@ void runReport(const std::vector<std::string> &words, const PrintoutTexts &texts
             data.items.push_back(static_cast<unsigned>(group));
     std::sort(data.items.begin(), data.items.end());
 
+    // One student's report goes into the file --out names; the reports of several students each
+    // into a file of its own in the folder --out names.
+    const std::string chosen = args.text("student").value_or("");
+    const bool oneStudent = chosen != "all" && chosen.find(',') == std::string::npos;
+    if (oneStudent) {
+        writeReport(BuildStudentReport(data, students.front()).html,
+                    args.text("out").value_or(""));
+        return;
+    }
     std::map<int, std::string> paths;
     if (const auto out = args.text("out")) {
         std::error_code error;

@@ -2,8 +2,10 @@
 
 #include "cchartview.h"
 #include "graphpages.h"
+#include "outputfile.h"
 #include "userinteraction.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -50,12 +52,40 @@ QString cannotWrite(const QString &path)
         .arg(path);
 }
 
-// A picture: PNG or SVG, drawn at the screen's 96 dots an inch.
-bool writePicture(const GraphInput &input, const QFont &font, QSize size, const QString &path,
-                  bool svgFile)
+// The picture of a PNG or SVG file: at least `size`, and as large as the whole graph needs.
+QSize pictureSize(const GraphInput &input, const QFont &font, QSize size)
 {
     QImage probe(1, 1, QImage::Format_RGB32);
-    size = wholeGraphSize(font, &probe, size, input);
+    return wholeGraphSize(font, &probe, size, input);
+}
+
+// Why a picture of `size` is not made for a graph of `students`; empty when it is.
+QString pictureRefusal(int students, QSize size)
+{
+    if (size.width() <= maxPictureSide && size.height() <= maxPictureSide)
+        return {};
+    return QObject::tr("The graph of %n students needs a picture of %1 × %2 pixels, more than "
+                       "the %3 pixels a side that a picture may have. Choose fewer students, or "
+                       "save the graph as PDF, which continues it on further pages.",
+                       "", students)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(maxPictureSide);
+}
+
+bool isPicture(const QString &path)
+{
+    return QFileInfo(path).suffix().toLower() != QLatin1String("pdf");
+}
+
+// A picture: PNG or SVG, drawn at the screen's 96 dots an inch, into `bytes`.
+bool drawPicture(const GraphInput &input, const QFont &font, QSize size, bool svgFile,
+                 QByteArray &bytes, QString &error)
+{
+    size = pictureSize(input, font, size);
+    error = pictureRefusal(input.matrix.rows, size);
+    if (!error.isEmpty())
+        return false;
     const QRect area(QPoint(0, 0), size);
     const auto draw = [&](QPainter &painter) {
         painter.fillRect(area, Qt::white);
@@ -65,24 +95,41 @@ bool writePicture(const GraphInput &input, const QFont &font, QSize size, const 
         options.wholeLegend = true;
         paintGraph(painter, area, input, options);
     };
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool drawn = false;
     if (svgFile) {
         QSvgGenerator svg;
-        svg.setFileName(path);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(area);
-        svg.setResolution(probe.logicalDpiX());
+        svg.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
         svg.setTitle(QObject::tr("Graph"));
         QPainter painter;
-        if (!painter.begin(&svg))
-            return false;
-        draw(painter);
-        return painter.end() && QFileInfo(path).size() > 0;
+        if (painter.begin(&svg)) {
+            draw(painter);
+            drawn = painter.end();
+        }
+    } else {
+        QImage image(size, QImage::Format_RGB32);
+        if (!image.isNull()) {
+            QPainter painter(&image);
+            draw(painter);
+            painter.end();
+            drawn = image.save(&buffer, "PNG");
+        }
     }
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    draw(painter);
-    painter.end();
-    return image.save(path, "PNG");
+    if (!drawn || bytes.isEmpty()) {
+        error = QObject::tr("The graph could not be drawn.");
+        return false;
+    }
+    return true;
+}
+
+// The printer prints into a PDF file: the file is written as every output is.
+bool printsToFile(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 } // namespace
 
@@ -106,7 +153,17 @@ bool print(const CChartView &chart, QPrinter &printer, Mode mode, const QString 
             return false;
     }
     const bool range = printer.printRange() == QPrinter::PageRange;
-    if (paintPages(input, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0))
+    const int from = range ? printer.fromPage() : 0, to = range ? printer.toPage() : 0;
+    if (printsToFile(printer)) {
+        QString error;
+        if (OutputFile::writePdf(
+                printer.outputFileName(), {printer.pageLayout(), printer.resolution(), docName},
+                [&](QPagedPaintDevice &pdf) { return paintPages(input, pdf, from, to); }, error))
+            return true;
+        ui.tellWithDetails(cannotWrite(printer.outputFileName()), error);
+        return false;
+    }
+    if (paintPages(input, printer, from, to))
         return true;
     ui.tell(printer.outputFileName().isEmpty()
                 ? QObject::tr("The printer could not be started, so nothing was printed.")
@@ -115,23 +172,34 @@ bool print(const CChartView &chart, QPrinter &printer, Mode mode, const QString 
 }
 
 bool write(const GraphInput &input, const QFont &font, QSize size, const QPageLayout &page,
-           const QString &path)
+           const QString &path, QString &error)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf")) {
-        QPdfWriter pdf(path);
-        pdf.setPageLayout(page);
-        pdf.setCreator(QStringLiteral("Quillane"));
-        return paintPages(input, pdf);
-    }
-    return writePicture(input, font, size, path, suffix == QLatin1String("svg"));
+    if (suffix == QLatin1String("pdf"))
+        return OutputFile::writePdf(
+            path, {page, 1200, QObject::tr("Graph")},
+            [&](QPagedPaintDevice &pdf) { return paintPages(input, pdf); }, error);
+    QByteArray bytes;
+    return drawPicture(input, font, size, suffix == QLatin1String("svg"), bytes, error) &&
+           OutputFile::write(path, bytes, error);
 }
 
 bool saveTo(const CChartView &chart, const QPageLayout &page, const QString &path)
 {
-    const bool written = write(chart.input(), chart.font(), chart.size(), page, path);
+    UserInteraction &ui = UserInteraction::current();
+    // A graph too large for a picture is refused as such, not as a file that failed.
+    const QString refusal =
+        isPicture(path) ? pictureRefusal(chart.input().matrix.rows,
+                                         pictureSize(chart.input(), chart.font(), chart.size()))
+                        : QString();
+    if (!refusal.isEmpty()) {
+        ui.tell(refusal);
+        return false;
+    }
+    QString error;
+    const bool written = write(chart.input(), chart.font(), chart.size(), page, path, error);
     if (!written)
-        UserInteraction::current().tell(cannotWrite(path));
+        ui.tellWithDetails(cannotWrite(path), error);
     return written;
 }
 

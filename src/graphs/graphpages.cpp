@@ -12,8 +12,16 @@ GraphPages::GraphPages(const GraphInput &input, const QFont &font, const QPaintD
         return;
     }
     for (int first = 0; first < rows;) {
-        // The most students that fit from `first` on: fewer always fit when more do.
+        // The most students that fit from `first` on: fewer always fit when more do. Found
+        // from below, doubling, so that a page of a large class costs what its students do.
         int low = 1, high = rows - first;
+        for (int step = 2; step < high; step *= 2) {
+            if (!fits(first, step)) {
+                high = step - 1;
+                break;
+            }
+            low = step;
+        }
         while (low < high) {
             const int middle = (low + high + 1) / 2;
             if (fits(first, middle))

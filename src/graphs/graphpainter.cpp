@@ -357,7 +357,12 @@ void noSelection(QPainter &painter, std::vector<GraphText> *texts)
 
 GraphInput GraphInput::rows(int first, int count) const
 {
-    GraphInput part = *this;
+    // Field by field: a page of a large class copies its own rows only.
+    GraphInput part;
+    part.itemNames = itemNames;
+    part.type = type;
+    part.legend = legend;
+    part.matrix.columns = matrix.columns;
     first = std::clamp(first, 0, matrix.rows);
     count = std::clamp(count, 0, matrix.rows - first);
     part.matrix.rows = count;

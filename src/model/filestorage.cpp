@@ -52,7 +52,7 @@ bool isLeftover(const std::string &name)
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-bool writeAll(SaveIo &io, int fd, const std::string &bytes)
+bool writeAll(SaveIo &io, int fd, std::string_view bytes)
 {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -73,8 +73,8 @@ bool writeAll(SaveIo &io, int fd, const std::string &bytes)
 
 // Writes `bytes` to a new temporary file beside `path` and puts it safely on the disk;
 // gives its name, or an empty text (with `error`) when any step failed.
-std::string writeTemporary(SaveIo &io, const std::string &path, const std::string &bytes,
-                           mode_t mode, std::string &error)
+std::string writeTemporary(SaveIo &io, const std::string &path, std::string_view bytes, mode_t mode,
+                           std::string &error)
 {
     std::string temporary = path + temporaryMark + "XXXXXX";
     const int fd = io.createTemporary(temporary);
@@ -280,13 +280,22 @@ std::string saveTarget(const std::string &path)
 }
 } // namespace
 
-bool saveFileSafely(const std::string &requested, const std::string &bytes, bool keepBackup,
-                    std::string &error)
+namespace
 {
-    const std::string path = saveTarget(requested);
+// The save of a gradebook and the writing of an output, which differ only in what they do
+// with a symbolic link at `requested` (save its target, or replace the link) and the backup.
+bool replaceFile(const std::string &requested, std::string_view bytes, bool keepBackup,
+                 bool followLink, std::string &error)
+{
+    const std::string path = followLink ? saveTarget(requested) : requested;
     struct stat existing {
     };
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    bool exists =
+        (followLink ? ::stat(path.c_str(), &existing) : ::lstat(path.c_str(), &existing)) == 0;
+    // A link in the way of an output is replaced like a file that is not there: nothing is
+    // written through it, and its target stays as it was.
+    if (exists && S_ISLNK(existing.st_mode))
+        exists = false;
     if (exists && S_ISDIR(existing.st_mode)) {
         error = reason(EISDIR);
         return false;
@@ -332,6 +341,9 @@ bool saveFileSafely(const std::string &requested, const std::string &bytes, bool
         error = reason(syncError);
         if (!previous.empty() && io.rename(previous, path) == 0 && lock.fd() >= 0)
             io.syncFolder(lock.fd());
+        // A new output that is not surely on the disk is not left behind as if it were.
+        else if (previous.empty() && !followLink)
+            io.remove(path);
         return false;
     }
     if (previous.empty())
@@ -353,6 +365,18 @@ bool saveFileSafely(const std::string &requested, const std::string &bytes, bool
     if (lock.fd() >= 0)
         io.syncFolder(lock.fd());
     return true;
+}
+} // namespace
+
+bool saveFileSafely(const std::string &path, const std::string &bytes, bool keepBackup,
+                    std::string &error)
+{
+    return replaceFile(path, bytes, keepBackup, true, error);
+}
+
+bool writeOutputFile(const std::string &path, std::string_view bytes, std::string &error)
+{
+    return replaceFile(path, bytes, false, false, error);
 }
 
 void finishInterruptedSaves(const std::string &path)

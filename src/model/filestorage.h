@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Whole-file reads and safe saves of gradebooks.
 
@@ -26,3 +27,9 @@ bool saveFileSafely(const std::string &path, const std::string &bytes, bool keep
 // save killed after it replaced its file gets its backup ("<file>.bak" becomes the version it
 // replaced), every other temporary file is removed. Saves do it first; opening a file too.
 void finishInterruptedSaves(const std::string &path);
+
+// Writes a file the program makes from a gradebook (a printout, a graph, an export, a report)
+// as a save writes the gradebook, without a backup: the whole of `bytes` is on the disk under
+// `path`, or `error` names the reason and nothing new is there (a file that was there stays as
+// it was). A symbolic link at `path` is replaced by the file: nothing is written through it.
+bool writeOutputFile(const std::string &path, std::string_view bytes, std::string &error);

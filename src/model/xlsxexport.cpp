@@ -129,5 +129,5 @@ bool WriteExportXlsx(const std::vector<ExportRow> &rows, const std::string &path
         error = !sheet ? "the sheet could not be added to the workbook" : xlsx->errorText(failure);
         return false;
     }
-    return written && saveFileSafely(path, bytes, false, error);
+    return written && writeOutputFile(path, bytes, error);
 }

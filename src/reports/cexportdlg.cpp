@@ -162,7 +162,7 @@ void CExportDlg::saveCsv()
     if (path.isEmpty())
         return;
     std::string error;
-    if (!saveFileSafely(path.toStdString(), csv(), false, error)) {
+    if (!writeOutputFile(path.toStdString(), csv(), error)) {
         UserInteraction::current().tell(
             ReportTexts::cannotWriteExport(path, ModelErrors::translated(error)));
         return;

@@ -3,6 +3,7 @@
 #include "classsummary.h"
 #include "cprintselectdlg.h"
 #include "cquillanedoc.h"
+#include "outputfile.h"
 #include "printoutjob.h"
 #include "quillanesettings.h"
 #include "reporttexts.h"
@@ -67,6 +68,17 @@ bool run(CQuillaneDoc &doc, const QuillaneSettings &settings, QPrinter &printer,
         }
     };
     const auto print = [&](int from, int to) {
+        // Into a PDF file: written as every output is, whole or not at all.
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+            QString error;
+            if (OutputFile::writePdf(
+                    printer.outputFileName(), {printer.pageLayout(), printer.resolution(), name},
+                    [&](QPagedPaintDevice &pdf) { return job.paint(pdf, from, to, planned); },
+                    error))
+                return true;
+            ui.tellWithDetails(ReportTexts::cannotPrint(printer.outputFileName()), error);
+            return false;
+        }
         if (job.paint(printer, from, to, planned))
             return true;
         ui.tell(ReportTexts::cannotPrint(printer.outputFileName()));

@@ -891,6 +891,7 @@ TEST_F(Cli, GraphRefusesWhatItCannotDraw)
         "graph " + file + " --out " + path("x.png") + " --type 7" + level,
         "graph " + file + " --out " + path("x.png") + " --type 0 --items 2" + level,
         "graph " + file + " --out " + path("x.png") + " --students 3" + level,
+        "graph " + file + " --out " + path("x.png") + " --students 0,2,0" + level,
         "graph " + file + " --out " + path("x.png") + " --width 10" + level,
         "graph " + file + " --out " + path("x.png") + " --term 4",
         "graph " + file + " --out " + path("no-such-folder/x.png") + level,

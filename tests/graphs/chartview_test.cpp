@@ -3,9 +3,12 @@
 #include "cgraphvaluesdlg.h"
 #include "editorclass.h"
 #include "editorfixture.h"
+#include "failingsaveio.h"
 #include "graphoutput.h"
 #include "pdftext.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QPageLayout>
@@ -341,6 +344,127 @@ TEST_F(ClassChart, EnterInGraphSetupIsOkEvenAfterClearAll)
     QTest::keyClick(clearAll, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(doc->viewState().graphStudents(), std::vector<unsigned>{1});
+}
+
+// Save Graph As and Print to PDF write as every output is: a failure at any step of the write
+// is told with its reason and leaves no file, and a link in the way is replaced.
+TEST_F(ChartView, AGraphFileThatCannotBeWrittenIsToldAndLeavesNoFile)
+{
+    doc->selectLevel(1, 1);
+    doc->viewState().setGraphSetUp(true);
+    doc->viewState().setGraphStudents({0, 1});
+    doc->viewState().setGraphItems({1, 2});
+    auto chart = showGraph();
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    const auto leftovers = [&] {
+        return QDir(folder.path()).entryList({"*.saving-*"}, QDir::Files | QDir::Hidden);
+    };
+    struct Step {
+        const char *name;
+        FailingSaveIo::Op op;
+    };
+    for (const char *suffix : {"png", "svg", "pdf"}) {
+        for (const Step &step :
+             {Step{"write", FailingSaveIo::Write}, Step{"sync", FailingSaveIo::Sync},
+              Step{"rename", FailingSaveIo::Rename},
+              Step{"folder sync", FailingSaveIo::SyncFolder}}) {
+            SCOPED_TRACE(std::string(suffix) + ", " + step.name);
+            const QString path = folder.path(QStringLiteral("graph.") + suffix);
+            ScriptedInteraction ui;
+            ui.fileNames = {path};
+            {
+                FailingSaveIo device;
+                device.failEvery(step.op, ENOSPC);
+                EXPECT_FALSE(GraphOutput::saveAs(*chart, page, "class"));
+            }
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_TRUE(ui.messages[0].contains(path)) << ui.messages[0].toStdString();
+            EXPECT_EQ(ui.details, QStringList{"No space left on device"});
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+        }
+    }
+
+    // Print to PDF, through the print dialog's file.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.path("printed.pdf"));
+    {
+        ScriptedInteraction ui;
+        FailingSaveIo device;
+        device.failEvery(FailingSaveIo::Write, ENOSPC, 4096);
+        EXPECT_FALSE(GraphOutput::print(*chart, printer, GraphOutput::Direct, "class", nullptr));
+        EXPECT_EQ(ui.details, QStringList{"No space left on device"});
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.path("printed.pdf")));
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    // A link in the way is replaced; the file it named stays as it was.
+    QFile precious(folder.path("precious.png"));
+    ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+    precious.write("the teacher's own file");
+    precious.close();
+    ASSERT_TRUE(QFile::link(folder.path("precious.png"), folder.path("linked.png")));
+    ScriptedInteraction ui;
+    ui.fileNames = {folder.path("linked.png")};
+    ui.answers = {true}; // replace it
+    ASSERT_TRUE(GraphOutput::saveAs(*chart, page, "class"));
+    EXPECT_FALSE(QFileInfo(folder.path("linked.png")).isSymLink());
+    EXPECT_EQ(QImage(folder.path("linked.png")).size(), chart->size());
+    ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
+    EXPECT_EQ(precious.readAll(), "the teacher's own file");
+}
+
+// A picture is at most GraphOutput::maxPictureSide pixels a side: a class that needs more is
+// refused with a message (the PDF continues on further pages), one that fits grows up to it.
+TEST_F(ClassChart, APictureStaysWithinItsBounds)
+{
+    const auto input = [](int students) {
+        GraphInput graph;
+        graph.type = 1;
+        graph.matrix.rows = students;
+        graph.matrix.columns = 1;
+        graph.matrix.values.resize(static_cast<size_t>(students));
+        graph.itemNames = QStringList{"Quiz"};
+        for (int s = 0; s < students; ++s) {
+            graph.matrix.values[static_cast<size_t>(s)] = s % 100;
+            graph.studentNames.append(QStringLiteral("Student %1").arg(s));
+        }
+        return graph;
+    };
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    const QFont font("Liberation Sans", 9);
+    QString error;
+    // Two hundred thousand students need some 900,000 pixels across.
+    const GraphInput huge = input(200000);
+    for (const char *suffix : {"png", "svg"}) {
+        SCOPED_TRACE(suffix);
+        const QString path = folder.path(QStringLiteral("huge.") + suffix);
+        EXPECT_FALSE(GraphOutput::write(huge, font, QSize(1600, 1000), page, path, error));
+        EXPECT_TRUE(error.contains("The graph of 200000 students needs a picture of"))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains("save the graph as PDF")) << error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    // A thousand students need more than the asked width, and get it.
+    ASSERT_TRUE(GraphOutput::write(input(1000), font, QSize(1600, 1000), page,
+                                   folder.path("wide.png"), error))
+        << error.toStdString();
+    const QSize wide = QImage(folder.path("wide.png")).size();
+    EXPECT_GT(wide.width(), 1600);
+    EXPECT_LE(wide.width(), GraphOutput::maxPictureSide);
+    EXPECT_EQ(wide.height(), 1000);
+
+    // The window says so in its own words, and writes nothing.
+    openClass(5000);
+    auto chart = showGraph(1, QSize(640, 480));
+    ScriptedInteraction ui;
+    ui.fileNames = {folder.path("class.png")};
+    EXPECT_FALSE(GraphOutput::saveAs(*chart, page, "class"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("The graph of 5000 students needs a picture"))
+        << ui.messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.path("class.png")));
 }
 
 } // namespace

@@ -402,3 +402,104 @@ TEST_F(FileStorage, OnlyRegularFilesOfSaneSizeAreRead)
     EXPECT_FALSE(readWholeFile(huge, bytes, error));
     EXPECT_EQ(error, "the file is larger than 1 GiB, far more than any gradebook");
 }
+
+TEST_F(FileStorage, AnOutputReplacesALinkInItsWayAndLeavesItsTargetAlone)
+{
+    fs::create_directory(path("real"));
+    const std::string target = path("real/graph.png");
+    std::string error;
+    ASSERT_TRUE(writeOutputFile(target, "the teacher's own file", error)) << error;
+    struct Case {
+        const char *name;
+        std::string linksTo;
+    };
+    for (const Case &c : {Case{"to-a-file.png", "real/graph.png"}, Case{"absolute.png", target},
+                          Case{"dangling.png", "real/not-there.png"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string out = path(c.name);
+        fs::create_symlink(c.linksTo, out);
+        ASSERT_TRUE(writeOutputFile(out, "the output", error)) << error;
+        EXPECT_FALSE(fs::is_symlink(out));
+        EXPECT_EQ(contents(out), "the output");
+        EXPECT_EQ(contents(target), "the teacher's own file");
+        EXPECT_FALSE(fs::exists(path("real/not-there.png")));
+    }
+    // A plain output is replaced in place, with no backup beside it.
+    ASSERT_TRUE(writeOutputFile(path("to-a-file.png"), "again", error)) << error;
+    EXPECT_EQ(contents(path("to-a-file.png")), "again");
+    EXPECT_FALSE(fs::exists(path("to-a-file.png.bak")));
+}
+
+TEST_F(FileStorage, AnOutputThatFailsAtAnyStepLeavesNothingNew)
+{
+    const std::string newBytes(100000, 'n');
+    struct Case {
+        const char *name;
+        std::optional<std::string> before; // what was at the output's name
+    };
+    for (const Case &c : {Case{"no file before", std::nullopt},
+                          Case{"an older output before", std::string("the older output")}}) {
+        SCOPED_TRACE(c.name);
+        const std::string out = path("printout.pdf");
+        auto setUpFolder = [&] {
+            fs::remove_all(folder);
+            fs::create_directory(folder);
+            std::string error;
+            if (c.before) {
+                ASSERT_TRUE(writeOutputFile(out, *c.before, error)) << error;
+            }
+        };
+        setUpFolder();
+        size_t steps = 0;
+        {
+            FailingSaveIo counting;
+            std::string error;
+            ASSERT_TRUE(writeOutputFile(out, newBytes, error)) << error;
+            steps = counting.calls.size();
+        }
+        // create, write, sync, close, (link,) rename, folder sync
+        ASSERT_EQ(steps, c.before ? 7u : 6u);
+        for (size_t step = 0; step < steps; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            setUpFolder();
+            std::string error;
+            bool written;
+            FailingSaveIo::Op op;
+            {
+                FailingSaveIo device;
+                device.failCall(static_cast<int>(step), ENOSPC);
+                written = writeOutputFile(out, newBytes, error);
+                ASSERT_TRUE(device.struck);
+                op = device.calls[step];
+            }
+            if (op == FailingSaveIo::Link) {
+                // Only the way back to the older output failed: the new one is written whole.
+                EXPECT_TRUE(written);
+                EXPECT_TRUE(contents(out) == newBytes);
+                continue;
+            }
+            EXPECT_FALSE(written);
+            EXPECT_EQ(error, "No space left on device");
+            std::vector<std::string> names;
+            for (const auto &entry : fs::directory_iterator(folder))
+                names.push_back(entry.path().filename().string());
+            if (c.before) {
+                EXPECT_EQ(names, std::vector<std::string>{"printout.pdf"});
+                EXPECT_EQ(contents(out), *c.before);
+            } else {
+                EXPECT_TRUE(names.empty()) << names.front();
+            }
+        }
+    }
+}
+
+TEST_F(FileStorage, AnOutputOnAFullDiskLeavesNoPartialFile)
+{
+    if (!mountTmpfs("size=64k"))
+        GTEST_SKIP() << "no tmpfs can be mounted here (not root)";
+    const std::string out = mountPoint() + "/graph.pdf";
+    std::string error;
+    EXPECT_FALSE(writeOutputFile(out, std::string(200000, 'x'), error));
+    EXPECT_EQ(error, "No space left on device");
+    EXPECT_TRUE(fs::is_empty(mountPoint()));
+}

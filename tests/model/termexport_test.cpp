@@ -1,4 +1,5 @@
 #include "editorclass.h"
+#include "failingsaveio.h"
 #include "letterscale.h"
 #include "termexport.h"
 #include "xlsxexport.h"
@@ -6,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -244,6 +247,36 @@ TEST_F(TermExport, AWorkbookThatCannotBeWrittenLeavesNothingAndSaysWhy)
         WriteExportXlsx(BuildTermExport(g.cls, 1, true, LetterScale()), path, "Term 1", error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The workbook is written as every output is: a disk that fills up midway leaves no file, and
+// a link in the way is replaced, its target kept.
+TEST_F(TermExport, AWorkbookIsWrittenWholeOrNotAtAllAndNeverThroughALink)
+{
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "quillane-workbook-XXXXXX").string();
+    const fs::path folder = mkdtemp(pattern.data());
+    const std::string path = (folder / "book.xlsx").string();
+    const auto rows = BuildTermExport(g.cls, 1, true, LetterScale());
+    std::string error;
+    {
+        FailingSaveIo fullDisk;
+        fullDisk.failEvery(FailingSaveIo::Write, ENOSPC, 1000);
+        EXPECT_FALSE(WriteExportXlsx(rows, path, "Term 1", error));
+        EXPECT_TRUE(fullDisk.struck);
+    }
+    EXPECT_EQ(error, "No space left on device");
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    std::FILE *precious = std::fopen((folder / "precious.xlsx").c_str(), "w");
+    std::fputs("the teacher's own file", precious);
+    std::fclose(precious);
+    fs::create_symlink(folder / "precious.xlsx", path);
+    ASSERT_TRUE(WriteExportXlsx(rows, path, "Term 1", error)) << error;
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_GT(fs::file_size(path), 1000u);
+    EXPECT_EQ(fs::file_size(folder / "precious.xlsx"), 22u);
+    fs::remove_all(folder);
 }
 
 TEST(ExportSheetName, EveryTermNameGivesAValidSheetName)

@@ -1,10 +1,12 @@
 #include "cexportdlg.h"
 #include "editorclass.h"
 #include "editorfixture.h"
+#include "failingsaveio.h"
 #include "letterscale.h"
 #include "reporttexts.h"
 #include "termexport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
@@ -120,6 +122,51 @@ TEST_F(ExportDialog, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     dialog.onExport(); // cancelling the file dialog leaves it open too
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+// Both files of the dialog are written as every output is: a disk that fills up midway is
+// told with its reason and leaves no file; a link in the way is replaced, its target kept.
+TEST_F(ExportDialog, AnExportIsWrittenWholeOrNotAtAllAndNeverThroughALink)
+{
+    for (const auto &[format, name] :
+         {std::pair{CExportDlg::Csv, "term.csv"}, std::pair{CExportDlg::Workbook, "term.xlsx"}}) {
+        SCOPED_TRACE(name);
+        const QString path = folder.path(name);
+        {
+            CExportDlg dialog(*doc, settings);
+            dialog.formatButton(format)->setChecked(true);
+            ScriptedInteraction ui;
+            ui.fileNames = {path};
+            FailingSaveIo fullDisk;
+            fullDisk.failEvery(FailingSaveIo::Write, ENOSPC, 100);
+            dialog.onExport();
+            EXPECT_EQ(ui.messages,
+                      QStringList{ReportTexts::cannotWriteExport(path, "No space left on device")});
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList({QString::fromLatin1(name) + "*"}, QDir::Files),
+                  QStringList());
+
+        const QString precious = folder.path("precious-" + QString::fromLatin1(name));
+        {
+            QFile file(precious);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("the teacher's own file");
+        }
+        ASSERT_TRUE(QFile::link(precious, path));
+        CExportDlg dialog(*doc, settings);
+        dialog.formatButton(format)->setChecked(true);
+        ScriptedInteraction ui;
+        ui.fileNames = {path};
+        ui.answers = {true}; // replace it
+        if (format == CExportDlg::Workbook)
+            ui.answers.push_back(false); // and do not open the workbook
+        dialog.onExport();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_GT(QFileInfo(path).size(), 100);
+        EXPECT_EQ(contents(precious), "the teacher's own file");
+    }
 }
 
 } // namespace

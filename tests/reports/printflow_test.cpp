@@ -2,11 +2,14 @@
 #include "dialogscripts.h"
 #include "editorclass.h"
 #include "editorfixture.h"
+#include "failingsaveio.h"
 #include "pdftext.h"
 #include "printflow.h"
 #include "reporttexts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -290,6 +293,47 @@ TEST_F(PrintFlowTest, AFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(run(PrintFlow::Output::Direct));
     EXPECT_EQ(ui.messages,
               QStringList{ReportTexts::cannotPrint(folder.path("missing/folder/printout.pdf"))});
+}
+
+// Print to PDF writes the file as every output is written: a failure is told with its reason
+// and leaves no file, not even a partial one; a link in the way is replaced.
+TEST_F(PrintFlowTest, APrintedPdfThatCannotBeWrittenIsToldAndLeavesNoFile)
+{
+    struct Case {
+        const char *name;
+        FailingSaveIo::Op op;
+        size_t afterBytes;
+    };
+    for (const Case &c : {Case{"a full disk midway", FailingSaveIo::Write, 4096},
+                          Case{"a failed sync", FailingSaveIo::Sync, 0},
+                          Case{"a failed folder sync", FailingSaveIo::SyncFolder, 0}}) {
+        SCOPED_TRACE(c.name);
+        ScriptedInteraction ui;
+        ui.dialogs = {choosePrintout(CPrintSelectDlg::StudentSummary, {0, 1, 2}, {})};
+        {
+            FailingSaveIo device;
+            device.failEvery(c.op, ENOSPC, c.afterBytes);
+            EXPECT_FALSE(run(PrintFlow::Output::Direct));
+            EXPECT_TRUE(device.struck);
+        }
+        EXPECT_EQ(ui.messages, QStringList{ReportTexts::cannotPrint(pdf)});
+        EXPECT_EQ(ui.details, QStringList{"No space left on device"});
+        EXPECT_EQ(QDir(folder.path()).entryList({"printout.pdf*"}, QDir::Files | QDir::Hidden),
+                  QStringList());
+    }
+
+    QFile precious(folder.path("precious.pdf"));
+    ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+    precious.write("the teacher's own file");
+    precious.close();
+    ASSERT_TRUE(QFile::link(precious.fileName(), pdf));
+    ScriptedInteraction ui;
+    ui.dialogs = {choosePrintout(CPrintSelectDlg::StudentSummary, {0}, {})};
+    ASSERT_TRUE(run(PrintFlow::Output::Direct));
+    EXPECT_FALSE(QFileInfo(pdf).isSymLink());
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+    ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
+    EXPECT_EQ(precious.readAll(), "the teacher's own file");
 }
 
 } // namespace
