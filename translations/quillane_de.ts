@@ -140,7 +140,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
         <source>Attendance</source>
         <translation>Anwesenheit</translation>
     </message>
@@ -150,7 +150,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>Hinweis: Tragen Sie ein A ein, wenn ein Schüler gefehlt hat (absent), und ein P, wenn er anwesend war (present).</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
         <translation>„%1“ ist keine Minutenzahl. Bitte geben Sie eine ganze Zahl von 0 bis 32767 ein.</translation>
     </message>
@@ -1588,7 +1588,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Kennwort ändern</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>Die Änderung konnte nicht %1 werden; das Notenbuch ist unverändert.</translation>
     </message>
@@ -1669,7 +1669,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Hilfeleiste: was die aktuelle Spalte enthält</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+215"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Leistungen</translation>
@@ -2231,7 +2231,12 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>„%1“ ist keine Note. Bitte geben Sie die Punkte als Zahl ein, etwa 7,5 oder 7.5, oder * für keine Note.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
+        <source>This cell is computed from the marks and cannot be typed into. Marks are typed in the columns of a category&apos;s assignments.</source>
+        <translation>Diese Zelle wird aus den Noten berechnet und nimmt keine Eingabe an. Noten werden in den Spalten der Leistungen eines Bereichs eingegeben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Failed to get Clipboard data!</source>
         <translation>Die Daten der Zwischenablage konnten nicht gelesen werden!</translation>
     </message>
@@ -2504,16 +2509,33 @@ Trotzdem einfügen?</numerusform>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1(%2%)
-%3
-Max:%4</source>
-        <translation>%1(%2%)
-%3
-Max.:%4</translation>
+        <location line="+8"/>
+        <source>%1
+%2%</source>
+        <comment>a term&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2 %</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+7"/>
+        <source>%1
+%2%</source>
+        <comment>a category&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2 %</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 (%2%)
+%3
+Max: %4</source>
+        <comment>an assignment&apos;s column heading: name (weight), date, maximum points</comment>
+        <translation>%1 (%2 %)
+%3
+Max.: %4</translation>
+    </message>
+    <message>
+        <location line="+118"/>
         <source>Typing in %1</source>
         <translation>Eingabe in %1</translation>
     </message>
@@ -2654,7 +2676,7 @@ Max.:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+41"/>
+        <location filename="../src/document/help.cpp" line="+42"/>
         <source>Quillane Help</source>
         <translation>Quillane-Hilfe</translation>
     </message>
@@ -2827,7 +2849,7 @@ Max.:%4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+41"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>V</translation>

@@ -140,7 +140,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
         <source>Attendance</source>
         <translation>Asistencia</translation>
     </message>
@@ -150,7 +150,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Nota: Escriba una A cuando un alumno haya faltado y una P cuando esté presente.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
         <translation>«%1» no es un número de minutos. Escriba un número entero de 0 a 32767.</translation>
     </message>
@@ -1588,7 +1588,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Cambiar contraseña</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>No se pudo %1 el cambio; el cuaderno queda como estaba.</translation>
     </message>
@@ -1669,7 +1669,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Guía: qué contiene la columna actual</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+215"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Tareas</translation>
@@ -2231,7 +2231,12 @@ El archivo del disco no se ha modificado.</translation>
         <translation>«%1» no es una nota. Escriba los puntos como un número, por ejemplo 7.5 o 7,5, o * para dejarla sin nota.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
+        <source>This cell is computed from the marks and cannot be typed into. Marks are typed in the columns of a category&apos;s assignments.</source>
+        <translation>Esta celda se calcula a partir de las notas y no admite escritura. Las notas se escriben en las columnas de las tareas de una categoría.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Failed to get Clipboard data!</source>
         <translation>¡No se pudieron obtener los datos del portapapeles!</translation>
     </message>
@@ -2504,16 +2509,33 @@ Paste anyway?</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1(%2%)
-%3
-Max:%4</source>
-        <translation>%1(%2%)
-%3
-Máx.:%4</translation>
+        <location line="+8"/>
+        <source>%1
+%2%</source>
+        <comment>a term&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2 %</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+7"/>
+        <source>%1
+%2%</source>
+        <comment>a category&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2 %</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 (%2%)
+%3
+Max: %4</source>
+        <comment>an assignment&apos;s column heading: name (weight), date, maximum points</comment>
+        <translation>%1 (%2 %)
+%3
+Máx.: %4</translation>
+    </message>
+    <message>
+        <location line="+118"/>
         <source>Typing in %1</source>
         <translation>Escribir en %1</translation>
     </message>
@@ -2654,7 +2676,7 @@ Máx.:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+41"/>
+        <location filename="../src/document/help.cpp" line="+42"/>
         <source>Quillane Help</source>
         <translation>Ayuda de Quillane</translation>
     </message>
@@ -2827,7 +2849,7 @@ Máx.:%4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+41"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>

@@ -140,7 +140,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+19"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
         <source>Attendance</source>
         <translation>Assiduité</translation>
     </message>
@@ -150,7 +150,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>Note&#xa0;: tapez A quand un élève a été absent et P quand il est présent.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de minutes. Veuillez taper un nombre entier de 0 à 32767.</translation>
     </message>
@@ -1588,7 +1588,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Changer le mot de passe</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>La modification n&apos;a pas pu être %1&#xa0;; le carnet de notes est resté tel quel.</translation>
     </message>
@@ -1669,7 +1669,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Guide&#xa0;: ce que contient la colonne actuelle</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+215"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Devoirs</translation>
@@ -2231,7 +2231,12 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une note. Veuillez taper les points sous forme de nombre, par exemple 7.5 ou 7,5, ou * pour aucune note.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
+        <source>This cell is computed from the marks and cannot be typed into. Marks are typed in the columns of a category&apos;s assignments.</source>
+        <translation>Cette cellule est calculée à partir des notes et ne peut pas être saisie. Les notes se saisissent dans les colonnes des devoirs d&apos;une catégorie.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Failed to get Clipboard data!</source>
         <translation>Impossible de lire le contenu du presse-papiers&#xa0;!</translation>
     </message>
@@ -2504,16 +2509,33 @@ Coller quand même&#xa0;?</numerusform>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1(%2%)
-%3
-Max:%4</source>
-        <translation>%1(%2%)
-%3
-Max:%4</translation>
+        <location line="+8"/>
+        <source>%1
+%2%</source>
+        <comment>a term&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2&#xa0;%</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+7"/>
+        <source>%1
+%2%</source>
+        <comment>a category&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 (%2%)
+%3
+Max: %4</source>
+        <comment>an assignment&apos;s column heading: name (weight), date, maximum points</comment>
+        <translation>%1 (%2&#xa0;%)
+%3
+Max.&#xa0;: %4</translation>
+    </message>
+    <message>
+        <location line="+118"/>
         <source>Typing in %1</source>
         <translation>Saisie&#xa0;: %1</translation>
     </message>
@@ -2654,7 +2676,7 @@ Max:%4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+41"/>
+        <location filename="../src/document/help.cpp" line="+42"/>
         <source>Quillane Help</source>
         <translation>Aide de Quillane</translation>
     </message>
@@ -2827,7 +2849,7 @@ Max:%4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+41"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>
