@@ -1684,7 +1684,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Hilfeleiste: was die aktuelle Spalte enthält</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+215"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Leistungen</translation>
@@ -2254,7 +2254,12 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>„%1“ ist keine Note. Bitte geben Sie die Punkte als Zahl ein, etwa 7,5 oder 7.5, oder * für keine Note.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
+        <source>This cell is computed from the marks and cannot be typed into. Marks are typed in the columns of a category&apos;s assignments.</source>
+        <translation>Diese Zelle wird aus den Noten berechnet und nimmt keine Eingabe an. Noten werden in den Spalten der Leistungen eines Bereichs eingegeben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Failed to get Clipboard data!</source>
         <translation>Die Daten der Zwischenablage konnten nicht gelesen werden!</translation>
     </message>
@@ -2536,16 +2541,33 @@ Trotzdem einfügen?</numerusform>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1(%2%)
-%3
-Max:%4</source>
-        <translation>%1(%2%)
-%3
-Max.:%4</translation>
+        <location line="+8"/>
+        <source>%1
+%2%</source>
+        <comment>a term&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2 %</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+7"/>
+        <source>%1
+%2%</source>
+        <comment>a category&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2 %</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 (%2%)
+%3
+Max: %4</source>
+        <comment>an assignment&apos;s column heading: name (weight), date, maximum points</comment>
+        <translation>%1 (%2 %)
+%3
+Max.: %4</translation>
+    </message>
+    <message>
+        <location line="+118"/>
         <source>Typing in %1</source>
         <translation>Eingabe in %1</translation>
     </message>
@@ -2885,7 +2907,7 @@ Max.:%4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+41"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>V</translation>

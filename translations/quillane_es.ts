@@ -1684,7 +1684,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Guía: qué contiene la columna actual</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+215"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Tareas</translation>
@@ -2254,7 +2254,12 @@ El archivo del disco no se ha modificado.</translation>
         <translation>«%1» no es una nota. Escriba los puntos como un número, por ejemplo 7.5 o 7,5, o * para dejarla sin nota.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
+        <source>This cell is computed from the marks and cannot be typed into. Marks are typed in the columns of a category&apos;s assignments.</source>
+        <translation>Esta celda se calcula a partir de las notas y no admite escritura. Las notas se escriben en las columnas de las tareas de una categoría.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Failed to get Clipboard data!</source>
         <translation>¡No se pudieron obtener los datos del portapapeles!</translation>
     </message>
@@ -2536,16 +2541,33 @@ Paste anyway?</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1(%2%)
-%3
-Max:%4</source>
-        <translation>%1(%2%)
-%3
-Máx.:%4</translation>
+        <location line="+8"/>
+        <source>%1
+%2%</source>
+        <comment>a term&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2 %</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+7"/>
+        <source>%1
+%2%</source>
+        <comment>a category&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2 %</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 (%2%)
+%3
+Max: %4</source>
+        <comment>an assignment&apos;s column heading: name (weight), date, maximum points</comment>
+        <translation>%1 (%2 %)
+%3
+Máx.: %4</translation>
+    </message>
+    <message>
+        <location line="+118"/>
         <source>Typing in %1</source>
         <translation>Escribir en %1</translation>
     </message>
@@ -2885,7 +2907,7 @@ Máx.:%4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+41"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>

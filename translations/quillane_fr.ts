@@ -1684,7 +1684,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Guide&#xa0;: ce que contient la colonne actuelle</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+215"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Devoirs</translation>
@@ -2254,7 +2254,12 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une note. Veuillez taper les points sous forme de nombre, par exemple 7.5 ou 7,5, ou * pour aucune note.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
+        <source>This cell is computed from the marks and cannot be typed into. Marks are typed in the columns of a category&apos;s assignments.</source>
+        <translation>Cette cellule est calculée à partir des notes et ne peut pas être saisie. Les notes se saisissent dans les colonnes des devoirs d&apos;une catégorie.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Failed to get Clipboard data!</source>
         <translation>Impossible de lire le contenu du presse-papiers&#xa0;!</translation>
     </message>
@@ -2536,16 +2541,33 @@ Coller quand même&#xa0;?</numerusform>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1(%2%)
-%3
-Max:%4</source>
-        <translation>%1(%2%)
-%3
-Max:%4</translation>
+        <location line="+8"/>
+        <source>%1
+%2%</source>
+        <comment>a term&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2&#xa0;%</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+7"/>
+        <source>%1
+%2%</source>
+        <comment>a category&apos;s column heading: its name and weight</comment>
+        <translation>%1
+%2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 (%2%)
+%3
+Max: %4</source>
+        <comment>an assignment&apos;s column heading: name (weight), date, maximum points</comment>
+        <translation>%1 (%2&#xa0;%)
+%3
+Max.&#xa0;: %4</translation>
+    </message>
+    <message>
+        <location line="+118"/>
         <source>Typing in %1</source>
         <translation>Saisie&#xa0;: %1</translation>
     </message>
@@ -2885,7 +2907,7 @@ Max:%4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+41"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>

@@ -141,6 +141,8 @@ void CQuillaneView::connectGrid()
             this, [text] { UserInteraction::current().tell(EditorTexts::notAMark(text)); },
             Qt::QueuedConnection);
     });
+    connect(m_grid, &GradeGrid::computedCellTyped, this,
+            [] { UserInteraction::current().tell(EditorTexts::computedCell()); });
     connect(m_grid, &GradeGrid::gridActivated, this, [this] {
         m_focusList = Grid;
         m_guide->setActive(true);

@@ -49,6 +49,14 @@ inline QString notAMark(const QString &typed)
         .arg(typed);
 }
 
+// A key typed on an average, which is computed and takes no typing.
+inline QString computedCell()
+{
+    return QCoreApplication::translate(
+        "EditorTexts", "This cell is computed from the marks and cannot be typed into. Marks "
+                       "are typed in the columns of a category's assignments.");
+}
+
 inline QString clipboardDataFailed()
 {
     return QCoreApplication::translate("EditorTexts", "Failed to get Clipboard data!");

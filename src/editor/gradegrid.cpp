@@ -167,7 +167,8 @@ void GradeGrid::keyPressEvent(QKeyEvent *event)
         emit keyHandled();
         return;
     }
-    if (startsTypingIntoIdentity(event)) {
+    if (startsTypingIntoIdentity(event) || refusesTypingIntoComputed(event) ||
+        opensMenuByShiftF10(event)) {
         emit keyHandled();
         return;
     }
@@ -199,12 +200,61 @@ bool GradeGrid::startsTypingIntoIdentity(QKeyEvent *event)
     return true;
 }
 
+bool GradeGrid::takesTyping(const QModelIndex &index) const
+{
+    return index.isValid() && (index.flags() & Qt::ItemIsEditable);
+}
+
+bool GradeGrid::refusesTypingIntoComputed(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    const QString text = event->text();
+    if (!current.isValid() || takesTyping(current) || state() == QAbstractItemView::EditingState ||
+        text.isEmpty() || !text.at(0).isPrint() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    // Not handed on: the view would search the column for the key and move elsewhere.
+    emit computedCellTyped(current);
+    return true;
+}
+
+bool GradeGrid::opensMenuByShiftF10(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_F10 ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+        return false;
+    // While a cell is typed into, the menu is its editor's, as the Menu key gives there.
+    QWidget *target = this;
+    if (state() == QAbstractItemView::EditingState && QApplication::focusWidget() &&
+        isAncestorOf(QApplication::focusWidget()))
+        target = QApplication::focusWidget();
+    const QPoint at = target == this && currentIndex().isValid()
+                          ? visualRect(currentIndex()).center()
+                          : target->rect().center();
+    const QPoint local = target == this ? viewport()->mapTo(this, at) : at;
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, local, target->mapToGlobal(local),
+                           event->modifiers());
+    QCoreApplication::sendEvent(target, &menu);
+    return true;
+}
+
 void GradeGrid::focusInEvent(QFocusEvent *event)
 {
     // Reached by Tab or F6 after the columns were rebuilt: a cell is current, so that typing
     // goes somewhere and a screen reader has a cell to read.
     if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
         setCurrentIndex(model()->index(0, 0));
+    // Reached from the keyboard on the new-student line: at its Student ID, where a new
+    // student begins, not in a mark column left current by another row; unless a name is
+    // being typed there. A student's row keeps the column last used.
+    const bool byKeyboard = event->reason() == Qt::TabFocusReason ||
+                            event->reason() == Qt::BacktabFocusReason ||
+                            event->reason() == Qt::ShortcutFocusReason;
+    GradeGridModel *grid = gridModel();
+    const QModelIndex current = currentIndex();
+    if (byKeyboard && grid && current.isValid() && grid->isNewStudentRow(current.row()) &&
+        current.column() != 0 && !(current.column() < 3 && grid->pendingRow() == current.row()))
+        setCurrentIndex(grid->index(current.row(), 0));
     QTableView::focusInEvent(event);
 }
 
@@ -225,12 +275,15 @@ QModelIndex GradeGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
         m_tabbing = true;
         if (m_tabRunStart < 0)
             m_tabRunStart = current.column();
-        const int last = model()->columnCount() - 1;
-        int column = current.column() + (action == MoveNext ? 1 : -1);
-        if (column > last)
-            column = 0;
-        if (column < 0)
-            column = last;
+        const int count = model()->columnCount();
+        const int step = action == MoveNext ? 1 : count - 1;
+        // The computed averages take no typing and are no stops.
+        int column = current.column();
+        for (int i = 0; i < count; ++i) {
+            column = (column + step) % count;
+            if (takesTyping(model()->index(current.row(), column)))
+                break;
+        }
         return model()->index(current.row(), column);
     }
     return QTableView::moveCursor(action, modifiers);

@@ -4,10 +4,11 @@
 
 class GradeGridModel;
 
-// The grade grid: a table of students in which Tab runs along a row and wraps to its first
-// column, Enter stores the row and moves down (to the column a run of Tabs began in), and
-// the headers hold three lines. Typing into a student's ID or name adds to it: a mark typed
-// into the wrong column never replaces who the student is.
+// The grade grid: a table of students in which Tab runs along a row over the cells that take
+// typing (the computed averages are no stops) and wraps to its first column, Enter stores the
+// row and moves down (to the column a run of Tabs began in), and the headers hold three lines.
+// Typing into a student's ID or name adds to it: a mark typed into the wrong column never
+// replaces who the student is. A key typed on a computed cell is refused aloud, never dropped.
 class GradeGrid : public QTableView
 {
     Q_OBJECT
@@ -33,8 +34,11 @@ signals:
     void cellChanged(const QModelIndex &current, const QModelIndex &previous);
     // The Delete key with whole rows selected.
     void deleteRowRequested();
-    // A right click on a cell, or the Menu key on the current one: the menu goes at `global`.
+    // A right click on a cell, or the Menu key or Shift+F10 on the current one: the menu goes
+    // at `global`.
     void cellMenuRequested(const QModelIndex &index, const QPoint &global);
+    // A key typed on a computed cell (an average), which takes no typing.
+    void computedCellTyped(const QModelIndex &index);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -49,6 +53,12 @@ private:
     // the cell for adding to its text; one the teacher clicked is typed over, as anywhere
     // else. False when the key is not that.
     bool startsTypingIntoIdentity(QKeyEvent *event);
+    // A printable key on a computed cell: refused with a word. False when the key is not that.
+    bool refusesTypingIntoComputed(QKeyEvent *event);
+    // Shift+F10, which every desktop program takes as the Menu key. False when not that key.
+    bool opensMenuByShiftF10(QKeyEvent *event);
+    // Whether typing into `index` goes somewhere: a name or a mark, not an average.
+    bool takesTyping(const QModelIndex &index) const;
     // The current cell is kept through a rebuild of the model: the same student (or the
     // new-student line) and column, where they still exist.
     void rememberCurrentCell();

@@ -201,18 +201,21 @@ QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, in
                                   QT_TR_NOOP("Last Name"), QT_TR_NOOP("Average")};
     if (section < 4)
         return tr(fixed[section]);
+    // One pass of arg(): a "%2" in a name is text, not a place for the weight. The spaces
+    // around the weight and after "Max:" are the language's (a space before "%" in German).
     switch (level()) {
     case 0: {
         const CTermDefinition *term = cls->GetTermDefinition(section - 3);
-        // One pass: a "%2" in a name is text, not a place for the weight.
-        return term ? QStringLiteral("%1\n%2%").arg(QString::fromStdString(term->m_strName),
-                                                    QString::number(term->m_nWeight))
+        return term ? tr("%1\n%2%", "a term's column heading: its name and weight")
+                          .arg(QString::fromStdString(term->m_strName),
+                               QString::number(term->m_nWeight))
                     : QVariant();
     }
     case 1: {
         const CGroupDefinition *group = cls->GetGroupDefinition(section - 3);
-        return group ? QStringLiteral("%1\n%2%").arg(QString::fromStdString(group->m_strName),
-                                                     QString::number(group->m_nWeight))
+        return group ? tr("%1\n%2%", "a category's column heading: its name and weight")
+                           .arg(QString::fromStdString(group->m_strName),
+                                QString::number(group->m_nWeight))
                      : QVariant();
     }
     default: {
@@ -220,7 +223,8 @@ QVariant GradeGridModel::headerData(int section, Qt::Orientation orientation, in
         const CAssignDefinition *a = group ? group->GetAssignment(section - 4) : nullptr;
         if (!a)
             return {};
-        return tr("%1(%2%)\n%3\nMax:%4")
+        return tr("%1 (%2%)\n%3\nMax: %4",
+                  "an assignment's column heading: name (weight), date, maximum points")
             .arg(
                 QString::fromStdString(a->m_strName), QString::number(a->m_nWeight),
                 QString::fromStdString(a->m_strDate),

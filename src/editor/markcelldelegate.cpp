@@ -3,8 +3,36 @@
 #include "gradegridmodel.h"
 #include "marknote.h"
 
+#include <QMetaProperty>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace
+{
+// The text an editor showed when it opened, kept on the editor.
+constexpr const char *openedWith = "quillaneOpenedWith";
+
+QVariant editorValue(const QWidget *editor)
+{
+    return editor->metaObject()->userProperty().read(editor);
+}
+} // namespace
+
+void MarkCellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    QStyledItemDelegate::setEditorData(editor, index);
+    editor->setProperty(openedWith, editorValue(editor));
+}
+
+void MarkCellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                    const QModelIndex &index) const
+{
+    // Nothing typed: nothing to store, and no row waiting to be stored.
+    const QVariant opened = editor->property(openedWith);
+    if (opened.isValid() && editorValue(editor) == opened)
+        return;
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
 
 void MarkCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const

@@ -32,7 +32,7 @@ TEST_F(Editor, TypingAMarkShowsItAndTheAverage)
     selectTerm(1);
     selectCategory(1);
     EXPECT_EQ(model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
-              "Quiz(100%)\n\nMax:50.0");
+              "Quiz (100%)\n\nMax: 50.0");
     selectCell(0, 4);
     type("45");
     press(Qt::Key_Return); // stores the row and moves down

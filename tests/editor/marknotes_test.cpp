@@ -206,7 +206,7 @@ TEST_F(MarkNotes, NumbersShowWithTheLocalesDecimalSignAndTypeWithEither)
     EXPECT_EQ(cell(0, 3), "65,0"); // Ann: 80 % and 50 %
     EXPECT_EQ(cell(0, 4), "40,0");
     EXPECT_TRUE(
-        model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString().endsWith("Max:50,0"));
+        model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString().endsWith("Max: 50,0"));
     for (const char *typed : {"17,5", "18.5"}) {
         selectCell(2, 4);
         type(typed);

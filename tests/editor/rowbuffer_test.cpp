@@ -207,7 +207,7 @@ TEST_F(RowBuffer, TextsWithPercentPlaceholdersShowAsTyped)
     selectTerm(1);
     selectCategory(1);
     EXPECT_EQ(model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
-              "A%1%2(100%)\n%3\nMax:50.0");
+              "A%1%2 (100%)\n%3\nMax: 50.0");
 }
 
 TEST_F(RowBuffer, ALongNameMovesNothingInTheTopPanel)

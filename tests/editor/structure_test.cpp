@@ -109,7 +109,7 @@ TEST_F(Structure, MovesKeepEveryMarkWithItsDefinition)
     EXPECT_EQ(cls().GetStudent(0).GetAssignment(1, 2, 2)->m_fMark, 40.0f);
     EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 2, 2)->m_fMark, 9.0f);
     EXPECT_EQ(model()->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
-              "Quiz(100%)\n\nMax:50.0");
+              "Quiz (100%)\n\nMax: 50.0");
     EXPECT_TRUE(doc->IsModified());
 }
 

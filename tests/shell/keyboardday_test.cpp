@@ -142,11 +142,11 @@ protected:
     {
         press(Qt::Key_End, Qt::ControlModifier); // the new-student line
         press(Qt::Key_Home);                     // its first column
+        // Tab passes over the computed Average: from the last name straight to the mark.
         for (int field = 0; field < 3; ++field) {
             typeText(QString::fromLatin1(fields[field]));
             press(Qt::Key_Tab);
         }
-        press(Qt::Key_Tab);
         typeText(QString::fromLatin1(fields[3]));
         press(Qt::Key_Return);
     }
