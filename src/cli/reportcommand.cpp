@@ -115,8 +115,7 @@ void runReport(const std::vector<std::string> &words, const PrintoutTexts &texts
     const std::string chosen = args.text("student").value_or("");
     const bool oneStudent = chosen != "all" && chosen.find(',') == std::string::npos;
     if (oneStudent) {
-        writeReport(BuildStudentReport(data, students.front()).html,
-                    args.text("out").value_or(""));
+        writeReport(BuildStudentReport(data, students.front()).html, args.text("out").value_or(""));
         return;
     }
     std::map<int, std::string> paths;
