@@ -13,7 +13,7 @@
 
 CQuillaneApp::CQuillaneApp(QuillaneSettings &settings, QObject *parent)
     : QObject(parent), programFolder(QCoreApplication::applicationDirPath()),
-      tipsPath(CTipDlg::tipsFilePath()), m_settings(settings)
+      tipsPath(CTipDlg::tipsFilePath()), packaged(QUILLANE_PACKAGED), m_settings(settings)
 {
 }
 
@@ -27,8 +27,7 @@ bool CQuillaneApp::startUp(const QStringList &files)
     checkForUpdate();
 
     m_frame = std::make_unique<CMainFrame>(m_settings);
-    connect(m_frame.get(), &CMainFrame::lookForUpdateRequested, this,
-            &CQuillaneApp::LaunchUpdateProgram);
+    connect(m_frame.get(), &CMainFrame::lookForUpdateRequested, this, &CQuillaneApp::lookForUpdate);
     connect(m_frame.get(), &CMainFrame::tipOfTheDayRequested, this,
             [this] { showTipOfTheDay(false); });
 
@@ -51,18 +50,33 @@ bool CQuillaneApp::startUp(const QStringList &files)
 
 void CQuillaneApp::checkForUpdate()
 {
+    // The package manager brings the updates of a packaged Quillane.
+    if (packaged)
+        return;
     // Once a month: the first start-up in a calendar month other than the last question's asks
-    // (a day stored in the future, from a clock that was wrong, asks too and is replaced).
+    // (a day stored in the future, from a clock that was wrong, asks too and is replaced). The
+    // first start of a profile has nothing to compare with: it records today without asking.
     const QDate day = today();
     const QDate last = m_settings.lastUpdateCheck(day);
     const bool sameMonth =
         last.isValid() && last.year() == day.year() && last.month() == day.month();
-    if (!sameMonth && UserInteraction::current().ask(
-                          tr("Quillane has determined that there may be an update available.\n"
-                             "Would you like to check now?")))
+    if (last.isValid() && !sameMonth &&
+        UserInteraction::current().ask(
+            tr("Quillane has determined that there may be an update available.\n"
+               "Would you like to check now?")))
         LaunchUpdateProgram();
     m_settings.setLastUpdateCheck(day);
     m_settings.sync();
+}
+
+void CQuillaneApp::lookForUpdate()
+{
+    if (packaged)
+        UserInteraction::current().tell(
+            tr("This Quillane was installed from a package, so your system's package manager "
+               "brings its updates."));
+    else
+        LaunchUpdateProgram();
 }
 
 void CQuillaneApp::LaunchUpdateProgram()

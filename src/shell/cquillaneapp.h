@@ -19,7 +19,8 @@ public:
     explicit CQuillaneApp(QuillaneSettings &settings, QObject *parent = nullptr);
     ~CQuillaneApp() override;
 
-    // Start-up, in order: the monthly update question, the main window, files from the
+    // Start-up, in order: the monthly update question (never in a packaged build, nor on the
+    // first start of a profile), the main window, files from the
     // command line (a file that cannot be opened ends the start), the tip of the day, and
     // New. False: end the program.
     bool startUp(const QStringList &files);
@@ -27,6 +28,8 @@ public:
     // Starts "renovane" from the program's folder, not waiting for it; says so when it cannot
     // be started.
     void LaunchUpdateProgram();
+    // Help > Look for Update: Renovane, or, in a packaged build, a word about the package manager.
+    void lookForUpdate();
     void showTipOfTheDay(bool atStartup);
 
     CMainFrame *mainFrame() const { return m_frame.get(); }
@@ -35,6 +38,9 @@ public:
     std::function<QDate()> today = [] { return QDate::currentDate(); };
     QString programFolder;
     QString tipsPath;
+    // Built for the Debian package (the QUILLANE_PACKAGED build option): updates come from the
+    // package manager.
+    bool packaged;
     InstanceChannel *channel = nullptr; // not owned; none: no hand-over between starts
 
 private:

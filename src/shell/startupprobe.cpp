@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,14 @@ public:
                 },
                 Qt::QueuedConnection);
             return false;
+        }
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched)) {
+            // A question before the chooser (the update question): named, so that an
+            // installation can be checked for asking it or not.
+            std::printf("question shown: %s\n",
+                        qPrintable(static_cast<QMessageBox *>(watched)->text().simplified()));
+            std::fflush(stdout);
+            ::_exit(0);
         }
         if (event->type() == QEvent::Show && qobject_cast<CNewGradebookDlg *>(watched)) {
             // Where the installed files were found, so that an installation can be checked.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Starts the installed programs of PREFIX as a teacher would, with nothing pointing at the
-# build, and checks that they find their own files under PREFIX/share/quillane.
-# Usage: tests/install/startsfrom.sh PREFIX
+# build, and checks that they find their own files under PREFIX/share/quillane, and that
+# quillane asks about updates only as an installation of its KIND does: "package" (built with
+# QUILLANE_PACKAGED) never, "prefix" once a month, and neither on the first start.
+# Usage: tests/install/startsfrom.sh PREFIX [package|prefix]   (prefix when not given)
 set -euo pipefail
 prefix=$1
+kind=${2:-prefix}
 data="$prefix/share/quillane"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -24,6 +27,24 @@ echo "$probe"
 for line in "tips: $data/Tips.tip" "manual: $data/help/index.html" "templates: $data/templates"; do
   grep -qxF "$line" <<<"$probe" || fail "quillane did not find \"${line%%:*}\" under $data"
 done
+# The update question: never on a first start (nothing was ever checked); after a check in an
+# earlier month only outside a package.
+question="question shown: Quillane has determined that there may be an update available."
+for profile in first earlier; do
+  if [ "$profile" = first ]; then
+    printf '[Tip]\nStartUp=1\n' >"$home/config/Quillane/Quillane.ini"
+  else
+    printf '[Check]\nLastDate=2000-01-01\n[Tip]\nStartUp=1\n' >"$home/config/Quillane/Quillane.ini"
+  fi
+  probe=$(run QUILLANE_STARTUP_PROBE=1 timeout 60 "$prefix/bin/quillane") ||
+    fail "quillane did not start ($profile start)"
+  if [ "$profile" = earlier ] && [ "$kind" = prefix ]; then
+    grep -q "^$question" <<<"$probe" || fail "quillane installed to a prefix did not ask about updates"
+  else
+    grep -qx "chooser shown" <<<"$probe" || fail "quillane ($kind, $profile start) asked: $probe"
+  fi
+done
+echo "quillane asks about updates as a $kind installation should"
 # Renovane finds its installed settings and opens its window (it would end at once, with a
 # message, without them).
 status=0

@@ -2,6 +2,7 @@
 #include "choverbitmapbutton.h"
 #include "cmainframe.h"
 #include "cnewgradebookdlg.h"
+#include "commandid.h"
 #include "cquillaneapp.h"
 #include "cquillanedoc.h"
 #include "ctipdlg.h"
@@ -14,6 +15,7 @@
 #include "quillanesettings.h"
 #include "scriptedinteraction.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -72,7 +74,8 @@ TEST_F(StartUp, AsksAboutUpdatesOnceACalendarMonth)
         bool asks;
     };
     const Case cases[] = {
-        {"", QDate(2026, 5, 15), true},
+        {"", QDate(2026, 5, 15), false}, // the first start: nothing to compare with yet
+        {"not a day", QDate(2026, 5, 15), false},
         {"2026-05-01", QDate(2026, 5, 31), false},
         {"2026-04-30", QDate(2026, 5, 1), true},
         {"2025-12-20", QDate(2026, 1, 5), true},  // January after December
@@ -106,6 +109,7 @@ TEST_F(StartUp, TheBuiltProgramsShareOneFolder)
 
 TEST_F(StartUp, YesStartsTheUpdateProgramBesideQuillane)
 {
+    settings.setLastUpdateCheck(QDate(2026, 2, 1));
     auto app = makeApp(QDate(2026, 3, 1));
     // A stand-in update program that notes that it ran.
     const QString marker = folder.path("ran");
@@ -128,6 +132,60 @@ TEST_F(StartUp, YesStartsTheUpdateProgramBesideQuillane)
               (QStringList{updateQuestion, "The update program could not be started: \"" +
                                                app->programFolder +
                                                "/renovane\" is missing or cannot be run."}));
+}
+
+TEST_F(StartUp, APackagedBuildLeavesUpdatesToThePackageManager)
+{
+    // This build's own setting comes from the QUILLANE_PACKAGED build option.
+    EXPECT_EQ(CQuillaneApp(settings).packaged, QUILLANE_PACKAGED != 0);
+
+    const QString packageManager = QStringLiteral(
+        "This Quillane was installed from a package, so your system's package manager brings "
+        "its updates.");
+    struct Case {
+        bool packaged;
+        const char *stored;
+        bool asks;
+    };
+    const Case cases[] = {
+        {true, "", false},           {true, "2026-04-30", false}, // a new month
+        {true, "2026-05-01", false}, {false, "", false},          {false, "2026-04-30", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.packaged ? "packaged " : "from source ") + c.stored);
+        QSettings(settings.fileName(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Check/LastDate"), QString::fromLatin1(c.stored));
+        settings.sync();
+        auto app = makeApp(QDate(2026, 5, 15));
+        app->packaged = c.packaged;
+        // A stand-in update program that notes that it ran.
+        const QString marker = folder.path("ran");
+        QFile::remove(marker);
+        QFile script(app->programFolder + "/renovane");
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        ScriptedInteraction ui;
+        if (c.asks)
+            ui.answers = {false};
+        ui.dialogs = {[](QDialog &d) { return d.result(); }}; // cancel New
+        ASSERT_TRUE(app->startUp({}));
+        EXPECT_EQ(ui.messages, c.asks ? QStringList{updateQuestion} : QStringList{});
+
+        // Help > Look for Update: one sentence in the package, Renovane outside it.
+        app->mainFrame()->action(CommandId::LookForUpdate)->trigger();
+        if (c.packaged) {
+            EXPECT_EQ(ui.messages.size(), 1);
+            EXPECT_EQ(ui.messages.value(0), packageManager);
+            QTest::qWait(200); // time enough for a wrongly started program to leave its mark
+            EXPECT_FALSE(QFile::exists(marker));
+        } else {
+            EXPECT_FALSE(ui.messages.contains(packageManager));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+        }
+    }
 }
 
 TEST_F(StartUp, AGradebookOnTheCommandLineOpensWithoutTheNewChooser)
@@ -260,6 +318,7 @@ TEST_F(StartUp, FilesHandedOverDuringTheUpdateQuestionOpenOnceTheWindowIsUp)
         QString m_name, m_file;
     } ui(folder.path("instance"), file);
     ui.answers = {false};
+    settings.setLastUpdateCheck(QDate(2026, 10, 30));
     auto app = makeApp(QDate(2026, 11, 2)); // a new month: the question comes
     app->channel = &channel;
     ASSERT_TRUE(app->startUp({}));
