@@ -52,6 +52,7 @@ protected:
     {
         auto app = std::make_unique<CQuillaneApp>(settings);
         app->today = [date] { return date; };
+        app->packaged = false; // a build from source, whatever this one is; tests set it on
         app->programFolder = folder.path("program");
         QDir().mkpath(app->programFolder);
         return app;
