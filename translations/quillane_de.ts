@@ -1535,14 +1535,19 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CQuillaneApp</name>
     <message>
-        <location filename="../src/shell/cquillaneapp.cpp" line="+61"/>
+        <location filename="../src/shell/cquillaneapp.cpp" line="+65"/>
         <source>Quillane has determined that there may be an update available.
 Would you like to check now?</source>
         <translation>Quillane hat festgestellt, dass möglicherweise ein Update verfügbar ist.
 Möchten Sie jetzt danach suchen?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>This Quillane was installed from a package, so your system&apos;s package manager brings its updates.</source>
+        <translation>Dieses Quillane wurde aus einem Paket installiert, daher liefert die Paketverwaltung Ihres Systems seine Updates.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The update program could not be started: &quot;%1&quot; is missing or cannot be run.</source>
         <translation>Das Update-Programm konnte nicht gestartet werden: „%1“ fehlt oder kann nicht ausgeführt werden.</translation>
     </message>

@@ -1535,14 +1535,19 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CQuillaneApp</name>
     <message>
-        <location filename="../src/shell/cquillaneapp.cpp" line="+61"/>
+        <location filename="../src/shell/cquillaneapp.cpp" line="+65"/>
         <source>Quillane has determined that there may be an update available.
 Would you like to check now?</source>
         <translation>Quillane ha detectado que puede haber una actualización disponible.
 ¿Desea comprobarlo ahora?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>This Quillane was installed from a package, so your system&apos;s package manager brings its updates.</source>
+        <translation>Este Quillane se instaló desde un paquete, así que el gestor de paquetes de su sistema trae sus actualizaciones.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The update program could not be started: &quot;%1&quot; is missing or cannot be run.</source>
         <translation>No se pudo iniciar el programa de actualización: «%1» no existe o no se puede ejecutar.</translation>
     </message>

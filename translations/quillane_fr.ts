@@ -1535,14 +1535,19 @@ directement à votre établissement.</translation>
 <context>
     <name>CQuillaneApp</name>
     <message>
-        <location filename="../src/shell/cquillaneapp.cpp" line="+61"/>
+        <location filename="../src/shell/cquillaneapp.cpp" line="+65"/>
         <source>Quillane has determined that there may be an update available.
 Would you like to check now?</source>
         <translation>Quillane a déterminé qu&apos;une mise à jour est peut-être disponible.
 Voulez-vous vérifier maintenant&#xa0;?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>This Quillane was installed from a package, so your system&apos;s package manager brings its updates.</source>
+        <translation>Ce Quillane a été installé depuis un paquet&#xa0;: le gestionnaire de paquets de votre système apporte donc ses mises à jour.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The update program could not be started: &quot;%1&quot; is missing or cannot be run.</source>
         <translation>Le programme de mise à jour n&apos;a pas pu être lancé&#xa0;: «&#xa0;%1&#xa0;» est absent ou ne peut pas être exécuté.</translation>
     </message>
