@@ -20,9 +20,8 @@ public:
     ~CQuillaneApp() override;
 
     // Start-up, in order: the monthly update question (never in a packaged build, nor on the
-    // first start of a profile), the main window, files from the
-    // command line (a file that cannot be opened ends the start), the tip of the day, and
-    // New. False: end the program.
+    // first start of a profile), the main window, files from the command line (a file that
+    // cannot be opened ends the start), the tip of the day, and New. False: end the program.
     bool startUp(const QStringList &files);
 
     // Starts "renovane" from the program's folder, not waiting for it; says so when it cannot

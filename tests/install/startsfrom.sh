@@ -20,6 +20,7 @@ run() {
     XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "$@"
 }
 fail() { echo "FAILED: $*" >&2; exit 1; }
+[ "$kind" = package ] || [ "$kind" = prefix ] || fail "unknown kind of installation: $kind"
 
 "$prefix/bin/quillane-cli" --version | grep -q "^quillane-cli (Quillane) " || fail "quillane-cli --version"
 probe=$(run QUILLANE_STARTUP_PROBE=1 timeout 60 "$prefix/bin/quillane") || fail "quillane did not start"
