@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace
@@ -35,8 +36,8 @@ std::string tooLarge()
 // that never closes ends the field with its own line (`unclosed`), and the lines after it are
 // read as lines of their own: only the first such quote can reach the end, as any quote after
 // it is one of a pair.
-size_t readQuotedField(std::string_view bytes, size_t open, int &line, std::string &raw,
-                       bool &unclosed)
+size_t readQuotedField(std::string_view bytes, size_t open, char separator, int &line,
+                       std::string &raw, bool &unclosed)
 {
     const size_t n = bytes.size();
     const int openLine = line;
@@ -66,13 +67,89 @@ size_t readQuotedField(std::string_view bytes, size_t open, int &line, std::stri
         i = end;
     }
     const size_t start = i;
-    while (i < n && bytes[i] != ',' && bytes[i] != '\n')
+    while (i < n && bytes[i] != separator && bytes[i] != '\n')
         ++i;
     raw.append(bytes.substr(start, i - start));
     return i;
 }
 
+// The number of fields of each of the first `rows` rows of `text` that are not blank, split by
+// `separator` as CsvTable::parse splits them.
+std::vector<size_t> leadingFieldCounts(std::string_view text, char separator, size_t rows)
+{
+    std::vector<size_t> counts;
+    const size_t n = text.size();
+    size_t i = 0;
+    int line = 1;
+    std::string raw;
+    while (i < n && counts.size() < rows) {
+        const size_t rowStart = i;
+        size_t fields = 1;
+        for (;;) {
+            if (i < n && text[i] == '"') {
+                bool unclosed = false;
+                raw.clear();
+                i = readQuotedField(text, i, separator, line, raw, unclosed);
+            } else {
+                while (i < n && text[i] != separator && text[i] != '\n')
+                    ++i;
+            }
+            if (i >= n || text[i] == '\n')
+                break;
+            ++i;
+            ++fields;
+        }
+        const std::string_view row = text.substr(rowStart, i - rowStart);
+        if (!(row.empty() || row == "\r"))
+            counts.push_back(fields);
+        if (i < n)
+            ++i;
+    }
+    return counts;
+}
+
 } // namespace
+
+char CsvTable::separatorCharacter(Separator separator)
+{
+    switch (separator) {
+    case Separator::Semicolon:
+        return ';';
+    case Separator::Tab:
+        return '\t';
+    case Separator::Comma:
+        break;
+    }
+    return ',';
+}
+
+CsvTable::Separator CsvTable::findSeparator(std::string_view text)
+{
+    // Enough lines to see the heading and a few students; a class list seldom differs later.
+    constexpr size_t rows = 20;
+    Separator best = Separator::Comma;
+    size_t bestAgreeing = 0, bestFields = 1;
+    for (const Separator candidate : {Separator::Comma, Separator::Semicolon, Separator::Tab}) {
+        std::map<size_t, size_t> frequency; // how many rows have so many fields
+        for (const size_t count : leadingFieldCounts(text, separatorCharacter(candidate), rows))
+            ++frequency[count];
+        // The most frequent count of fields, the larger of two equally frequent.
+        size_t fields = 1, agreeing = 0;
+        for (const auto &[count, times] : frequency)
+            if (times >= agreeing) {
+                fields = count;
+                agreeing = times;
+            }
+        if (fields <= 1)
+            continue;
+        if (agreeing > bestAgreeing || (agreeing == bestAgreeing && fields > bestFields)) {
+            best = candidate;
+            bestAgreeing = agreeing;
+            bestFields = fields;
+        }
+    }
+    return best;
+}
 
 void CsvTable::clear()
 {
@@ -121,10 +198,10 @@ bool CsvTable::addField(std::string_view raw)
 
 namespace
 {
-// UTF-16 without its byte-order mark, told by its zero bytes: each comma and line end of a
+// UTF-16 without its byte-order mark, told by its zero bytes: each separator and line end of a
 // class list in UTF-16 is the first byte of a character (at an even place) followed by a zero
 // in little-endian order, the second one (at an odd place) after a zero in big-endian order.
-// UTF-8 and Windows-1252 texts hold no zero bytes; where a file has some anyway, its commas
+// UTF-8 and Windows-1252 texts hold no zero bytes; where a file has some anyway, its separators
 // and line ends fall at both places and seldom beside them: UTF-16 needs nearly all of them
 // to agree.
 std::optional<CsvTable::Encoding> utf16WithoutMark(std::string_view bytes)
@@ -133,7 +210,7 @@ std::optional<CsvTable::Encoding> utf16WithoutMark(std::string_view bytes)
         return std::nullopt;
     size_t separators = 0, little = 0, big = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != ',' && bytes[i] != '\n')
+        if (bytes[i] != ',' && bytes[i] != ';' && bytes[i] != '\t' && bytes[i] != '\n')
             continue;
         ++separators;
         if (i % 2 == 0 && i + 1 < bytes.size() && bytes[i + 1] == '\0')
@@ -166,7 +243,7 @@ std::string_view CsvTable::asUtf8(std::string_view bytes, std::string &converted
     return bytes;
 }
 
-bool CsvTable::parse(std::string_view bytes, std::string &error)
+bool CsvTable::parse(std::string_view bytes, std::string &error, std::optional<Separator> separator)
 {
     clear();
     if (bytes.size() > maxBytes) {
@@ -175,9 +252,11 @@ bool CsvTable::parse(std::string_view bytes, std::string &error)
     }
     std::string converted;
     bytes = asUtf8(bytes, converted);
+    m_separator = separator ? *separator : findSeparator(bytes);
+    const char sep = separatorCharacter(m_separator);
     // Room for what the rows take, reserved once: growing by doubling would cost up to twice
     // as much (the old and the new block at once), and shrinking afterwards another copy. A
-    // field takes its bytes and an end (as many as the commas and line ends it replaces); a
+    // field takes its bytes and an end (as many as the separators and line ends it replaces); a
     // row starts at most at each line.
     m_fields.reserve(bytes.size() + 1);
     m_rowStarts.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
@@ -201,12 +280,12 @@ bool CsvTable::parse(std::string_view bytes, std::string &error)
             if (quoted) {
                 bool unclosed = false;
                 const int openLine = line;
-                i = readQuotedField(bytes, i, line, raw, unclosed);
+                i = readQuotedField(bytes, i, sep, line, raw, unclosed);
                 if (unclosed)
                     m_unclosedQuoteLines.push_back(openLine);
             } else {
                 const size_t start = i;
-                while (i < n && bytes[i] != ',' && bytes[i] != '\n')
+                while (i < n && bytes[i] != sep && bytes[i] != '\n')
                     ++i;
                 unquoted = bytes.substr(start, i - start);
             }
@@ -217,7 +296,7 @@ bool CsvTable::parse(std::string_view bytes, std::string &error)
             shortened = addField(field) || shortened;
             if (lineEnds)
                 break;
-            ++i; // the comma
+            ++i; // the separator
         }
         if (shortened)
             m_shortenedLines.push_back(rowLine);
@@ -229,7 +308,8 @@ bool CsvTable::parse(std::string_view bytes, std::string &error)
     return true;
 }
 
-bool CsvTable::readFile(const std::string &path, std::string &error)
+bool CsvTable::readFile(const std::string &path, std::string &error,
+                        std::optional<Separator> separator)
 {
     clear();
     // Refused before reading: a file this large is no class list, and reading it would cost.
@@ -240,7 +320,7 @@ bool CsvTable::readFile(const std::string &path, std::string &error)
         return false;
     }
     std::string bytes;
-    return readWholeFile(path, bytes, error) && parse(bytes, error);
+    return readWholeFile(path, bytes, error) && parse(bytes, error, separator);
 }
 
 int CsvTable::line(size_t row) const
@@ -281,6 +361,14 @@ size_t CsvTable::fieldCount(size_t row) const
         return 0;
     const std::string_view text = rowText(row);
     return static_cast<size_t>(std::count(text.begin(), text.end(), fieldEnd));
+}
+
+size_t CsvTable::widestRow() const
+{
+    size_t widest = 0;
+    for (size_t row = 0; row < rowCount(); ++row)
+        widest = std::max(widest, fieldCount(row));
+    return widest;
 }
 
 std::string CsvRow::field(int column) const

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A student list in comma-separated form, as spreadsheets write it. A field that begins with a
-// double quote is quoted: it runs to the closing quote, may hold commas and line breaks, and
-// "" inside it is one quote. Any other field runs to the next comma or the end of the line,
-// quotes included. Lines end with LF or CRLF; the last may have no end.
+// A student list in comma-separated form, as spreadsheets write it. Its fields are separated by
+// commas, semicolons (as spreadsheets on German or French desktops save "CSV") or tabs: the
+// reader finds which from the first lines, or is told. A field that begins with a double quote
+// is quoted: it runs to the closing quote, may hold separators and line breaks, and "" inside
+// it is one quote. Any other field runs to the next separator or the end of the line, quotes
+// included. Lines end with LF or CRLF; the last may have no end.
 //
 // The text is UTF-8 (a byte-order mark is skipped), UTF-16 with its byte-order mark (either
 // byte order), or Windows-1252: a field whose bytes are not UTF-8 is read as Windows-1252.
@@ -29,13 +32,22 @@ public:
     static constexpr size_t maxFieldCharacters = 255;
 
     enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
+    enum class Separator { Comma, Semicolon, Tab };
+    static char separatorCharacter(Separator separator);
+    // The separator of `text` (UTF-8): of comma, semicolon and tab, the one that splits most of
+    // the first lines into the same number of fields, more than one, quotes respected (the
+    // most fields where two do that equally well, a comma where none does).
+    static Separator findSeparator(std::string_view text);
 
-    // Reads `bytes` as a CSV file. False, with the reason in `error` and an empty table, when
-    // they are more than `maxBytes`.
-    bool parse(std::string_view bytes, std::string &error);
+    // Reads `bytes` as a CSV file, its fields separated by `separator`, or by the one
+    // findSeparator finds without it. False, with the reason in `error` and an empty table,
+    // when they are more than `maxBytes`.
+    bool parse(std::string_view bytes, std::string &error,
+               std::optional<Separator> separator = std::nullopt);
     // Reads the file at `path`: a regular file of at most `maxBytes`, refused before anything
     // is read when it is larger. False, with the reason in `error`, when it cannot be read.
-    bool readFile(const std::string &path, std::string &error);
+    bool readFile(const std::string &path, std::string &error,
+                  std::optional<Separator> separator = std::nullopt);
 
     size_t rowCount() const { return m_rowStarts.size(); }
     // The line of the file where `row` (counted from 0) starts, counted from 1.
@@ -47,6 +59,10 @@ public:
     std::vector<std::string> fields(size_t row) const;
 
     Encoding encoding() const { return m_encoding; }
+    // The separator the fields were read with.
+    Separator separator() const { return m_separator; }
+    // The most fields of any row.
+    size_t widestRow() const;
     // The lines, rising, with a field cut to `maxFieldCharacters` characters.
     const std::vector<int> &shortenedLines() const { return m_shortenedLines; }
     // The lines, rising, of quotes that never close.
@@ -74,6 +90,7 @@ private:
     };
     std::vector<LineJump> m_lineJumps;
     Encoding m_encoding = Encoding::Utf8;
+    Separator m_separator = Separator::Comma;
     std::vector<int> m_shortenedLines;
     std::vector<int> m_unclosedQuoteLines;
 };

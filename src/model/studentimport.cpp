@@ -3,6 +3,8 @@
 #include "cclass.h"
 #include "numbertext.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <unordered_set>
 
 namespace
@@ -46,6 +48,112 @@ private:
     std::unordered_set<std::string> m_names;
 };
 
+// A heading as words: lower case, accents and punctuation aside ("Schüler-Nr." is "schuler",
+// "nr"; "E-Mail" is "email"; "N.º" is "no").
+std::vector<std::string> headingWords(std::string_view heading)
+{
+    std::string folded;
+    for (size_t i = 0; i < heading.size();) {
+        const auto c = static_cast<unsigned char>(heading[i]);
+        char32_t code = c;
+        size_t length = 1;
+        if (c >= 0xC0 && c < 0xE0 && i + 1 < heading.size()) {
+            code = char32_t(c & 0x1F) << 6 | (static_cast<unsigned char>(heading[i + 1]) & 0x3F);
+            length = 2;
+        } else if (c >= 0xE0) {
+            length = c >= 0xF0 ? 4 : 3;
+            code = 0; // beyond the Latin letters that headings use: a space
+        }
+        i += length;
+        if (code >= 'A' && code <= 'Z')
+            code += 'a' - 'A';
+        else if (code >= 0xC0 && code <= 0xDE && code != 0xD7)
+            code += 0x20; // À to Þ as à to þ
+        if ((code >= 'a' && code <= 'z') || (code >= '0' && code <= '9'))
+            folded += static_cast<char>(code);
+        else if (code >= 0xE0 && code <= 0xE5)
+            folded += 'a';
+        else if (code == 0xE6)
+            folded += "ae";
+        else if (code == 0xE7)
+            folded += 'c';
+        else if (code >= 0xE8 && code <= 0xEB)
+            folded += 'e';
+        else if (code >= 0xEC && code <= 0xEF)
+            folded += 'i';
+        else if (code == 0xF1)
+            folded += 'n';
+        else if ((code >= 0xF2 && code <= 0xF6) || code == 0xF8 || code == 0xBA)
+            folded += 'o'; // º too: "Nº" is "no"
+        else if (code >= 0xF9 && code <= 0xFC)
+            folded += 'u';
+        else if (code == 0xFD || code == 0xFF)
+            folded += 'y';
+        else if (code == 0xDF)
+            folded += "ss";
+        else if (code == 0xAA)
+            folded += 'a';
+        else
+            folded += ' ';
+    }
+    std::vector<std::string> words;
+    for (size_t i = 0; i < folded.size();) {
+        const size_t start = folded.find_first_not_of(' ', i);
+        if (start == std::string::npos)
+            break;
+        const size_t end = std::min(folded.find(' ', start), folded.size());
+        words.push_back(folded.substr(start, end - start));
+        i = end;
+    }
+    // "E-Mail" and "e mail" are one word, and so is "N.º" ("n", "o").
+    for (size_t w = 0; w + 1 < words.size(); ++w)
+        if ((words[w] == "e" && words[w + 1].rfind("mail", 0) == 0) ||
+            (words[w] == "n" && words[w + 1] == "o")) {
+            words[w] += words[w + 1];
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(w) + 1);
+        }
+    return words;
+}
+
+bool anyWord(const std::vector<std::string> &words, std::initializer_list<std::string_view> list)
+{
+    for (const std::string &word : words)
+        for (std::string_view entry : list)
+            if (word == entry)
+                return true;
+    return false;
+}
+
+// Words that begin with one of `list`: German runs words together ("Telefonnummer").
+bool anyWordStarting(const std::vector<std::string> &words,
+                     std::initializer_list<std::string_view> list)
+{
+    for (const std::string &word : words)
+        for (std::string_view entry : list)
+            if (word.rfind(entry, 0) == 0)
+                return true;
+    return false;
+}
+
+bool anyWordEnding(const std::vector<std::string> &words,
+                   std::initializer_list<std::string_view> list)
+{
+    for (const std::string &word : words)
+        for (std::string_view entry : list)
+            if (word.size() > entry.size() &&
+                word.compare(word.size() - entry.size(), entry.size(), entry) == 0)
+                return true;
+    return false;
+}
+
+bool namesParent(const std::vector<std::string> &words)
+{
+    return anyWordStarting(words, {"parent", "guardian", "eltern", "erziehungsberecht",
+                                   "sorgeberecht", "mutter", "vater", "mother", "father", "tuteur",
+                                   "tutor", "padre", "madre", "responsable"}) ||
+           anyWord(words, {"mere", "pere"});
+}
+
 std::string grouped(long long number)
 {
     std::string digits = std::to_string(number);
@@ -63,6 +171,113 @@ StudentImport::StudentImport(const CsvTable &table, const Columns &columns)
 size_t StudentImport::firstRow() const
 {
     return m_columns.heading ? 1 : 0;
+}
+
+int StudentImport::fieldOfHeading(std::string_view heading, int *strength)
+{
+    const std::vector<std::string> words = headingWords(heading);
+    const bool parent = namesParent(words);
+    int field = -1;
+    int plain = 2;
+    // The parents' contacts first: "E-Mail Erziehungsberechtigte" is an address, "Name der
+    // Eltern" no student's name.
+    if (anyWordStarting(words, {"email", "mail", "courriel", "correo"}) ||
+        anyWord(words, {"mel"})) {
+        field = ParentEmail;
+        plain = parent ? 2 : 1;
+    } else if (anyWordStarting(words, {"telefon", "phone", "telephone", "handy", "mobil",
+                                       "portable", "movil", "celular", "festnetz"}) ||
+               anyWord(words, {"tel", "tlf", "tfno"})) {
+        const bool work = anyWordStarting(
+            words, {"work", "office", "business", "arbeit", "dienst", "beruf", "geschaft", "firma",
+                    "travail", "professionn", "bureau", "trabajo", "oficina", "laboral"});
+        const bool home = anyWordStarting(
+            words, {"home", "privat", "festnetz", "domicile", "maison", "casa", "particular"});
+        field = work ? PhoneWork : PhoneHome;
+        plain = parent || work || home ? 2 : 1;
+    } else if (parent) {
+        field = ParentName;
+    } else if (anyWord(words, {"first", "firstname", "firstnames", "forename", "forenames", "given",
+                               "givenname", "givennames", "prenom", "prenoms", "nombre", "nombres",
+                               "rufname"}) ||
+               anyWordStarting(words, {"vorname"})) {
+        field = FirstName;
+    } else if (anyWord(words, {"last", "lastname", "surname", "surnames", "family", "familyname",
+                               "nom", "noms", "apellido", "apellidos", "zuname", "zunamen"}) ||
+               anyWordStarting(words, {"nachname", "familienname"})) {
+        field = LastName;
+    } else if (anyWord(words, {"name", "names"})) {
+        field = LastName; // "Name" alone: the family name, as lists sort by it
+        plain = 1;
+    } else if ((anyWord(words, {"id", "ids", "nr", "no", "n", "num", "number", "numero",
+                                "matricule", "matricula", "code", "kennung", "identifiant",
+                                "identification", "identificacion"}) ||
+                anyWordEnding(words, {"nummer", "nr"})) &&
+               !anyWordStarting(words, {"haus", "post", "plz", "zip"})) {
+        field = Id; // not the house number or the postcode of an address
+    }
+    if (strength)
+        *strength = field < 0 ? 0 : plain;
+    return field;
+}
+
+StudentImport::Proposal StudentImport::proposeColumns(const CsvTable &table)
+{
+    Proposal proposal;
+    if (table.rowCount() == 0)
+        return proposal;
+    // Columns are typed with at most four digits.
+    constexpr size_t mostColumns = 9999;
+    const std::vector<std::string> headings = table.fields(0);
+    int strengths[fieldCount] = {};
+    size_t named = 0;
+    for (size_t c = 0; c < headings.size() && c < mostColumns; ++c) {
+        int strength = 0;
+        int field = fieldOfHeading(headings[c], &strength);
+        if (field < 0)
+            continue;
+        ++named;
+        // A second phone as plain as the first is the work phone.
+        if (field == PhoneHome && proposal.columns[PhoneHome] != 0 &&
+            proposal.columns[PhoneWork] == 0 && strength == strengths[PhoneHome])
+            field = PhoneWork;
+        if (proposal.columns[field] == 0 || strength > strengths[field]) {
+            proposal.columns[field] = static_cast<int>(c) + 1;
+            strengths[field] = strength;
+        }
+    }
+    // One word that looks like a heading among other fields may be a student's name (Anne
+    // Parent): a heading line names two columns, or all of its own.
+    proposal.heading = named >= 2 || (named >= 1 && named == headings.size());
+    if (!proposal.heading)
+        std::fill(std::begin(proposal.columns), std::end(proposal.columns), 0);
+    return proposal;
+}
+
+StudentImport::NoStudent StudentImport::whyNoStudent() const
+{
+    NoStudent why;
+    why.separator = m_table.separator();
+    why.heading = m_columns.heading;
+    why.first = m_columns.columns[FirstName];
+    why.last = m_columns.columns[LastName];
+    for (size_t row = firstRow(); row < m_table.rowCount(); ++row) {
+        if (why.first > 0 && why.last > 0 && !m_table.field(row, why.first).empty() &&
+            !m_table.field(row, why.last).empty())
+            return why; // None: this line is a student
+        why.widest = std::max(why.widest, m_table.fieldCount(row));
+    }
+    if (m_table.rowCount() <= firstRow())
+        why.kind = NoStudent::NoStudentLines;
+    else if (m_table.widestRow() <= 1)
+        why.kind = NoStudent::OneFieldPerLine;
+    else if (why.first == 0 || why.last == 0)
+        why.kind = NoStudent::NoNameColumn;
+    else if (why.widest < static_cast<size_t>(std::max(why.first, why.last)))
+        why.kind = NoStudent::ColumnsPastLines;
+    else
+        why.kind = NoStudent::NoLineWithNames;
+    return why;
 }
 
 std::array<std::string, StudentImport::fieldCount> StudentImport::entries(size_t row) const

@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CClass;
@@ -38,6 +39,38 @@ public:
         std::vector<int> alreadyInClass; // the student is in the class already
         std::vector<int> classFull;      // a student the class had no room left for
     };
+
+    // What the first line of a class list proposes: the column of each entry that one of its
+    // headings names, in English, German, French or Spanish ("Last Name", "Nachname", "Nom",
+    // "Apellidos", "E-Mail Erziehungsberechtigte"...), case and accents aside.
+    struct Proposal {
+        bool heading = false;         // a heading was recognised: the line is no student
+        int columns[fieldCount] = {}; // 0 where no heading names the entry
+    };
+    static Proposal proposeColumns(const CsvTable &table);
+    // The entry a column heading names, or -1; `strength` tells a heading that says it plainly
+    // (2: "Nachname", "E-Mail Eltern") from one that may mean it (1: "Name", "E-Mail"), so that
+    // the plainer one wins where two columns name the same entry.
+    static int fieldOfHeading(std::string_view heading, int *strength = nullptr);
+
+    // Why a list gives no student with the columns chosen, for the messages that say so.
+    struct NoStudent {
+        enum Kind {
+            None,             // a line has both names: the list gives students
+            NoStudentLines,   // nothing below the heading (or nothing at all)
+            OneFieldPerLine,  // every line is one field: most likely another separator
+            NoNameColumn,     // no column for the first or the last name (0)
+            ColumnsPastLines, // the name columns lie beyond the widest line
+            NoLineWithNames,  // within the lines, but no line fills both
+        };
+        Kind kind = None;
+        CsvTable::Separator separator = CsvTable::Separator::Comma;
+        bool heading = false; // the first line is a heading
+        size_t widest = 0;    // the most fields of a student line
+        int first = 0;        // the columns of the first and last name
+        int last = 0;
+    };
+    NoStudent whyNoStudent() const;
 
     // Reads `table`, which must outlive the import (a temporary is refused).
     StudentImport(const CsvTable &table, const Columns &columns);

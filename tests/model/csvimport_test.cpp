@@ -266,3 +266,82 @@ TEST(CsvImport, ParseCsvGivesEveryRowWithItsFields)
     EXPECT_EQ(rows[1].field(9), "");
     EXPECT_TRUE(parseCsv(std::string(CsvTable::maxBytes + 1, 'x')).empty());
 }
+
+// Lists from spreadsheets on German, French or Spanish desktops are separated by semicolons,
+// some by tabs: the reader finds the separator from the first lines, quotes respected.
+TEST(CsvImport, FindsTheSeparatorFromTheFirstLines)
+{
+    using Separator = CsvTable::Separator;
+    using Rows = std::vector<std::vector<std::string>>;
+    const auto utf16 = [](const std::u16string &text, bool withMark) {
+        std::string bytes = withMark ? "\xFF\xFE" : "";
+        for (char16_t unit : text)
+            bytes += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        return bytes;
+    };
+    struct Case {
+        const char *name;
+        std::string bytes;
+        Separator separator;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"semicolons, Windows-1252, CRLF, quoted fields holding semicolons and commas",
+         "Nachname;Vorname;E-Mail\r\n"
+         "M\xFCller;J\xFCrgen;\"a@example.de; b@example.de\"\r\n"
+         "\"Schmidt, Jr.\";\xC4nne;\"c@example.de, d@example.de\"\r\n",
+         Separator::Semicolon,
+         {{"Nachname", "Vorname", "E-Mail"},
+          {"Müller", "Jürgen", "a@example.de; b@example.de"},
+          {"Schmidt, Jr.", "Änne", "c@example.de, d@example.de"}}},
+        {"semicolons, names with commas on every line",
+         "Name;Vorname;Ort\nM\xFCller, Dr.;Hans;K\xF6ln, Mitte\nOh, Jr.;Eve;Bonn, Nord\n",
+         Separator::Semicolon,
+         {{"Name", "Vorname", "Ort"},
+          {"Müller, Dr.", "Hans", "Köln, Mitte"},
+          {"Oh, Jr.", "Eve", "Bonn, Nord"}}},
+        {"semicolons, a quoted line break",
+         "ID;Name\n\"S1\";\"Ng,\nAnn\"\nS2;Oh\n",
+         Separator::Semicolon,
+         {{"ID", "Name"}, {"S1", "Ng, Ann"}, {"S2", "Oh"}}},
+        {"tabs",
+         "ID\tFirst\tLast\r\nS1\tAnn\tNg, Jr.\r\nS2\tBo;b\tOh\r\n",
+         Separator::Tab,
+         {{"ID", "First", "Last"}, {"S1", "Ann", "Ng, Jr."}, {"S2", "Bo;b", "Oh"}}},
+        {"commas, a semicolon in a name",
+         "ID,First,Last\nS1,Ann;Bo,Ng\n\nS2,Cy,Oz\n",
+         Separator::Comma,
+         {{"ID", "First", "Last"}, {"S1", "Ann;Bo", "Ng"}, {""}, {"S2", "Cy", "Oz"}}},
+        {"commas, a heading shorter than the lines",
+         "ID,Name\nS1,Ann,Ng\nS2,Bo,Oh\n",
+         Separator::Comma,
+         {{"ID", "Name"}, {"S1", "Ann", "Ng"}, {"S2", "Bo", "Oh"}}},
+        {"a single column: commas",
+         "Name\nAnn Ng\nBob Oh\n",
+         Separator::Comma,
+         {{"Name"}, {"Ann Ng"}, {"Bob Oh"}}},
+        {"UTF-16 with its mark, semicolons",
+         utf16(u"Nom;Pr\u00E9nom\r\nNg;Zo\u00EB\r\n", true),
+         Separator::Semicolon,
+         {{"Nom", "Prénom"}, {"Ng", "Zoë"}}},
+        {"UTF-16 without its mark, tabs",
+         utf16(u"Apellidos\tNombre\r\nN\u00FA\u00F1ez\tAna\r\n", false),
+         Separator::Tab,
+         {{"Apellidos", "Nombre"}, {"Núñez", "Ana"}}},
+        {"empty", "", Separator::Comma, {}},
+    };
+    for (const Case &c : cases) {
+        const CsvTable table = parsed(c.bytes);
+        EXPECT_EQ(table.separator(), c.separator) << c.name;
+        EXPECT_EQ(allFields(table), c.rows) << c.name;
+    }
+
+    // A separator given is taken as it is: a semicolon list read with commas is one field a
+    // line.
+    CsvTable table;
+    std::string error;
+    ASSERT_TRUE(table.parse("Nachname;Vorname\nNg;Ann\n", error, Separator::Comma));
+    EXPECT_EQ(table.separator(), Separator::Comma);
+    EXPECT_EQ(allFields(table), (Rows{{"Nachname;Vorname"}, {"Ng;Ann"}}));
+    EXPECT_EQ(table.widestRow(), 1u);
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
 CsvTable table(std::string_view bytes)
@@ -117,4 +119,119 @@ TEST(StudentImport, LineListsStayShort)
     for (const Case &c : cases)
         EXPECT_EQ(formatLineList(c.lines), c.text);
     EXPECT_EQ(formatLineList({3, 5, 9, 12}, 1), "lines 3 and 3 more");
+}
+
+// The heading line of a school office's list says where each entry stands, in English, German,
+// French or Spanish, case and accents aside.
+TEST(StudentImport, TheHeadingLineProposesTheColumns)
+{
+    struct Case {
+        std::string heading;
+        bool isHeading;
+        // ID, parent name, e-mail, home phone, work phone, first name, last name
+        std::array<int, StudentImport::fieldCount> columns;
+    };
+    const Case cases[] = {
+        {"Nachname;Vorname;Sch\xFCler-Nr.;Geburtsdatum;E-Mail Erziehungsberechtigte;Telefon privat",
+         true,
+         {3, 0, 5, 6, 0, 2, 1}},
+        {"Familienname;Rufname;Sch\xC3\xBClernummer;Name der Eltern;Telefon;Handy;Telefon "
+         "dienstlich",
+         true,
+         {3, 4, 0, 5, 7, 2, 1}},
+        {"Student ID,Last Name,First Name,Parent,Email address,Phone,Work phone",
+         true,
+         {1, 4, 5, 6, 7, 3, 2}},
+        {"ID,First,Last", true, {1, 0, 0, 0, 0, 2, 3}},
+        {"SURNAME,GIVEN NAMES,ID NUMBER,GUARDIAN,E-MAIL", true, {3, 4, 5, 0, 0, 2, 1}},
+        {"Nom de famille;Pr\xC3\xA9nom;N\xC2\xB0 d'\xC3\xA9l\xC3\xA8ve;Courriel;T\xC3\xA9l\xC3\xA9"
+         "phone;Parents",
+         true,
+         {3, 6, 4, 5, 0, 2, 1}},
+        {"NOM;PR\xC3\x89NOM;T\xC3\x89L\xC3\x89PHONE TRAVAIL", true, {0, 0, 0, 0, 3, 2, 1}},
+        {"Primer apellido;Segundo apellido;Nombre;N.\xC2\xBA;Correo electr\xC3\xB3nico;"
+         "Tel\xC3\xA9"
+         "fono;Padres",
+         true,
+         {4, 7, 5, 6, 0, 3, 1}},
+        {"Apellidos\tNombre\tTel\xC3\xA9"
+         "fono trabajo",
+         true,
+         {0, 0, 0, 0, 3, 2, 1}},
+        // The address of the parents' e-mail wins over the student's.
+        {"E-Mail Sch\xC3\xBCler;E-Mail Eltern;Nachname;Vorname", true, {0, 0, 2, 0, 0, 4, 3}},
+        // "Name" alone is the last name; a house number is no ID.
+        {"Hausnummer,Name,Vorname", true, {0, 0, 0, 0, 0, 3, 2}},
+        {"Name", true, {0, 0, 0, 0, 0, 0, 1}},
+        // A student line, even one whose name looks like a heading, is no heading line.
+        {"S1,Anne,Parent", false, {}},
+        {"S1,Ann,Ng", false, {}},
+        {"Klasse;Geburtsdatum", false, {}},
+    };
+    for (const Case &c : cases) {
+        const CsvTable rows = table(c.heading + "\r\nx\r\n");
+        const StudentImport::Proposal proposal = StudentImport::proposeColumns(rows);
+        EXPECT_EQ(proposal.heading, c.isHeading) << c.heading;
+        EXPECT_EQ(std::vector<int>(std::begin(proposal.columns), std::end(proposal.columns)),
+                  std::vector<int>(c.columns.begin(), c.columns.end()))
+            << c.heading;
+    }
+    EXPECT_FALSE(StudentImport::proposeColumns(table("")).heading);
+}
+
+// A list that gives no student says why: the separator, or the columns.
+TEST(StudentImport, SaysWhyAListGivesNoStudent)
+{
+    using Why = StudentImport::NoStudent;
+    struct Case {
+        const char *name;
+        std::string bytes;
+        std::optional<CsvTable::Separator> separator;
+        int first, last;
+        bool heading;
+        Why::Kind kind;
+        size_t widest;
+    };
+    const Case cases[] = {
+        {"students", "ID,First,Last\nS1,Ann,Ng\n", {}, 2, 3, true, Why::None, 0},
+        {"a semicolon list read with commas", "Nachname;Vorname\r\nNg;Ann\r\n",
+         CsvTable::Separator::Comma, 2, 1, true, Why::OneFieldPerLine, 1},
+        {"a single column", "Name\nAnn Ng\n", {}, 2, 3, true, Why::OneFieldPerLine, 1},
+        {"only the heading", "ID,First,Last\r\n", {}, 2, 3, true, Why::NoStudentLines, 0},
+        {"nothing", "", {}, 2, 3, false, Why::NoStudentLines, 0},
+        {"no column for a name", "ID,Last\nS1,Ng\n", {}, 0, 2, true, Why::NoNameColumn, 2},
+        {"columns past the lines",
+         "ID,First,Last\nS1\n\n",
+         {},
+         2,
+         3,
+         true,
+         Why::ColumnsPastLines,
+         1},
+        {"names left empty",
+         "ID,First,Last\nS1,,Ng\nS2,Ann,\n",
+         {},
+         2,
+         3,
+         true,
+         Why::NoLineWithNames,
+         3},
+    };
+    for (const Case &c : cases) {
+        CsvTable rows;
+        std::string error;
+        ASSERT_TRUE(rows.parse(c.bytes, error, c.separator));
+        StudentImport::Columns columns;
+        columns.heading = c.heading;
+        columns.columns[StudentImport::FirstName] = c.first;
+        columns.columns[StudentImport::LastName] = c.last;
+        const Why why = StudentImport(rows, columns).whyNoStudent();
+        EXPECT_EQ(why.kind, c.kind) << c.name;
+        EXPECT_EQ(why.separator, rows.separator()) << c.name;
+        EXPECT_EQ(why.first, c.first) << c.name;
+        EXPECT_EQ(why.last, c.last) << c.name;
+        if (c.kind != Why::None) {
+            EXPECT_EQ(why.widest, c.widest) << c.name;
+        }
+    }
 }
