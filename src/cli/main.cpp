@@ -29,8 +29,11 @@ const char *usageText =
     "  export FILE [--term T] (--csv OUT | --xlsx OUT)\n"
     "  report FILE --student P|all|P,Q,... [--term T] [--categories all|G,H,...]\n"
     "        [--out OUT.html|DIR] [--class-order]\n"
-    "  import FILE ROSTER.csv [--heading yes|no] [--id N] [--first N] [--last N] [--parent N]\n"
-    "        [--email N] [--home N] [--work N] [--duplicates skip|add]\n"
+    "  import FILE ROSTER.csv [--separator auto|comma|semicolon|tab] [--heading yes|no]\n"
+    "        [--id N] [--first N] [--last N] [--parent N] [--email N] [--home N] [--work N]\n"
+    "        [--duplicates skip|add]\n"
+    "        without column options, the columns its heading line names (Last Name,\n"
+    "        Nachname, Nom, Apellidos, E-Mail...), else ID 1, first name 2, last name 3\n"
 #ifdef QUILLANE_CLI_PRINT
     "  print FILE --out OUT.pdf (--class-summary | --student-summary) [--term T]\n"
     "        [--category G] [--students all|P,Q,...] [--class-order] [--items all|V,W,...]\n"

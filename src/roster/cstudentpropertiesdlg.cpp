@@ -268,7 +268,8 @@ void CStudentPropertiesDlg::onImport()
         return;
     CsvTable table;
     std::string error;
-    if (columns.path().isEmpty() || !table.readFile(columns.path().toStdString(), error)) {
+    if (columns.path().isEmpty() ||
+        !table.readFile(columns.path().toStdString(), error, columns.separator())) {
         UserInteraction::current().tell(
             table.rowCount() == 0 && error.find("larger") != std::string::npos
                 ? RosterTexts::importFileTooLarge(ModelErrors::translated(error))
@@ -350,6 +351,13 @@ void CStudentPropertiesDlg::onAddAllRemaining()
         [&](CClass &records) { outcome = import.addStudents(records, m_next, duplicates); });
     m_next = m_import->rowCount();
     fillList();
+    // A file that gives no student at all says why, once, rather than listing every line.
+    if (outcome.added == 0)
+        if (const StudentImport::NoStudent why = import.whyNoStudent();
+            why.kind != StudentImport::NoStudent::None) {
+            UserInteraction::current().tell(RosterTexts::noStudent(why));
+            return;
+        }
     if (!outcome.withoutName.empty())
         UserInteraction::current().tell(
             tr("These lines have no first or last name and were not added: %1.")

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "studentimport.h"
+
 #include <vector>
 
 // The roster's messages, in one place.
@@ -85,6 +87,51 @@ inline QString knownStudentsSkipped(const QString &lines)
     return QCoreApplication::translate("RosterTexts",
                                        "Students already in the class were not added again: %1.")
         .arg(lines);
+}
+// Why a class list gives no student with the columns chosen, in one sentence.
+inline QString noStudent(const StudentImport::NoStudent &why)
+{
+    using Separator = CsvTable::Separator;
+    switch (why.kind) {
+    case StudentImport::NoStudent::None:
+        break;
+    case StudentImport::NoStudent::NoStudentLines:
+        return why.heading ? QCoreApplication::translate("RosterTexts", "The file has no student lines below its heading.")
+                           : QCoreApplication::translate("RosterTexts", "The file has no student lines.");
+    case StudentImport::NoStudent::OneFieldPerLine:
+        // Most often a list separated by another sign than the one it is read with.
+        return why.separator == Separator::Semicolon
+                   ? QCoreApplication::translate("RosterTexts", "Every line is one field: is the list separated by something other "
+                        "than a semicolon?")
+               : why.separator == Separator::Tab
+                   ? QCoreApplication::translate("RosterTexts", "Every line is one field: is the list separated by something other "
+                        "than a tab?")
+                   : QCoreApplication::translate("RosterTexts", "Every line is one field: is the list separated by something other "
+                        "than a comma?");
+    case StudentImport::NoStudent::NoNameColumn:
+        return why.first == 0 && why.last == 0
+                   ? QCoreApplication::translate("RosterTexts", "No column is chosen for the first name and the last name.")
+               : why.first == 0 ? QCoreApplication::translate("RosterTexts", "No column is chosen for the first name.")
+                                : QCoreApplication::translate("RosterTexts", "No column is chosen for the last name.");
+    case StudentImport::NoStudent::ColumnsPastLines: {
+        const QString separated = why.separator == Separator::Semicolon ? QCoreApplication::translate("RosterTexts", "semicolons")
+                                  : why.separator == Separator::Tab     ? QCoreApplication::translate("RosterTexts", "tabs")
+                                                                        : QCoreApplication::translate("RosterTexts", "commas");
+        return QCoreApplication::translate(
+                   "RosterTexts",
+                   "No line has both a first name in column %1 and a last name in column %2: "
+                   "the lines, separated by %3, have at most %n column(s).",
+                   nullptr, static_cast<int>(why.widest))
+            .arg(why.first)
+            .arg(why.last)
+            .arg(separated);
+    }
+    case StudentImport::NoStudent::NoLineWithNames:
+        return QCoreApplication::translate("RosterTexts", "No line has both a first name in column %1 and a last name in column %2.")
+            .arg(why.first)
+            .arg(why.last);
+    }
+    return {};
 }
 inline QString importFirst()
 {

@@ -495,6 +495,7 @@ TEST_F(Cli, ImportRefusesWhatItCannotRead)
                                false, error));
     ASSERT_TRUE(saveFileSafely(path("one-column.csv"), "Name\nAnn Ng\nBob Ng\n", false, error));
     ASSERT_TRUE(saveFileSafely(path("semicolons.csv"), "ID;First;Last\nS1;Ann;Ng\n", false, error));
+    ASSERT_TRUE(saveFileSafely(path("no-first.csv"), "ID,Last\nS1,Ng\n", false, error));
     ASSERT_TRUE(saveFileSafely(path("heading.csv"), "ID,First,Last\r\n", false, error));
     ASSERT_TRUE(saveFileSafely(path("empty.csv"), "", false, error));
     std::ofstream(path("big.csv")).close();
@@ -508,14 +509,23 @@ TEST_F(Cli, ImportRefusesWhatItCannotRead)
         {path("big.csv"), "big.csv: the file is larger than 64 MiB, far more than any class list"},
         {path("open.csv"), "open.csv: the quote on line 2 never closes; no student was imported"},
         {path("blank.csv"), "blank.csv: no line has both a first name in column 2 and a last name "
-                            "in column 3 (its lines have at most 1 column); no student was "
-                            "imported"},
-        {path("one-column.csv"), "one-column.csv: no line has both a first name in column 2 and "
-                                 "a last name in column 3 (its lines have at most 1 column)"},
-        {path("semicolons.csv") + " --heading no",
-         "semicolons.csv: no line has both a first name in column 2"},
-        {path("one-column.csv") + " --first 1 --last 4", "and a last name in column 4 (its lines "
-                                                         "have at most 1 column)"},
+                            "in column 3 (its lines, separated by commas, have at most 1 "
+                            "column); no student was imported"},
+        // Every line one field: most likely another separator than the one read with.
+        {path("one-column.csv"), "one-column.csv: every line is one field (is the list separated "
+                                 "by something other than a comma?); no student was imported"},
+        {path("semicolons.csv") + " --heading no --separator comma",
+         "semicolons.csv: no line has both a first name in column 2 and a last name in column 3: "
+         "every line is one field (is the list separated by something other than a comma?); no "
+         "student was imported"},
+        {path("semicolons.csv") + " --separator tab --first 1 --last 2",
+         "no line has both a first name in column 1 and a last name in column 2: every line is "
+         "one field (is the list separated by something other than a tab?)"},
+        {path("one-column.csv") + " --first 1 --last 4",
+         "no line has both a first name in column 1 and a last name in column 4: every line is "
+         "one field"},
+        {path("no-first.csv"), "no-first.csv: the heading line names no column for the first name "
+                               "(give it with --first); no student was imported"},
         {path("heading.csv"), "heading.csv: the list has no student lines below its heading; "
                               "no student was imported"},
         {path("empty.csv") + " --heading no", "empty.csv: the list has no student lines; no "
@@ -523,6 +533,7 @@ TEST_F(Cli, ImportRefusesWhatItCannotRead)
         {folder, ": Is a directory"},
         {path("open.csv") + " --heading maybe", "--heading takes yes or no"},
         {path("open.csv") + " --duplicates twice", "--duplicates takes skip or add"},
+        {path("open.csv") + " --separator pipe", "--separator takes auto, comma, semicolon or tab"},
         {path("open.csv") + " --first 0", "--first and --last take a column"},
         {path("open.csv") + " --email -1", "--email takes a column counted from 1"},
         {path("open.csv") + " --id x", "--id"},
@@ -539,6 +550,97 @@ TEST_F(Cli, ImportRefusesWhatItCannotRead)
     ASSERT_TRUE(readWholeFile(path("class.QL2"), after, error));
     EXPECT_EQ(after, before);
     EXPECT_FALSE(fs::exists(path("class.QL2.bak")));
+}
+
+// Class lists as school offices hand them over: separated by semicolons (a spreadsheet saved on
+// a German desktop, in Windows-1252 with CRLF) or tabs, with a heading line that says where each
+// entry stands. Without column options the headings choose the columns; with them, the options.
+TEST_F(Cli, ImportFindsTheSeparatorAndTheColumnsOfTheHeadingLine)
+{
+    std::string error;
+    const std::pair<const char *, std::string> lists[] = {
+        {"german.csv",
+         "Nachname;Vorname;Sch\xFCler-Nr.;Geburtsdatum;E-Mail Erziehungsberechtigte;Telefon "
+         "privat\r\n"
+         "M\xFCller;J\xFCrgen;101;01.02.2012;\"a@example.de; b@example.de\";0221 123\r\n"
+         "\"Schmidt, Jr.\";\xC4nne;102;03.04.2012;\"c@example.de, d@example.de\";\r\n"},
+        {"tabs.csv", "ID\tFirst\tLast\tParent\r\nT1\tAnn\tNg, Jr.\tPat Ng\r\n"},
+        {"spanish.csv", "Apellidos,Nombre,Correo\nN\xC3\xBA\xC3\xB1\x65z,Ana,ana@example.es\n"},
+        {"no-heading.csv", "C1;Cy;Oz\nC2;Dee;Ray\n"},
+    };
+    for (const auto &[name, bytes] : lists)
+        ASSERT_TRUE(saveFileSafely(path(name), bytes, false, error)) << error;
+    ASSERT_EQ(run("new " + path("class.QL2")).status, 0);
+    // Every student as "ID|first|last|e-mail|home phone|parent".
+    const auto students = [&] {
+        std::vector<std::string> all;
+        const auto json = nlohmann::json::parse(run("dump " + path("class.QL2")).out);
+        for (const auto &s : json["class"]["m_arrStudents"]) {
+            std::string line = s["m_strID"].get<std::string>();
+            for (const char *key : {"m_strFirstName", "m_strLastName", "m_strParentEmail",
+                                    "m_strPhoneHome", "m_strParentName"})
+                line += "|" + s[key].get<std::string>();
+            all.push_back(line);
+        }
+        return all;
+    };
+    struct Case {
+        std::string list;
+        std::string options;
+        std::string said;
+        std::vector<std::string> added;
+    };
+    const Case cases[] = {
+        {"german.csv",
+         "",
+         "Added 2 students.\n",
+         {"101|Jürgen|Müller|a@example.de; b@example.de|0221 123|",
+          "102|Änne|Schmidt, Jr.|c@example.de, d@example.de||"}},
+        {"tabs.csv", "", "Added 1 student.\n", {"T1|Ann|Ng, Jr.|||Pat Ng"}},
+        {"spanish.csv", "", "Added 1 student.\n", {"|Ana|Núñez|ana@example.es||"}},
+        // Column options: the columns they give, the others not imported.
+        {"german.csv",
+         "--separator semicolon --last 1 --first 2 --id 3 --duplicates add",
+         "Added 2 students.\n",
+         {"101|Jürgen|Müller|||", "102|Änne|Schmidt, Jr.|||"}},
+        {"german.csv",
+         "--separator auto --last 1 --first 2 --id 0 --home 6 --duplicates add",
+         "Added 2 students.\n",
+         {"|Jürgen|Müller||0221 123|", "|Änne|Schmidt, Jr.|||"}},
+        {"tabs.csv",
+         "--separator tab --id 0 --parent 4 --duplicates add",
+         "Added 1 student.\n",
+         {"|Ann|Ng, Jr.|||Pat Ng"}},
+        {"spanish.csv",
+         "--separator comma --id 0 --first 2 --last 1 --duplicates add",
+         "Added 1 student.\n",
+         {"|Ana|Núñez|||"}},
+        // A first line that names nothing is taken as a heading unless the options say
+        // otherwise.
+        {"no-heading.csv", "", "Added 1 student.\n", {"C2|Dee|Ray|||"}},
+        {"no-heading.csv",
+         "--heading no --duplicates add",
+         "Added 2 students.\n",
+         {"C1|Cy|Oz|||", "C2|Dee|Ray|||"}},
+    };
+    std::vector<std::string> expected = students();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.list + " " + c.options);
+        const CliResult r =
+            run("import " + path("class.QL2") + " " + path(c.list) + " " + c.options);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.said);
+        EXPECT_EQ(r.err, "");
+        expected.insert(expected.end(), c.added.begin(), c.added.end());
+        EXPECT_EQ(students(), expected);
+    }
+    // The second import of the German list adds nobody new: its students are known by ID.
+    const CliResult again = run("import " + path("class.QL2") + " " + path("german.csv"));
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, "Added 0 students; skipped lines 2 and 3 (already in the class).\n");
+
+    const std::string help = run("--help").out;
+    EXPECT_NE(help.find("[--separator auto|comma|semicolon|tab]"), std::string::npos) << help;
 }
 
 // The window's grid takes no new student beyond 999: neither does an import, however long the
