@@ -267,9 +267,19 @@ StudentImport::NoStudent StudentImport::whyNoStudent() const
             return why; // None: this line is a student
         why.widest = std::max(why.widest, m_table.fieldCount(row));
     }
+    // Lines of one field, most of them: a list separated by another sign than the one it was
+    // read with (where a quoted field holds that sign, its line may still split in two).
+    size_t lines = 0, single = 0;
+    for (size_t row = 0; row < m_table.rowCount(); ++row) {
+        const size_t fields = m_table.fieldCount(row);
+        if (fields == 1 && m_table.field(row, 1).empty())
+            continue; // a blank line
+        ++lines;
+        single += fields == 1 ? 1 : 0;
+    }
     if (m_table.rowCount() <= firstRow())
         why.kind = NoStudent::NoStudentLines;
-    else if (m_table.widestRow() <= 1)
+    else if (lines > 0 && 2 * single > lines)
         why.kind = NoStudent::OneFieldPerLine;
     else if (why.first == 0 || why.last == 0)
         why.kind = NoStudent::NoNameColumn;

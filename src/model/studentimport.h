@@ -58,7 +58,7 @@ public:
         enum Kind {
             None,             // a line has both names: the list gives students
             NoStudentLines,   // nothing below the heading (or nothing at all)
-            OneFieldPerLine,  // every line is one field: most likely another separator
+            OneFieldPerLine,  // most lines are one field: most likely another separator
             NoNameColumn,     // no column for the first or the last name (0)
             ColumnsPastLines, // the name columns lie beyond the widest line
             NoLineWithNames,  // within the lines, but no line fills both

@@ -90,9 +90,9 @@ CImportColumnsDlg::CImportColumnsDlg(QuillaneSettings &settings, QWidget *parent
     connect(m_heading, &QCheckBox::toggled, this, &CImportColumnsDlg::markColumns);
 
     // Tab goes down the form as it reads; typing starts in the first column field.
-    QWidget *order[] = {m_edits[0], m_edits[5], m_edits[6], m_edits[1], m_edits[2],  m_edits[3],
-                        m_edits[4], m_heading,  open,       m_separator, m_preview, m_ok,
-                        cancel};
+    QWidget *order[] = {m_edits[0], m_edits[5], m_edits[6], m_edits[1], m_edits[2],
+                        m_edits[3], m_edits[4], m_heading,  open,       m_separator,
+                        m_preview,  m_ok,       cancel};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     m_edits[formOrder[0]]->setFocus();
@@ -160,8 +160,8 @@ void CImportColumnsDlg::showTable(CsvTable table)
     m_preview->setRowCount(int(rows));
     m_preview->setColumnCount(int(columns));
     for (size_t r = 0; r < rows; ++r) {
-        m_preview->setVerticalHeaderItem(
-            int(r), new QTableWidgetItem(tr("Line %1").arg(m_table->line(r))));
+        m_preview->setVerticalHeaderItem(int(r),
+                                         new QTableWidgetItem(tr("Line %1").arg(m_table->line(r))));
         for (size_t c = 0; c < columns; ++c)
             m_preview->setItem(
                 int(r), int(c),

@@ -96,38 +96,59 @@ inline QString noStudent(const StudentImport::NoStudent &why)
     case StudentImport::NoStudent::None:
         break;
     case StudentImport::NoStudent::NoStudentLines:
-        return why.heading ? QCoreApplication::translate("RosterTexts", "The file has no student lines below its heading.")
-                           : QCoreApplication::translate("RosterTexts", "The file has no student lines.");
+        return why.heading
+                   ? QCoreApplication::translate("RosterTexts",
+                                                 "The file has no student lines below its heading.")
+                   : QCoreApplication::translate("RosterTexts", "The file has no student lines.");
     case StudentImport::NoStudent::OneFieldPerLine:
         // Most often a list separated by another sign than the one it is read with.
         return why.separator == Separator::Semicolon
-                   ? QCoreApplication::translate("RosterTexts", "Every line is one field: is the list separated by something other "
-                        "than a semicolon?")
+                   ? QCoreApplication::translate(
+                         "RosterTexts",
+                         "Every line is one field: is the list separated by something other "
+                         "than a semicolon?")
                : why.separator == Separator::Tab
-                   ? QCoreApplication::translate("RosterTexts", "Every line is one field: is the list separated by something other "
-                        "than a tab?")
-                   : QCoreApplication::translate("RosterTexts", "Every line is one field: is the list separated by something other "
-                        "than a comma?");
+                   ? QCoreApplication::translate(
+                         "RosterTexts",
+                         "Every line is one field: is the list separated by something other "
+                         "than a tab?")
+                   : QCoreApplication::translate(
+                         "RosterTexts",
+                         "Every line is one field: is the list separated by something other "
+                         "than a comma?");
     case StudentImport::NoStudent::NoNameColumn:
         return why.first == 0 && why.last == 0
-                   ? QCoreApplication::translate("RosterTexts", "No column is chosen for the first name and the last name.")
-               : why.first == 0 ? QCoreApplication::translate("RosterTexts", "No column is chosen for the first name.")
-                                : QCoreApplication::translate("RosterTexts", "No column is chosen for the last name.");
+                   ? QCoreApplication::translate(
+                         "RosterTexts", "No column is chosen for the first name and the last name.")
+               : why.first == 0
+                   ? QCoreApplication::translate("RosterTexts",
+                                                 "No column is chosen for the first name.")
+                   : QCoreApplication::translate("RosterTexts",
+                                                 "No column is chosen for the last name.");
     case StudentImport::NoStudent::ColumnsPastLines: {
-        const QString separated = why.separator == Separator::Semicolon ? QCoreApplication::translate("RosterTexts", "semicolons")
-                                  : why.separator == Separator::Tab     ? QCoreApplication::translate("RosterTexts", "tabs")
-                                                                        : QCoreApplication::translate("RosterTexts", "commas");
-        return QCoreApplication::translate(
-                   "RosterTexts",
-                   "No line has both a first name in column %1 and a last name in column %2: "
-                   "the lines, separated by %3, have at most %n column(s).",
-                   nullptr, static_cast<int>(why.widest))
+        const QString separated = why.separator == Separator::Semicolon
+                                      ? QCoreApplication::translate("RosterTexts", "semicolons")
+                                  : why.separator == Separator::Tab
+                                      ? QCoreApplication::translate("RosterTexts", "tabs")
+                                      : QCoreApplication::translate("RosterTexts", "commas");
+        return (why.widest == 1
+                    ? QCoreApplication::translate(
+                          "RosterTexts",
+                          "No line has both a first name in column %1 and a last name in "
+                          "column %2: the lines, separated by %3, have only one column.")
+                    : QCoreApplication::translate(
+                          "RosterTexts",
+                          "No line has both a first name in column %1 and a last name in "
+                          "column %2: the lines, separated by %3, have at most %n columns.",
+                          nullptr, static_cast<int>(why.widest)))
             .arg(why.first)
             .arg(why.last)
             .arg(separated);
     }
     case StudentImport::NoStudent::NoLineWithNames:
-        return QCoreApplication::translate("RosterTexts", "No line has both a first name in column %1 and a last name in column %2.")
+        return QCoreApplication::translate(
+                   "RosterTexts",
+                   "No line has both a first name in column %1 and a last name in column %2.")
             .arg(why.first)
             .arg(why.last);
     }

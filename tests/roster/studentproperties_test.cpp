@@ -7,13 +7,16 @@
 #include "onlylanguage.h"
 #include "propertydialogs.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 
 namespace
@@ -458,8 +461,11 @@ TEST_F(StudentProperties, TheColumnDialogPreviewsTheFileWithItsColumnsNamed)
     ASSERT_EQ(preview->rowCount(), 3);
     ASSERT_EQ(preview->columnCount(), 3);
     EXPECT_EQ(preview->item(1, 1)->text(), "Dee");
-    // The defaults: ID 1, first 2, last 3, which this file has the other way round.
-    EXPECT_EQ(preview->horizontalHeaderItem(0)->text(), "Column 1\nStudent ID");
+    // The headings propose the columns: last name 1, first name 2, the code as the ID.
+    EXPECT_EQ(preview->horizontalHeaderItem(0)->text(), "Column 1\nLast Name");
+    EXPECT_EQ(preview->horizontalHeaderItem(2)->text(), "Column 3\nStudent ID");
+    dialog.columnEdit(CStudentPropertiesDlg::Id)->setText("1");
+    EXPECT_EQ(preview->horizontalHeaderItem(0)->text(), "Column 1\nStudent ID, Last Name");
     dialog.columnEdit(CStudentPropertiesDlg::Id)->setText("3");
     dialog.columnEdit(CStudentPropertiesDlg::LastName)->setText("1");
     dialog.columnEdit(CStudentPropertiesDlg::FirstName)->setText("2");
@@ -467,4 +473,184 @@ TEST_F(StudentProperties, TheColumnDialogPreviewsTheFileWithItsColumnsNamed)
     EXPECT_EQ(preview->horizontalHeaderItem(2)->text(), "Column 3\nStudent ID");
     dialog.columnEdit(CStudentPropertiesDlg::Id)->setText("0");
     EXPECT_EQ(preview->horizontalHeaderItem(2)->text(), "Column 3\n(not imported)");
+}
+
+namespace
+{
+// A class list as a German school office hands it over: a spreadsheet saved on a German
+// desktop, separated by semicolons, in Windows-1252 with CRLF, some fields quoted; one field
+// holds the addresses of both parents.
+QByteArray germanClassList()
+{
+    return "Nachname;Vorname;Sch\xFCler-Nr.;Geburtsdatum;E-Mail Erziehungsberechtigte;Telefon "
+           "privat\r\n"
+           "M\xFCller;J\xFCrgen;101;01.02.2012;\"a@example.de; b@example.de\";0221 123\r\n"
+           "\"Wei\xDF, von\";\xC4nne;102;03.04.2012;\"c@example.de, d@example.de\";\r\n"
+           "\xD6zdemir;Zo\xEB;103;;e@example.de;\"0228 9\"\r\n";
+}
+
+void writeFile(const QString &file, const QByteArray &bytes)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+QString fieldsOf(const CStudent &s)
+{
+    return QString::fromStdString(s.m_strID + "|" + s.m_strFirstName + "|" + s.m_strLastName + "|" +
+                                  s.m_strParentName + "|" + s.m_strParentEmail + "|" +
+                                  s.m_strPhoneHome + "|" + s.m_strPhoneWork);
+}
+} // namespace
+
+// The German list's separator is found and its headings say where each entry stands, whatever
+// columns were remembered: "Add all remaining" adds every student as written.
+TEST_F(StudentProperties, AGermanSemicolonListProposesItsColumnsAndAddsEveryStudent)
+{
+    open(editorClass()); // S1 Ann Ng, S2 Bob Li, S3 Cy Oz
+    QuillaneSettings::ImportColumns remembered;
+    remembered.heading = false;
+    settings.setImportColumns(remembered);
+    const QString file = folder.path("klasse.csv");
+    writeFile(file, germanClassList());
+    auto dialog = openDialog();
+    ScriptedInteraction ui;
+    ui.dialogs = {[&](QDialog &columnDialog) {
+        auto &d = dynamic_cast<CImportColumnsDlg &>(columnDialog);
+        ui.fileNames.push_back(file);
+        d.onOpenFile();
+        EXPECT_EQ(d.separatorBox()->currentText(), "Semicolon");
+        EXPECT_EQ(d.separator(), CsvTable::Separator::Semicolon);
+        const std::pair<CStudentPropertiesDlg::Field, QString> proposed[] = {
+            {CStudentPropertiesDlg::Id, "3"},          {CStudentPropertiesDlg::FirstName, "2"},
+            {CStudentPropertiesDlg::LastName, "1"},    {CStudentPropertiesDlg::ParentName, "0"},
+            {CStudentPropertiesDlg::ParentEmail, "5"}, {CStudentPropertiesDlg::PhoneHome, "6"},
+            {CStudentPropertiesDlg::PhoneWork, "0"}};
+        for (const auto &[field, column] : proposed)
+            EXPECT_EQ(d.columnEdit(field)->text(), column) << field;
+        EXPECT_TRUE(d.headingBox()->isChecked());
+        EXPECT_TRUE(d.reasonLabel()->isHidden()) << d.reasonLabel()->text().toStdString();
+        EXPECT_EQ(d.preview()->columnCount(), 6);
+        EXPECT_EQ(d.preview()->item(2, 0)->text(), "Weiß, von");
+        d.accept();
+        return d.result();
+    }};
+    dialog->button("&Import")->click();
+    dialog->button("Add all remaining")->click();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    ASSERT_EQ(cls().GetStudentCount(), 6);
+    // Several parents' addresses stay in one field, as the mail reports read them.
+    EXPECT_EQ(fieldsOf(cls().GetStudent(3)),
+              "101|Jürgen|Müller||a@example.de; b@example.de|0221 123|");
+    EXPECT_EQ(fieldsOf(cls().GetStudent(4)), "102|Änne|Weiß, von||c@example.de, d@example.de||");
+    EXPECT_EQ(fieldsOf(cls().GetStudent(5)), "103|Zoë|Özdemir||e@example.de|0228 9|");
+    // The proposed columns are remembered as the teacher's.
+    EXPECT_TRUE(settings.importColumns().heading);
+    EXPECT_EQ(settings.importColumns().columns[CStudentPropertiesDlg::LastName], 1);
+}
+
+// Read with the wrong separator, every line is one field: the dialog says so at once, the
+// teacher changes the separator and the file is read again; imported as it stood, the list adds
+// nobody and the message says why.
+TEST_F(StudentProperties, TheSeparatorCanBeChangedAndAListThatGivesNoStudentSaysWhy)
+{
+    open(editorClass());
+    const QString file = folder.path("klasse.csv");
+    writeFile(file, germanClassList());
+    auto dialog = openDialog();
+    ScriptedInteraction ui;
+    ui.dialogs = {[&](QDialog &columnDialog) {
+        auto &d = dynamic_cast<CImportColumnsDlg &>(columnDialog);
+        ui.fileNames.push_back(file);
+        d.onOpenFile();
+        // Up the list: from Semicolon to Comma, as a teacher picks it.
+        d.separatorBox()->setFocus();
+        QTest::keyClick(d.separatorBox(), Qt::Key_Up);
+        EXPECT_EQ(d.separator(), CsvTable::Separator::Comma);
+        EXPECT_EQ(d.preview()->item(0, 0)->text(),
+                  "Nachname;Vorname;Schüler-Nr.;Geburtsdatum;E-Mail "
+                  "Erziehungsberechtigte;Telefon privat");
+        EXPECT_FALSE(d.reasonLabel()->isHidden());
+        EXPECT_EQ(d.reasonLabel()->text(), "Every line is one field: is the list separated by "
+                                           "something other than a comma?");
+        QTest::keyClick(d.separatorBox(), Qt::Key_Down);
+        EXPECT_EQ(d.separator(), CsvTable::Separator::Semicolon);
+        EXPECT_EQ(d.preview()->columnCount(), 6);
+        EXPECT_TRUE(d.reasonLabel()->isHidden());
+        // Columns that the lines do not reach are named too.
+        d.columnEdit(CStudentPropertiesDlg::FirstName)->setText("12");
+        EXPECT_EQ(d.reasonLabel()->text(),
+                  "No line has both a first name in column 12 and a last name in column 1: the "
+                  "lines, separated by semicolons, have at most 6 columns.");
+        d.columnEdit(CStudentPropertiesDlg::FirstName)->setText("0");
+        EXPECT_EQ(d.reasonLabel()->text(), "No column is chosen for the first name.");
+        d.columnEdit(CStudentPropertiesDlg::FirstName)->setText("2");
+        EXPECT_TRUE(d.reasonLabel()->isHidden());
+        QTest::keyClick(d.separatorBox(), Qt::Key_Up);
+        d.accept();
+        return d.result();
+    }};
+    dialog->button("&Import")->click();
+    dialog->button("Add all remaining")->click();
+    EXPECT_EQ(cls().GetStudentCount(), 3);
+    EXPECT_EQ(ui.messages, QStringList{"Every line is one field: is the list separated by "
+                                       "something other than a comma?"});
+}
+
+// Typing starts in the first column field, and every field and button of the column dialog
+// has an Alt letter of its own, in every language.
+TEST_F(StudentProperties, TheColumnDialogStartsOnItsFirstFieldAndHasAnAltLetterForEachControl)
+{
+    {
+        CImportColumnsDlg dialog(settings);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        settle();
+        EXPECT_EQ(dialog.focusWidget(), dialog.columnEdit(CStudentPropertiesDlg::Id));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(dialog.focusWidget(), dialog.columnEdit(CStudentPropertiesDlg::LastName));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), dialog.columnEdit(CStudentPropertiesDlg::ParentName));
+    }
+    struct English {
+        ~English() { useOnlyLanguage("quillane", QString()); }
+    } back;
+    for (const QString language : {"", "de", "fr", "es"}) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_EQ(useOnlyLanguage("quillane", language), language);
+        CImportColumnsDlg dialog(settings);
+        // The letter after a single "&"; none when there is none.
+        const auto letter = [](QString text) {
+            text.replace("&&", "");
+            const qsizetype at = text.indexOf('&');
+            return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+        };
+        QMap<QChar, QString> taken;
+        const auto take = [&](const QString &text) {
+            const QChar key = letter(text);
+            EXPECT_FALSE(key.isNull()) << "no Alt letter: " << text.toStdString();
+            EXPECT_FALSE(taken.contains(key))
+                << "Alt+" << QString(key).toStdString()
+                << " twice: " << taken.value(key).toStdString() << " and " << text.toStdString();
+            taken.insert(key, text);
+        };
+        QSet<QWidget *> labelled;
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            if (label->buddy()) {
+                take(label->text());
+                labelled.insert(label->buddy());
+            }
+        for (int field = 0; field < CStudentPropertiesDlg::fieldCount; ++field)
+            EXPECT_TRUE(labelled.contains(dialog.columnEdit(field))) << field;
+        EXPECT_TRUE(labelled.contains(dialog.separatorBox()));
+        QList<QAbstractButton *> buttons;
+        for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+            if (!button->text().isEmpty()) // not the preview's corner
+                buttons.append(button);
+        EXPECT_EQ(buttons.size(), 4); // the heading box, Open File, OK, Cancel
+        for (QAbstractButton *button : buttons)
+            take(button->text());
+        EXPECT_EQ(taken.size(), 12);
+    }
 }
