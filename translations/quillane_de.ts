@@ -642,17 +642,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CImportColumnsDlg</name>
     <message>
-        <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+22"/>
-        <source>First row of CSV commented.</source>
-        <translation>Erste Zeile der CSV-Datei ist eine Überschrift.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+29"/>
         <source>No file chosen yet.</source>
         <translation>Noch keine Datei gewählt.</translation>
     </message>
@@ -667,47 +657,32 @@ direkt an Ihre Schule senden.</translation>
         <translation>CSV-Spalte</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+81"/>
+        <location line="+142"/>
         <source>Student ID</source>
         <translation>Schüler-Nr.</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+82"/>
+        <location line="+1"/>
         <source>Parent Name(s)</source>
         <translation>Name(n) der Eltern</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+82"/>
+        <location line="+1"/>
         <source>Parent E-Mail</source>
         <translation>E-Mail der Eltern</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <location line="+83"/>
+        <location line="+1"/>
         <source>Parent Phone (Home)</source>
         <translation>Telefon der Eltern (privat)</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <location line="+83"/>
+        <location line="+1"/>
         <source>Parent Phone (Work)</source>
         <translation>Telefon der Eltern (dienstlich)</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <source>Student First Name *</source>
-        <translation>Vorname des Schülers *</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Student Last Name *</source>
-        <translation>Nachname des Schülers *</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="-125"/>
         <source>First lines of the file</source>
         <translation>Erste Zeilen der Datei</translation>
     </message>
@@ -717,12 +692,82 @@ direkt an Ihre Schule senden.</translation>
         <translation>Jede Spalte ist mit den Schülerfeldern überschrieben, in die sie übernommen wird.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Open File</source>
-        <translation>Datei öffnen</translation>
+        <location line="-29"/>
+        <source>First &amp;row of CSV commented.</source>
+        <translation>Erste &amp;Zeile der CSV-Datei ist eine Überschrift.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Student &amp;ID</source>
+        <translation>&amp;Schüler-Nr.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Parent Name(s)</source>
+        <translation>Name(n) der &amp;Eltern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parent &amp;E-Mail</source>
+        <translation>E-&amp;Mail der Eltern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Parent Phone (&amp;Home)</source>
+        <translation>Telefon der Eltern (&amp;privat)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parent Phone (&amp;Work)</source>
+        <translation>Telefon der Eltern (&amp;dienstlich)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Student &amp;First Name *</source>
+        <translation>&amp;Vorname des Schülers *</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Student &amp;Last Name *</source>
+        <translation>&amp;Nachname des Schülers *</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ope&amp;n File</source>
+        <translation>Datei ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Separator</source>
+        <translation>&amp;Trennzeichen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Note:  The required fields are marked with a *</source>
         <translation>Hinweis:  Pflichtfelder sind mit * gekennzeichnet</translation>
     </message>
@@ -732,7 +777,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Tragen Sie 0 in alle Felder ein, die Sie nicht haben oder nicht brauchen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+30"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -742,12 +787,12 @@ direkt an Ihre Schule senden.</translation>
         <translation>Kommagetrennt (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+41"/>
         <source>Line %1</source>
         <translation>Zeile %1</translation>
     </message>
@@ -776,7 +821,7 @@ direkt an Ihre Schule senden.</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>The heading: not imported</source>
         <translation>Die Überschrift: nicht importiert</translation>
     </message>
@@ -2070,12 +2115,12 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Notizen zum Schüler</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>Import Students</source>
         <translation>Schüler importieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>These lines have no first or last name and were not added: %1.</source>
         <translation>Diese Zeilen haben keinen Vor- oder Nachnamen und wurden nicht hinzugefügt: %1.</translation>
     </message>
@@ -3671,7 +3716,7 @@ Nicht gesendet:
 <context>
     <name>RosterTexts</name>
     <message numerus="yes">
-        <location filename="../src/roster/rostertexts.h" line="+26"/>
+        <location filename="../src/roster/rostertexts.h" line="+28"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 und %n weitere</numerusform>
@@ -3742,7 +3787,80 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Schüler, die schon in der Klasse waren, wurden nicht erneut hinzugefügt: %1.</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The file has no student lines below its heading.</source>
+        <translation>Die Datei hat unter ihrer Überschrift keine Schülerzeilen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file has no student lines.</source>
+        <translation>Die Datei hat keine Schülerzeilen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every line is one field: is the list separated by something other than a semicolon?</source>
+        <translation>Jede Zeile ist nur ein Feld: Ist die Liste durch etwas anderes als Semikolons getrennt?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every line is one field: is the list separated by something other than a tab?</source>
+        <translation>Jede Zeile ist nur ein Feld: Ist die Liste durch etwas anderes als Tabulatoren getrennt?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every line is one field: is the list separated by something other than a comma?</source>
+        <translation>Jede Zeile ist nur ein Feld: Ist die Liste durch etwas anderes als Kommas getrennt?</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>No column is chosen for the first name and the last name.</source>
+        <translation>Für den Vornamen und den Nachnamen ist keine Spalte gewählt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No column is chosen for the first name.</source>
+        <translation>Für den Vornamen ist keine Spalte gewählt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No column is chosen for the last name.</source>
+        <translation>Für den Nachnamen ist keine Spalte gewählt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>semicolons</source>
+        <translation>Semikolons</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tabs</source>
+        <translation>Tabulatoren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>commas</source>
+        <translation>Kommas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No line has both a first name in column %1 and a last name in column %2: the lines, separated by %3, have only one column.</source>
+        <translation>Keine Zeile hat sowohl einen Vornamen in Spalte %1 als auch einen Nachnamen in Spalte %2: Die Zeilen, durch %3 getrennt, haben nur eine Spalte.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>No line has both a first name in column %1 and a last name in column %2: the lines, separated by %3, have at most %n columns.</source>
+        <translation>
+            <numerusform>Keine Zeile hat sowohl einen Vornamen in Spalte %1 als auch einen Nachnamen in Spalte %2: Die Zeilen, durch %3 getrennt, haben höchstens %n Spalte.</numerusform>
+            <numerusform>Keine Zeile hat sowohl einen Vornamen in Spalte %1 als auch einen Nachnamen in Spalte %2: Die Zeilen, durch %3 getrennt, haben höchstens %n Spalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No line has both a first name in column %1 and a last name in column %2.</source>
+        <translation>Keine Zeile hat sowohl einen Vornamen in Spalte %1 als auch einen Nachnamen in Spalte %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Please click Import before clicking Next.</source>
         <translation>Bitte klicken Sie auf „Importieren“, bevor Sie auf „Weiter“ klicken.</translation>
     </message>

@@ -642,17 +642,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CImportColumnsDlg</name>
     <message>
-        <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+22"/>
-        <source>First row of CSV commented.</source>
-        <translation>La primera fila del CSV es un encabezado.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+29"/>
         <source>No file chosen yet.</source>
         <translation>Aún no se ha elegido ningún archivo.</translation>
     </message>
@@ -667,47 +657,32 @@ directamente a su centro escolar.</translation>
         <translation>Columna del CSV</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+81"/>
+        <location line="+142"/>
         <source>Student ID</source>
         <translation>ID del alumno</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+82"/>
+        <location line="+1"/>
         <source>Parent Name(s)</source>
         <translation>Nombre de los padres</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+82"/>
+        <location line="+1"/>
         <source>Parent E-Mail</source>
         <translation>Correo de los padres</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <location line="+83"/>
+        <location line="+1"/>
         <source>Parent Phone (Home)</source>
         <translation>Teléfono de los padres (casa)</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <location line="+83"/>
+        <location line="+1"/>
         <source>Parent Phone (Work)</source>
         <translation>Teléfono de los padres (trabajo)</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <source>Student First Name *</source>
-        <translation>Nombre del alumno *</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Student Last Name *</source>
-        <translation>Apellidos del alumno *</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="-125"/>
         <source>First lines of the file</source>
         <translation>Primeras líneas del archivo</translation>
     </message>
@@ -717,12 +692,82 @@ directamente a su centro escolar.</translation>
         <translation>Cada columna lleva como título los campos del alumno a los que corresponde.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Open File</source>
-        <translation>Abrir archivo</translation>
+        <location line="-29"/>
+        <source>First &amp;row of CSV commented.</source>
+        <translation>La primera &amp;fila del CSV es un encabezado.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>Ac&amp;eptar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Student &amp;ID</source>
+        <translation>&amp;ID del alumno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Parent Name(s)</source>
+        <translation>Nombre de los &amp;padres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parent &amp;E-Mail</source>
+        <translation>C&amp;orreo de los padres</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Parent Phone (&amp;Home)</source>
+        <translation>Teléfono de los padres (&amp;casa)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parent Phone (&amp;Work)</source>
+        <translation>Teléfono de los padres (&amp;trabajo)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Student &amp;First Name *</source>
+        <translation>&amp;Nombre del alumno *</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Student &amp;Last Name *</source>
+        <translation>&amp;Apellidos del alumno *</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ope&amp;n File</source>
+        <translation>Abrir a&amp;rchivo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semicolon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Separator</source>
+        <translation>&amp;Separador</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Cancel</source>
+        <translation>Cance&amp;lar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Note:  The required fields are marked with a *</source>
         <translation>Nota:  Los campos obligatorios están marcados con un *</translation>
     </message>
@@ -732,7 +777,7 @@ directamente a su centro escolar.</translation>
         <translation>Escriba 0 en los campos que no tenga o no necesite.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+30"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -742,12 +787,12 @@ directamente a su centro escolar.</translation>
         <translation>Delimitado por comas (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>File: %1</source>
         <translation>Archivo: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+41"/>
         <source>Line %1</source>
         <translation>Línea %1</translation>
     </message>
@@ -776,7 +821,7 @@ directamente a su centro escolar.</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>The heading: not imported</source>
         <translation>El encabezado: no se importa</translation>
     </message>
@@ -2070,12 +2115,12 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Observaciones del alumno</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>Import Students</source>
         <translation>Importar alumnos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>These lines have no first or last name and were not added: %1.</source>
         <translation>Estas líneas no tienen nombre o apellidos y no se han añadido: %1.</translation>
     </message>
@@ -3671,7 +3716,7 @@ No enviados:
 <context>
     <name>RosterTexts</name>
     <message numerus="yes">
-        <location filename="../src/roster/rostertexts.h" line="+26"/>
+        <location filename="../src/roster/rostertexts.h" line="+28"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 y %n más</numerusform>
@@ -3742,7 +3787,80 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Los alumnos que ya estaban en la clase no se volvieron a añadir: %1.</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The file has no student lines below its heading.</source>
+        <translation>El archivo no tiene líneas de alumnos debajo de su encabezado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file has no student lines.</source>
+        <translation>El archivo no tiene líneas de alumnos.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every line is one field: is the list separated by something other than a semicolon?</source>
+        <translation>Cada línea es un solo campo: ¿está la lista separada por algo que no sea punto y coma?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every line is one field: is the list separated by something other than a tab?</source>
+        <translation>Cada línea es un solo campo: ¿está la lista separada por algo que no sea un tabulador?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every line is one field: is the list separated by something other than a comma?</source>
+        <translation>Cada línea es un solo campo: ¿está la lista separada por algo que no sea una coma?</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>No column is chosen for the first name and the last name.</source>
+        <translation>No se ha elegido ninguna columna para el nombre ni para los apellidos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No column is chosen for the first name.</source>
+        <translation>No se ha elegido ninguna columna para el nombre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No column is chosen for the last name.</source>
+        <translation>No se ha elegido ninguna columna para los apellidos.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>semicolons</source>
+        <translation>punto y coma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tabs</source>
+        <translation>tabuladores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>commas</source>
+        <translation>comas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No line has both a first name in column %1 and a last name in column %2: the lines, separated by %3, have only one column.</source>
+        <translation>Ninguna línea tiene a la vez un nombre en la columna %1 y unos apellidos en la columna %2: las líneas, separadas por %3, tienen una sola columna.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>No line has both a first name in column %1 and a last name in column %2: the lines, separated by %3, have at most %n columns.</source>
+        <translation>
+            <numerusform>Ninguna línea tiene a la vez un nombre en la columna %1 y unos apellidos en la columna %2: las líneas, separadas por %3, tienen como máximo %n columna.</numerusform>
+            <numerusform>Ninguna línea tiene a la vez un nombre en la columna %1 y unos apellidos en la columna %2: las líneas, separadas por %3, tienen como máximo %n columnas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No line has both a first name in column %1 and a last name in column %2.</source>
+        <translation>Ninguna línea tiene a la vez un nombre en la columna %1 y unos apellidos en la columna %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Please click Import before clicking Next.</source>
         <translation>Haga clic en Importar antes de hacer clic en Siguiente.</translation>
     </message>

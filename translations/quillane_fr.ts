@@ -642,17 +642,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CImportColumnsDlg</name>
     <message>
-        <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+22"/>
-        <source>First row of CSV commented.</source>
-        <translation>La première ligne du CSV est un en-tête.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location filename="../src/roster/cimportcolumnsdlg.cpp" line="+29"/>
         <source>No file chosen yet.</source>
         <translation>Aucun fichier choisi.</translation>
     </message>
@@ -667,47 +657,32 @@ directement à votre établissement.</translation>
         <translation>Colonne CSV</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+81"/>
+        <location line="+142"/>
         <source>Student ID</source>
         <translation>N° d&apos;élève</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+82"/>
+        <location line="+1"/>
         <source>Parent Name(s)</source>
         <translation>Nom(s) des parents</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+82"/>
+        <location line="+1"/>
         <source>Parent E-Mail</source>
         <translation>Courriel des parents</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <location line="+83"/>
+        <location line="+1"/>
         <source>Parent Phone (Home)</source>
         <translation>Tél. des parents (domicile)</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <location line="+83"/>
+        <location line="+1"/>
         <source>Parent Phone (Work)</source>
         <translation>Tél. des parents (travail)</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <source>Student First Name *</source>
-        <translation>Prénom de l&apos;élève *</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Student Last Name *</source>
-        <translation>Nom de l&apos;élève *</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="-125"/>
         <source>First lines of the file</source>
         <translation>Premières lignes du fichier</translation>
     </message>
@@ -717,12 +692,82 @@ directement à votre établissement.</translation>
         <translation>Chaque colonne porte le nom des champs de l&apos;élève qu&apos;elle remplit.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Open File</source>
-        <translation>Ouvrir un fichier</translation>
+        <location line="-29"/>
+        <source>First &amp;row of CSV commented.</source>
+        <translation>La première &amp;ligne du CSV est un en-tête.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Student &amp;ID</source>
+        <translation>&amp;N° d&apos;élève</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Parent Name(s)</source>
+        <translation>Nom(s) des p&amp;arents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parent &amp;E-Mail</source>
+        <translation>&amp;Courriel des parents</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Parent Phone (&amp;Home)</source>
+        <translation>Tél. des parents (&amp;domicile)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parent Phone (&amp;Work)</source>
+        <translation>Tél. des parents (&amp;travail)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Student &amp;First Name *</source>
+        <translation>&amp;Prénom de l&apos;élève *</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Student &amp;Last Name *</source>
+        <translation>No&amp;m de l&apos;élève *</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ope&amp;n File</source>
+        <translation>Ouvrir un &amp;fichier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semicolon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Separator</source>
+        <translation>&amp;Séparateur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;uler</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Note:  The required fields are marked with a *</source>
         <translation>Note&#xa0;: les champs obligatoires sont marqués d&apos;un *</translation>
     </message>
@@ -732,7 +777,7 @@ directement à votre établissement.</translation>
         <translation>Mettez 0 dans les champs que vous n&apos;avez pas ou dont vous n&apos;avez pas besoin.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+30"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -742,12 +787,12 @@ directement à votre établissement.</translation>
         <translation>Séparateur virgule (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>File: %1</source>
         <translation>Fichier&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+41"/>
         <source>Line %1</source>
         <translation>Ligne %1</translation>
     </message>
@@ -776,7 +821,7 @@ directement à votre établissement.</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>The heading: not imported</source>
         <translation>En-tête&#xa0;: non importé</translation>
     </message>
@@ -2070,12 +2115,12 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Remarques sur l&apos;élève</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>Import Students</source>
         <translation>Importer des élèves</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>These lines have no first or last name and were not added: %1.</source>
         <translation>Ces lignes n&apos;ont ni prénom ni nom et n&apos;ont pas été ajoutées&#xa0;: %1.</translation>
     </message>
@@ -3671,7 +3716,7 @@ Non envoyés&#xa0;:
 <context>
     <name>RosterTexts</name>
     <message numerus="yes">
-        <location filename="../src/roster/rostertexts.h" line="+26"/>
+        <location filename="../src/roster/rostertexts.h" line="+28"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 et %n autre</numerusform>
@@ -3742,7 +3787,80 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Les élèves déjà présents dans la classe n&apos;ont pas été ajoutés à nouveau&#xa0;: %1.</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The file has no student lines below its heading.</source>
+        <translation>Le fichier n&apos;a aucune ligne d&apos;élève sous son en-tête.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file has no student lines.</source>
+        <translation>Le fichier n&apos;a aucune ligne d&apos;élève.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every line is one field: is the list separated by something other than a semicolon?</source>
+        <translation>Chaque ligne n&apos;est qu&apos;un seul champ&#xa0;: la liste est-elle séparée par autre chose qu&apos;un point-virgule&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every line is one field: is the list separated by something other than a tab?</source>
+        <translation>Chaque ligne n&apos;est qu&apos;un seul champ&#xa0;: la liste est-elle séparée par autre chose qu&apos;une tabulation&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every line is one field: is the list separated by something other than a comma?</source>
+        <translation>Chaque ligne n&apos;est qu&apos;un seul champ&#xa0;: la liste est-elle séparée par autre chose qu&apos;une virgule&#xa0;?</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>No column is chosen for the first name and the last name.</source>
+        <translation>Aucune colonne n&apos;est choisie pour le prénom et le nom.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No column is chosen for the first name.</source>
+        <translation>Aucune colonne n&apos;est choisie pour le prénom.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No column is chosen for the last name.</source>
+        <translation>Aucune colonne n&apos;est choisie pour le nom.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>semicolons</source>
+        <translation>des points-virgules</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tabs</source>
+        <translation>des tabulations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>commas</source>
+        <translation>des virgules</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No line has both a first name in column %1 and a last name in column %2: the lines, separated by %3, have only one column.</source>
+        <translation>Aucune ligne n&apos;a à la fois un prénom dans la colonne %1 et un nom dans la colonne %2&#xa0;: les lignes, séparées par %3, n&apos;ont qu&apos;une seule colonne.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>No line has both a first name in column %1 and a last name in column %2: the lines, separated by %3, have at most %n columns.</source>
+        <translation>
+            <numerusform>Aucune ligne n&apos;a à la fois un prénom dans la colonne %1 et un nom dans la colonne %2&#xa0;: les lignes, séparées par %3, ont au plus %n colonne.</numerusform>
+            <numerusform>Aucune ligne n&apos;a à la fois un prénom dans la colonne %1 et un nom dans la colonne %2&#xa0;: les lignes, séparées par %3, ont au plus %n colonnes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No line has both a first name in column %1 and a last name in column %2.</source>
+        <translation>Aucune ligne n&apos;a à la fois un prénom dans la colonne %1 et un nom dans la colonne %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Please click Import before clicking Next.</source>
         <translation>Veuillez cliquer sur Importer avant de cliquer sur Suivant.</translation>
     </message>

@@ -131,19 +131,19 @@ inline QString noStudent(const StudentImport::NoStudent &why)
                                   : why.separator == Separator::Tab
                                       ? QCoreApplication::translate("RosterTexts", "tabs")
                                       : QCoreApplication::translate("RosterTexts", "commas");
-        return (why.widest == 1
-                    ? QCoreApplication::translate(
-                          "RosterTexts",
-                          "No line has both a first name in column %1 and a last name in "
-                          "column %2: the lines, separated by %3, have only one column.")
-                    : QCoreApplication::translate(
-                          "RosterTexts",
-                          "No line has both a first name in column %1 and a last name in "
-                          "column %2: the lines, separated by %3, have at most %n columns.",
-                          nullptr, static_cast<int>(why.widest)))
-            .arg(why.first)
-            .arg(why.last)
-            .arg(separated);
+        const int widest = static_cast<int>(why.widest);
+        const QString text =
+            widest == 1
+                ? QCoreApplication::translate(
+                      "RosterTexts", "No line has both a first name in column %1 and a last name "
+                                     "in column %2: the lines, separated by %3, have only one "
+                                     "column.")
+                : QCoreApplication::translate(
+                      "RosterTexts",
+                      "No line has both a first name in column %1 and a last name in column %2: "
+                      "the lines, separated by %3, have at most %n columns.",
+                      nullptr, widest);
+        return text.arg(why.first).arg(why.last).arg(separated);
     }
     case StudentImport::NoStudent::NoLineWithNames:
         return QCoreApplication::translate(
