@@ -229,6 +229,13 @@ StudentImport::Proposal StudentImport::proposeColumns(const CsvTable &table)
     // Columns are typed with at most four digits.
     constexpr size_t mostColumns = 9999;
     const std::vector<std::string> headings = table.fields(0);
+    // A heading line read with the wrong separator is one field holding the others: it is a
+    // heading line that names no column, so that no line is taken apart at the wrong sign.
+    if (headings.size() == 1 && headings[0].find_first_of(",;\t") != std::string::npos &&
+        fieldOfHeading(headings[0]) >= 0) {
+        proposal.heading = true;
+        return proposal;
+    }
     int strengths[fieldCount] = {};
     size_t named = 0;
     for (size_t c = 0; c < headings.size() && c < mostColumns; ++c) {
@@ -267,8 +274,9 @@ StudentImport::NoStudent StudentImport::whyNoStudent() const
             return why; // None: this line is a student
         why.widest = std::max(why.widest, m_table.fieldCount(row));
     }
-    // Lines of one field, most of them: a list separated by another sign than the one it was
-    // read with (where a quoted field holds that sign, its line may still split in two).
+    // Lines of one field, most of them or the first one holding other signs: a list separated
+    // by another sign than the one it was read with (where a quoted field holds that sign, its
+    // line may still split in two).
     size_t lines = 0, single = 0;
     for (size_t row = 0; row < m_table.rowCount(); ++row) {
         const size_t fields = m_table.fieldCount(row);
@@ -279,7 +287,9 @@ StudentImport::NoStudent StudentImport::whyNoStudent() const
     }
     if (m_table.rowCount() <= firstRow())
         why.kind = NoStudent::NoStudentLines;
-    else if (lines > 0 && 2 * single > lines)
+    else if ((lines > 0 && 2 * single > lines) ||
+             (m_table.fieldCount(0) == 1 &&
+              m_table.field(0, 1).find_first_of(",;\t") != std::string::npos))
         why.kind = NoStudent::OneFieldPerLine;
     else if (why.first == 0 || why.last == 0)
         why.kind = NoStudent::NoNameColumn;

@@ -496,6 +496,9 @@ TEST_F(Cli, ImportRefusesWhatItCannotRead)
     ASSERT_TRUE(saveFileSafely(path("one-column.csv"), "Name\nAnn Ng\nBob Ng\n", false, error));
     ASSERT_TRUE(saveFileSafely(path("semicolons.csv"), "ID;First;Last\nS1;Ann;Ng\n", false, error));
     ASSERT_TRUE(saveFileSafely(path("no-first.csv"), "ID,Last\nS1,Ng\n", false, error));
+    ASSERT_TRUE(saveFileSafely(
+        path("german.csv"), "Nachname;Vorname;E-Mail\r\nNg;Ann;\"a@example.de, b@example.de\"\r\n",
+        false, error));
     ASSERT_TRUE(saveFileSafely(path("heading.csv"), "ID,First,Last\r\n", false, error));
     ASSERT_TRUE(saveFileSafely(path("empty.csv"), "", false, error));
     std::ofstream(path("big.csv")).close();
@@ -524,6 +527,10 @@ TEST_F(Cli, ImportRefusesWhatItCannotRead)
         {path("one-column.csv") + " --first 1 --last 4",
          "no line has both a first name in column 1 and a last name in column 4: every line is "
          "one field"},
+        // Its heading line read as one field names no column: no line is taken apart wrongly.
+        {path("german.csv") + " --separator comma",
+         "german.csv: every line is one field (is the list separated by something other than a "
+         "comma?); no student was imported"},
         {path("no-first.csv"), "no-first.csv: the heading line names no column for the first name "
                                "(give it with --first); no student was imported"},
         {path("heading.csv"), "heading.csv: the list has no student lines below its heading; "

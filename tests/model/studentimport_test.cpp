@@ -177,6 +177,16 @@ TEST(StudentImport, TheHeadingLineProposesTheColumns)
             << c.heading;
     }
     EXPECT_FALSE(StudentImport::proposeColumns(table("")).heading);
+    // A heading line read with another separator than its own is one field: a heading line
+    // that names no column.
+    CsvTable commas;
+    std::string error;
+    ASSERT_TRUE(commas.parse("Nachname;Vorname;E-Mail\nNg;Ann;a@example.org\n", error,
+                             CsvTable::Separator::Comma));
+    const StudentImport::Proposal none = StudentImport::proposeColumns(commas);
+    EXPECT_TRUE(none.heading);
+    EXPECT_EQ(std::vector<int>(std::begin(none.columns), std::end(none.columns)),
+              std::vector<int>(StudentImport::fieldCount, 0));
 }
 
 // A list that gives no student says why: the separator, or the columns.
@@ -200,6 +210,9 @@ TEST(StudentImport, SaysWhyAListGivesNoStudent)
         {"a semicolon list with a quoted comma read with commas",
          "Nachname;Vorname\nNg;Ann\nOh;\"Bo, Jr.\"\nLi;Cy\n", CsvTable::Separator::Comma, 2, 3,
          true, Why::OneFieldPerLine, 2},
+        {"a heading line of one field holding semicolons",
+         "Nachname;Vorname;E-Mail\r\nNg;Ann;\"a@example.de, b@example.de\"\r\n",
+         CsvTable::Separator::Comma, 0, 0, true, Why::OneFieldPerLine, 2},
         {"only the heading", "ID,First,Last\r\n", {}, 2, 3, true, Why::NoStudentLines, 0},
         {"nothing", "", {}, 2, 3, false, Why::NoStudentLines, 0},
         {"no column for a name", "ID,Last\nS1,Ng\n", {}, 0, 2, true, Why::NoNameColumn, 2},

@@ -572,11 +572,16 @@ TEST_F(StudentProperties, TheSeparatorCanBeChangedAndAListThatGivesNoStudentSays
                   "Nachname;Vorname;Schüler-Nr.;Geburtsdatum;E-Mail "
                   "Erziehungsberechtigte;Telefon privat");
         EXPECT_FALSE(d.reasonLabel()->isHidden());
+        // The heading line read as one field names no column: none is proposed, so that no
+        // line is taken apart at the wrong sign.
+        for (int field = 0; field < CStudentPropertiesDlg::fieldCount; ++field)
+            EXPECT_EQ(d.columnEdit(field)->text(), "0") << field;
         EXPECT_EQ(d.reasonLabel()->text(), "Every line is one field: is the list separated by "
                                            "something other than a comma?");
         QTest::keyClick(d.separatorBox(), Qt::Key_Down);
         EXPECT_EQ(d.separator(), CsvTable::Separator::Semicolon);
         EXPECT_EQ(d.preview()->columnCount(), 6);
+        EXPECT_EQ(d.columnEdit(CStudentPropertiesDlg::LastName)->text(), "1");
         EXPECT_TRUE(d.reasonLabel()->isHidden());
         // Columns that the lines do not reach are named too.
         d.columnEdit(CStudentPropertiesDlg::FirstName)->setText("12");
