@@ -201,6 +201,8 @@ void CMainFrame::updateStartPage()
     const bool empty = m_mdi->subWindowList().isEmpty();
     const bool comesBack = empty && m_startPage->isHidden();
     m_startPage->setAutoSaveMinutes(m_settings.autoSaveMinutes());
+    if (comesBack)
+        m_startPage->setRecentFiles(m_settings.recentFiles());
     m_startPage->setVisible(empty);
     if (empty)
         m_mdi->placeCentrePanel();
