@@ -4,6 +4,7 @@
 #include "quillanesettings.h"
 
 #include <QTimer>
+#include <QWidget>
 
 AutoSaver::AutoSaver(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
     : QObject(parent), m_doc(doc), m_settings(settings), m_timer(new QTimer(this))

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSettings>
@@ -185,6 +186,9 @@ TEST_F(StartPage, EachChoiceWorksFromTheKeyboard)
         EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
     }
 
+    page->focusFirst(); // as the page comes up
+    EXPECT_EQ(page->button(CStartPage::Template)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_T));
+
     ScriptedInteraction ui;
     struct Case {
         const char *name;
@@ -247,6 +251,9 @@ TEST_F(StartPage, EachChoiceWorksFromTheKeyboard)
         c.script(ui);
         ASSERT_EQ(QApplication::focusWidget(), page->button(CStartPage::Template));
         c.keys();
+        // An Alt letter presses the button as a click would show it: down, then up a moment
+        // later.
+        QTRY_COMPARE_WITH_TIMEOUT(frame.children().size(), 1, 5000);
         EXPECT_TRUE(ui.dialogs.empty() && ui.fileNames.empty()) << "a dialog was not reached";
         ASSERT_EQ(frame.children().size(), 1);
         const CQuillaneDoc *doc = frame.children()[0]->document();
@@ -260,9 +267,8 @@ TEST_F(StartPage, EachChoiceWorksFromTheKeyboard)
         settings.addRecentFile(recent);
         frame.children()[0]->document()->SetModifiedFlag(false);
         qobject_cast<QMdiSubWindow *>(frame.children()[0]->parentWidget())->close();
-        settle();
-        EXPECT_TRUE(frame.children().isEmpty());
-        EXPECT_TRUE(page->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(frame.children().isEmpty() && page->isVisible(), 5000);
+        EXPECT_EQ(QApplication::focusWidget(), page->button(CStartPage::Template));
         ASSERT_EQ(page->recentButtons().size(), 1);
         EXPECT_EQ(page->recentButtons()[0]->text(), "&1  history.QL2");
     }
