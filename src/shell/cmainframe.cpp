@@ -314,16 +314,16 @@ CChildFrame *CMainFrame::newGradebook()
 {
     CChildFrame *child = addChild();
     child->document()->setTitle(QStringLiteral("Quillane%1").arg(m_untitledCount + 1));
-    return finishNew(child, DocumentFlows::makeNew(*child->document(),
-                                                   CTemplateDlg::standardFolders()));
+    return finishNew(child,
+                     DocumentFlows::makeNew(*child->document(), CTemplateDlg::standardFolders()));
 }
 
 CChildFrame *CMainFrame::newGradebook(DocumentFlows::NewWay way)
 {
     CChildFrame *child = addChild();
     child->document()->setTitle(QStringLiteral("Quillane%1").arg(m_untitledCount + 1));
-    return finishNew(child, DocumentFlows::makeNew(*child->document(), way,
-                                                   CTemplateDlg::standardFolders()));
+    return finishNew(
+        child, DocumentFlows::makeNew(*child->document(), way, CTemplateDlg::standardFolders()));
 }
 
 CChildFrame *CMainFrame::finishNew(CChildFrame *child, DocumentFlows::NewResult result)

@@ -66,8 +66,8 @@ CStartPage::CStartPage(QWidget *parent) : QFrame(parent)
     }
 
     m_recentHeading = heading(tr("Recent gradebooks"), this);
-    m_noRecent = new QLabel(tr("None yet: the gradebooks you open or save will be listed here."),
-                            this);
+    m_noRecent =
+        new QLabel(tr("None yet: the gradebooks you open or save will be listed here."), this);
     m_noRecent->setWordWrap(true);
     m_recentLayout = new QVBoxLayout;
     m_recentLayout->setContentsMargins(0, 0, 0, 0);
@@ -91,7 +91,7 @@ CStartPage::CStartPage(QWidget *parent) : QFrame(parent)
     layout->addSpacing(8);
     layout->addWidget(m_autoSave);
     setAutoSaveMinutes(5);
-    setTabOrder();
+    orderTabs();
 }
 
 void CStartPage::setRecentFiles(const QStringList &files)
@@ -112,14 +112,14 @@ void CStartPage::setRecentFiles(const QStringList &files)
         m_recent.append(button);
     }
     m_noRecent->setVisible(m_recent.isEmpty());
-    setTabOrder();
+    orderTabs();
 }
 
 void CStartPage::setAutoSaveMinutes(int minutes)
 {
     // Counted in the language's plural forms, with "every minute" for one.
     m_autoSave->setText(
-        minutes <= 0  ? tr("Your work is not saved automatically; turn it on in Options.")
+        minutes <= 0   ? tr("Your work is not saved automatically; turn it on in Options.")
         : minutes == 1 ? tr("Your work is saved automatically every minute; change it in Options.")
                        : tr("Your work is saved automatically every %n minutes; change it in "
                             "Options.",
@@ -131,7 +131,7 @@ void CStartPage::focusFirst()
     m_buttons[Template]->setFocus(Qt::OtherFocusReason);
 }
 
-void CStartPage::setTabOrder()
+void CStartPage::orderTabs()
 {
     // Down the page: the new gradebooks, Open, then the recent ones.
     QList<QWidget *> order{m_buttons[Template], m_buttons[Wizard], m_buttons[Blank],

@@ -35,7 +35,7 @@ signals:
     void recentChosen(const QString &path);
 
 private:
-    void setTabOrder();
+    void orderTabs();
 
     QPushButton *m_buttons[4];
     QList<QPushButton *> m_recent;

@@ -53,8 +53,7 @@ public:
             (startPage || qobject_cast<CNewGradebookDlg *>(watched))) {
             // Where the installed files were found, so that an installation can be checked.
             std::printf("%s shown\ntips: %s\nmanual: %s\ntemplates: %s\n",
-                        startPage ? "start page" : "chooser",
-                        qPrintable(CTipDlg::tipsFilePath()),
+                        startPage ? "start page" : "chooser", qPrintable(CTipDlg::tipsFilePath()),
                         qPrintable(InstallPaths::dataPath(QStringLiteral("help/index.html"))),
                         qPrintable(InstallPaths::dataPath(QStringLiteral("templates"))));
             std::fflush(stdout);

@@ -337,8 +337,7 @@ TEST_F(Dialogs, TheScaleTakesDigitsOnlyAndRisesFromFToAPlus)
 
 TEST_F(Dialogs, AHandEditedAutoSaveIntervalIsKeptInRange)
 {
-    for (const auto &[stored, read] :
-         std::vector<std::pair<QString, int>>{
+    for (const auto &[stored, read] : std::vector<std::pair<QString, int>>{
              {"100000000", 120}, {"-5", 0}, {"30", 30}, {"ten", 5}}) {
         QSettings(folder.settingsFile(), QSettings::IniFormat).setValue("Save/Time", stored);
         QuillaneSettings reread(folder.settingsFile());

@@ -179,8 +179,8 @@ TEST_F(StartPage, EachChoiceWorksFromTheKeyboard)
     EXPECT_EQ(page->recentButtons()[0]->accessibleDescription(), recent);
     EXPECT_EQ(QApplication::focusWidget(), page->button(CStartPage::Template));
     const QList<QWidget *> order = {page->button(CStartPage::Wizard),
-                                    page->button(CStartPage::Blank),
-                                    page->button(CStartPage::Open), page->recentButtons()[0]};
+                                    page->button(CStartPage::Blank), page->button(CStartPage::Open),
+                                    page->recentButtons()[0]};
     for (QWidget *next : order) {
         press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
@@ -231,8 +231,8 @@ TEST_F(StartPage, EachChoiceWorksFromTheKeyboard)
              });
          },
          "Chemistry", QString()},
-        {"blank: Alt+B", [] { press(Qt::Key_B, Qt::AltModifier); },
-         [](ScriptedInteraction &) {}, "New Class", QString()},
+        {"blank: Alt+B", [] { press(Qt::Key_B, Qt::AltModifier); }, [](ScriptedInteraction &) {},
+         "New Class", QString()},
         {"blank: Tab, Tab, Enter",
          [] {
              press(Qt::Key_Tab);
@@ -241,10 +241,9 @@ TEST_F(StartPage, EachChoiceWorksFromTheKeyboard)
          },
          [](ScriptedInteraction &) {}, "New Class", QString()},
         {"open: Alt+O", [] { press(Qt::Key_O, Qt::AltModifier); },
-         [other](ScriptedInteraction &ui) { ui.fileNames.push_back(other); }, "Geography",
-         other},
-        {"recent: Alt+1", [] { press(Qt::Key_1, Qt::AltModifier); },
-         [](ScriptedInteraction &) {}, "History", recent},
+         [other](ScriptedInteraction &ui) { ui.fileNames.push_back(other); }, "Geography", other},
+        {"recent: Alt+1", [] { press(Qt::Key_1, Qt::AltModifier); }, [](ScriptedInteraction &) {},
+         "History", recent},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
