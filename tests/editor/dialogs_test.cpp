@@ -84,8 +84,9 @@ TEST_F(Dialogs, AProfileThatChoseAutoSaveKeepsItsChoice)
         document->newBlank();
         CQuillaneView editor(document.get(), chosen);
         EXPECT_EQ(editor.autoSaveTimer()->isActive(), active);
-        if (active)
+        if (active) {
             EXPECT_EQ(editor.autoSaveTimer()->interval(), stored * 60000);
+        }
         EXPECT_EQ(QSettings(folder.settingsFile(), QSettings::IniFormat).value("Save/Time").toInt(),
                   stored);
     }
