@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start-up time: from starting the quillane process to the new-gradebook chooser on screen
+# Start-up time: from starting the quillane process to the start page on screen
 # (offscreen platform), over several runs; with a gradebook FILE, to the first painted grid of
 # its students. The program ends itself at that point.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS] [FILE]

@@ -867,12 +867,12 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+50"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+71"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Toolbar</source>
         <translation>Symbolleiste</translation>
     </message>
@@ -887,7 +887,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>S&amp;tatusleiste</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+260"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -1580,7 +1580,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CQuillaneApp</name>
     <message>
-        <location filename="../src/shell/cquillaneapp.cpp" line="+65"/>
+        <location filename="../src/shell/cquillaneapp.cpp" line="+66"/>
         <source>Quillane has determined that there may be an update available.
 Would you like to check now?</source>
         <translation>Quillane hat festgestellt, dass möglicherweise ein Update verfügbar ist.
@@ -1969,6 +1969,97 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <location line="+13"/>
         <source>Tip</source>
         <translation>Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>CStartPage</name>
+    <message>
+        <location filename="../src/shell/cstartpage.cpp" line="+35"/>
+        <source>Start page</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Welcome to Quillane</source>
+        <translation>Willkommen bei Quillane</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>New from a &amp;Template...</source>
+        <translation>Neu aus einer &amp;Vorlage...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New gradebook from a template</source>
+        <translation>Neues Notenbuch aus einer Vorlage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New with the &amp;Wizard...</source>
+        <translation>Neu mit dem Ass&amp;istenten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New gradebook with the wizard</source>
+        <translation>Neues Notenbuch mit dem Assistenten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Blank Gradebook</source>
+        <translation>&amp;Leeres Notenbuch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New blank gradebook</source>
+        <translation>Neues leeres Notenbuch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open a Gradebook...</source>
+        <translation>&amp;Notenbuch öffnen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open a gradebook</source>
+        <translation>Notenbuch öffnen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recent gradebooks</source>
+        <translation>Zuletzt verwendete Notenbücher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None yet: the gradebooks you open or save will be listed here.</source>
+        <translation>Noch keine: Die Notenbücher, die Sie öffnen oder speichern, stehen dann hier.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>New gradebook</source>
+        <translation>Neues Notenbuch</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Your work is not saved automatically; turn it on in Options.</source>
+        <translation>Ihre Arbeit wird nicht automatisch gespeichert; schalten Sie das unter Optionen ein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your work is saved automatically every minute; change it in Options.</source>
+        <translation>Ihre Arbeit wird jede Minute automatisch gespeichert; ändern Sie das unter Optionen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Your work is saved automatically every %n minutes; change it in Options.</source>
+        <translation>
+            <numerusform>Ihre Arbeit wird jede Minute automatisch gespeichert; ändern Sie das unter Optionen.</numerusform>
+            <numerusform>Ihre Arbeit wird alle %n Minuten automatisch gespeichert; ändern Sie das unter Optionen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -867,12 +867,12 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+50"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+71"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
     </message>
@@ -887,7 +887,7 @@ directamente a su centro escolar.</translation>
         <translation>Barra de e&amp;stado</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+260"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -1580,7 +1580,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CQuillaneApp</name>
     <message>
-        <location filename="../src/shell/cquillaneapp.cpp" line="+65"/>
+        <location filename="../src/shell/cquillaneapp.cpp" line="+66"/>
         <source>Quillane has determined that there may be an update available.
 Would you like to check now?</source>
         <translation>Quillane ha detectado que puede haber una actualización disponible.
@@ -1969,6 +1969,97 @@ El archivo del disco no se ha modificado.</translation>
         <location line="+13"/>
         <source>Tip</source>
         <translation>Consejo</translation>
+    </message>
+</context>
+<context>
+    <name>CStartPage</name>
+    <message>
+        <location filename="../src/shell/cstartpage.cpp" line="+35"/>
+        <source>Start page</source>
+        <translation>Página de inicio</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Welcome to Quillane</source>
+        <translation>Bienvenido a Quillane</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>New from a &amp;Template...</source>
+        <translation>Nuevo a partir de una &amp;plantilla...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New gradebook from a template</source>
+        <translation>Cuaderno nuevo a partir de una plantilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New with the &amp;Wizard...</source>
+        <translation>Nuevo con el a&amp;sistente...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New gradebook with the wizard</source>
+        <translation>Cuaderno nuevo con el asistente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Blank Gradebook</source>
+        <translation>Cuaderno en &amp;blanco</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New blank gradebook</source>
+        <translation>Cuaderno nuevo en blanco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open a Gradebook...</source>
+        <translation>Abrir un &amp;cuaderno...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open a gradebook</source>
+        <translation>Abrir un cuaderno</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recent gradebooks</source>
+        <translation>Cuadernos recientes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None yet: the gradebooks you open or save will be listed here.</source>
+        <translation>Ninguno todavía: aquí aparecerán los cuadernos que abra o guarde.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>New gradebook</source>
+        <translation>Cuaderno nuevo</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Your work is not saved automatically; turn it on in Options.</source>
+        <translation>Su trabajo no se guarda automáticamente; actívelo en Opciones.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your work is saved automatically every minute; change it in Options.</source>
+        <translation>Su trabajo se guarda automáticamente cada minuto; cámbielo en Opciones.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Your work is saved automatically every %n minutes; change it in Options.</source>
+        <translation>
+            <numerusform>Su trabajo se guarda automáticamente cada minuto; cámbielo en Opciones.</numerusform>
+            <numerusform>Su trabajo se guarda automáticamente cada %n minutos; cámbielo en Opciones.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

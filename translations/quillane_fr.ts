@@ -867,12 +867,12 @@ directement à votre établissement.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+50"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+71"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Toolbar</source>
         <translation>Barre d&apos;outils</translation>
     </message>
@@ -887,7 +887,7 @@ directement à votre établissement.</translation>
         <translation>Barre d&apos;ét&amp;at</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+260"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -1580,7 +1580,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CQuillaneApp</name>
     <message>
-        <location filename="../src/shell/cquillaneapp.cpp" line="+65"/>
+        <location filename="../src/shell/cquillaneapp.cpp" line="+66"/>
         <source>Quillane has determined that there may be an update available.
 Would you like to check now?</source>
         <translation>Quillane a déterminé qu&apos;une mise à jour est peut-être disponible.
@@ -1969,6 +1969,97 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <location line="+13"/>
         <source>Tip</source>
         <translation>Astuce</translation>
+    </message>
+</context>
+<context>
+    <name>CStartPage</name>
+    <message>
+        <location filename="../src/shell/cstartpage.cpp" line="+35"/>
+        <source>Start page</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Welcome to Quillane</source>
+        <translation>Bienvenue dans Quillane</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>New from a &amp;Template...</source>
+        <translation>Nouveau à partir d&apos;un &amp;modèle...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New gradebook from a template</source>
+        <translation>Nouveau carnet de notes à partir d&apos;un modèle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New with the &amp;Wizard...</source>
+        <translation>Nouveau avec l&apos;a&amp;ssistant...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New gradebook with the wizard</source>
+        <translation>Nouveau carnet de notes avec l&apos;assistant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Blank Gradebook</source>
+        <translation>Carnet de notes &amp;vide</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New blank gradebook</source>
+        <translation>Nouveau carnet de notes vide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open a Gradebook...</source>
+        <translation>&amp;Ouvrir un carnet de notes...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open a gradebook</source>
+        <translation>Ouvrir un carnet de notes</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recent gradebooks</source>
+        <translation>Carnets de notes récents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None yet: the gradebooks you open or save will be listed here.</source>
+        <translation>Aucun pour l&apos;instant&#xa0;: les carnets de notes que vous ouvrez ou enregistrez s&apos;afficheront ici.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>New gradebook</source>
+        <translation>Nouveau carnet de notes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Open %1</source>
+        <translation>Ouvrir %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Your work is not saved automatically; turn it on in Options.</source>
+        <translation>Votre travail n&apos;est pas enregistré automatiquement&#xa0;; activez-le dans Options.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your work is saved automatically every minute; change it in Options.</source>
+        <translation>Votre travail est enregistré automatiquement chaque minute&#xa0;; modifiez-le dans Options.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Your work is saved automatically every %n minutes; change it in Options.</source>
+        <translation>
+            <numerusform>Votre travail est enregistré automatiquement toutes les %n minutes&#xa0;; modifiez-le dans Options.</numerusform>
+            <numerusform>Votre travail est enregistré automatiquement toutes les %n minutes&#xa0;; modifiez-le dans Options.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -114,12 +114,12 @@ void QuillaneSettings::setTipTimeStamp(const QString &stamp)
     setValue("Tip", "TimeStamp", stamp);
 }
 
-std::optional<int> QuillaneSettings::autoSaveMinutes() const
+int QuillaneSettings::autoSaveMinutes() const
 {
     bool ok = false;
     const int minutes = value("Save", "Time", QVariant()).toInt(&ok);
     if (!ok)
-        return std::nullopt;
+        return defaultAutoSaveMinutes;
     // A hand-edited value out of the dialog's range must not overflow the timer.
     return std::clamp(minutes, 0, 120);
 }

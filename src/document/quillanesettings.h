@@ -22,6 +22,8 @@ public:
     static QString defaultFileName();
     QString fileName() const { return m_settings.fileName(); }
     void sync() { m_settings.sync(); }
+    // Nothing stored yet: the first start of a new profile.
+    bool isFresh() const { return m_settings.allKeys().isEmpty(); }
 
     // "Check": the day of the last start-up that offered the update check; invalid never.
     // Older versions kept only a month number (1 to 12): it is read as the first of that
@@ -46,9 +48,11 @@ public:
     QString tipTimeStamp() const;
     void setTipTimeStamp(const QString &stamp);
 
-    // "Save": auto-save interval in minutes, none when never set.
-    std::optional<int> autoSaveMinutes() const;
+    // "Save": auto-save interval in minutes, 0 for never; every 5 minutes until the teacher
+    // chooses otherwise in Options.
+    int autoSaveMinutes() const;
     void setAutoSaveMinutes(int minutes);
+    static constexpr int defaultAutoSaveMinutes = 5;
 
     // "Scale": the thirteen letter thresholds.
     // "Import Columns": where each student field stands in an import file (columns from 1,

@@ -7,6 +7,8 @@
 #include "ctemplatedlg.h"
 #include "userinteraction.h"
 
+#include <optional>
+
 namespace DocumentFlows
 {
 
@@ -18,6 +20,24 @@ bool unlock(const std::string &stored)
     CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString::fromStdString(stored));
     return UserInteraction::current().runDialog(dialog) == QDialog::Accepted;
 }
+NewResult fromWizard(CQuillaneDoc &doc)
+{
+    CFileWizard wizard;
+    if (UserInteraction::current().runDialog(wizard) != QDialog::Accepted)
+        return NewResult::Cancelled;
+    doc.newFromWizard(wizard.answers());
+    return NewResult::Created;
+}
+
+// Empty when the teacher cancelled the template list.
+std::optional<NewResult> fromTemplate(CQuillaneDoc &doc, const QStringList &templateFolders)
+{
+    CTemplateDlg templates(templateFolders);
+    if (UserInteraction::current().runDialog(templates) != QDialog::Accepted)
+        return std::nullopt;
+    return doc.newFromTemplate(templates.chosenPath(), unlock) ? NewResult::Created
+                                                               : NewResult::Cancelled;
+}
 } // namespace
 
 NewResult makeNew(CQuillaneDoc &doc, const QStringList &templateFolders)
@@ -28,27 +48,33 @@ NewResult makeNew(CQuillaneDoc &doc, const QStringList &templateFolders)
         if (ui.runDialog(chooser) != QDialog::Accepted)
             return NewResult::Cancelled;
         switch (chooser.choice()) {
-        case CNewGradebookDlg::Wizard: {
-            CFileWizard wizard;
-            if (ui.runDialog(wizard) != QDialog::Accepted)
-                return NewResult::Cancelled;
-            doc.newFromWizard(wizard.answers());
-            return NewResult::Created;
-        }
+        case CNewGradebookDlg::Wizard:
+            return fromWizard(doc);
         case CNewGradebookDlg::BlankGradebook:
             doc.newBlank();
             return NewResult::Created;
-        case CNewGradebookDlg::Template: {
-            CTemplateDlg templates(templateFolders);
-            if (ui.runDialog(templates) != QDialog::Accepted)
-                continue; // back to the choice
-            return doc.newFromTemplate(templates.chosenPath(), unlock) ? NewResult::Created
-                                                                       : NewResult::Cancelled;
-        }
+        case CNewGradebookDlg::Template:
+            if (const auto result = fromTemplate(doc, templateFolders))
+                return *result;
+            continue; // back to the choice
         case CNewGradebookDlg::OpenGradebook:
             return NewResult::OpenInstead;
         }
     }
+}
+
+NewResult makeNew(CQuillaneDoc &doc, NewWay way, const QStringList &templateFolders)
+{
+    switch (way) {
+    case NewWay::Template:
+        return fromTemplate(doc, templateFolders).value_or(NewResult::Cancelled);
+    case NewWay::Wizard:
+        return fromWizard(doc);
+    case NewWay::Blank:
+        doc.newBlank();
+        return NewResult::Created;
+    }
+    return NewResult::Cancelled;
 }
 
 bool open(CQuillaneDoc &doc, const QString &path)

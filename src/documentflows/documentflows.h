@@ -14,6 +14,12 @@ enum class NewResult { Created, Cancelled, OpenInstead };
 // and makes it in `doc`. Templates come from `templateFolders`.
 NewResult makeNew(CQuillaneDoc &doc, const QStringList &templateFolders);
 
+// The ways of making a new gradebook that can be chosen without the chooser (the start page).
+enum class NewWay { Template, Wizard, Blank };
+// Makes the new gradebook in `doc` the given way: the template list and the wizard still ask;
+// Cancelled when the teacher cancels them.
+NewResult makeNew(CQuillaneDoc &doc, NewWay way, const QStringList &templateFolders);
+
 // Opens a gradebook file into `doc`, asking for its password when it has one.
 bool open(CQuillaneDoc &doc, const QString &path);
 

@@ -1,14 +1,13 @@
 #include "autosaver.h"
 
-#include "coptionsdlg.h"
 #include "cquillanedoc.h"
 #include "quillanesettings.h"
-#include "userinteraction.h"
 
 #include <QTimer>
+#include <QWidget>
 
 AutoSaver::AutoSaver(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent)
-    : QObject(parent), m_doc(doc), m_settings(settings), m_parent(parent), m_timer(new QTimer(this))
+    : QObject(parent), m_doc(doc), m_settings(settings), m_timer(new QTimer(this))
 {
     connect(m_timer, &QTimer::timeout, this, &AutoSaver::saveNow);
 }
@@ -18,22 +17,14 @@ AutoSaver::~AutoSaver()
     m_timer->stop();
 }
 
-void AutoSaver::start(bool askWhenUnset)
+void AutoSaver::start()
 {
-    std::optional<int> minutes = m_settings.autoSaveMinutes();
-    if (!minutes && askWhenUnset) {
-        COptionsDlg dialog(0, m_parent);
-        dialog.setLanguage(m_settings.language());
-        const bool accepted = UserInteraction::current().runDialog(dialog) == QDialog::Accepted;
-        minutes = accepted ? dialog.minutes() : 0;
-        if (accepted)
-            m_settings.setLanguage(dialog.language());
-        m_settings.setAutoSaveMinutes(*minutes);
-        m_settings.sync();
-    }
+    // A profile that never chose saves every 5 minutes; nothing is written for it, so that a
+    // choice made in Options is the only one ever stored.
+    const int minutes = m_settings.autoSaveMinutes();
     m_timer->stop();
-    if (minutes.value_or(0) > 0)
-        m_timer->start(*minutes * 60000);
+    if (minutes > 0)
+        m_timer->start(minutes * 60000);
 }
 
 void AutoSaver::saveNow()

@@ -7,7 +7,8 @@ class QTimer;
 class QuillaneSettings;
 class QWidget;
 
-// Saves the gradebook every few minutes, as often as the Options say (never when 0).
+// Saves the gradebook every few minutes, as often as the Options say (never when 0; every 5
+// minutes until the teacher chooses).
 class AutoSaver : public QObject
 {
     Q_OBJECT
@@ -15,9 +16,8 @@ public:
     AutoSaver(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *parent);
     ~AutoSaver() override;
 
-    // Starts the saves at the chosen pace. When no pace was ever chosen and `askWhenUnset`, the
-    // teacher is asked first (the Options dialog); no answer means never.
-    void start(bool askWhenUnset);
+    // Starts the saves at the chosen pace, or stops them when it is never. Nothing is asked.
+    void start();
     QTimer *timer() const { return m_timer; }
 
 private:
@@ -25,7 +25,6 @@ private:
 
     CQuillaneDoc &m_doc;
     QuillaneSettings &m_settings;
-    QWidget *m_parent;
     QTimer *m_timer;
     bool m_saving = false;
 };

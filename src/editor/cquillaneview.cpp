@@ -184,7 +184,7 @@ void CQuillaneView::OnInitialUpdate()
         return;
     m_doc->selectLevel(0, 0);
     if (!m_initialised)
-        m_autoSaver->start(true);
+        m_autoSaver->start();
     m_initialised = true;
     refreshGridCaption();
     fillCategoryList(0);

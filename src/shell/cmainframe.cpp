@@ -7,6 +7,7 @@
 #include "commandtable.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
+#include "cstartpage.h"
 #include "cstudentpropertiesdlg.h"
 #include "ctemplatedlg.h"
 #include "documentflows.h"
@@ -32,7 +33,8 @@
 #include <QWindow>
 
 CMainFrame::CMainFrame(QuillaneSettings &settings, QWidget *parent)
-    : QMainWindow(parent), m_settings(settings), m_mdi(new CMDIBackground(this))
+    : QMainWindow(parent), m_settings(settings), m_mdi(new CMDIBackground(this)),
+      m_startPage(new CStartPage)
 {
     setWindowTitle(QStringLiteral("Quillane"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/scalable/apps/quillane.svg")));
@@ -40,6 +42,25 @@ CMainFrame::CMainFrame(QuillaneSettings &settings, QWidget *parent)
     m_mdi->setBackground(QColor(1, 128, 128));
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdi);
+    m_mdi->setCentrePanel(m_startPage);
+    connect(m_startPage, &CStartPage::chosen, this, [this](CStartPage::Choice choice) {
+        switch (choice) {
+        case CStartPage::Template:
+            newGradebook(DocumentFlows::NewWay::Template);
+            break;
+        case CStartPage::Wizard:
+            newGradebook(DocumentFlows::NewWay::Wizard);
+            break;
+        case CStartPage::Blank:
+            newGradebook(DocumentFlows::NewWay::Blank);
+            break;
+        case CStartPage::Open:
+            onFileOpen();
+            break;
+        }
+    });
+    connect(m_startPage, &CStartPage::recentChosen, this,
+            [this](const QString &path) { openGradebook(path); });
     m_commands = std::make_unique<CommandActions>(*this);
     // Keys that no menu shows: context help, and the next and previous pane.
     for (CommandId id : keyOnlyCommands())
@@ -64,6 +85,11 @@ CMainFrame::~CMainFrame()
 {
     // The gradebook windows go after this frame's own parts: they must not call back.
     disconnect(m_mdi, nullptr, this, nullptr);
+}
+
+QMdiArea *CMainFrame::mdiArea() const
+{
+    return m_mdi;
 }
 
 QAction *CMainFrame::action(CommandId id) const
@@ -160,6 +186,7 @@ void CMainFrame::addItems(QWidget *target, const std::vector<MenuItem> &items)
 
 void CMainFrame::showMenus()
 {
+    updateStartPage();
     const bool document = !m_mdi->subWindowList().isEmpty();
     if (document == m_showingDocumentMenus && !menuBar()->actions().isEmpty())
         return;
@@ -167,6 +194,21 @@ void CMainFrame::showMenus()
     menuBar()->clear();
     for (QMenu *m : document ? m_documentMenus : m_emptyMenus)
         menuBar()->addMenu(m);
+}
+
+void CMainFrame::updateStartPage()
+{
+    const bool empty = m_mdi->subWindowList().isEmpty();
+    const bool comesBack = empty && m_startPage->isHidden();
+    m_startPage->setAutoSaveMinutes(m_settings.autoSaveMinutes());
+    if (comesBack)
+        m_startPage->setRecentFiles(m_settings.recentFiles());
+    m_startPage->setVisible(empty);
+    if (empty)
+        m_mdi->placeCentrePanel();
+    // The keyboard goes to the page when it comes back after the last gradebook closed.
+    if (comesBack && isVisible())
+        m_startPage->focusFirst();
 }
 
 void CMainFrame::ensureTipInHelpMenu()
@@ -231,6 +273,8 @@ void CMainFrame::updateRecentFiles()
             recent->setStatusTip(files[i]);
         }
     }
+    m_startPage->setRecentFiles(files);
+    m_mdi->placeCentrePanel();
 }
 
 void CMainFrame::rememberFile(const QString &path)
@@ -270,7 +314,20 @@ CChildFrame *CMainFrame::newGradebook()
 {
     CChildFrame *child = addChild();
     child->document()->setTitle(QStringLiteral("Quillane%1").arg(m_untitledCount + 1));
-    const auto result = DocumentFlows::makeNew(*child->document(), CTemplateDlg::standardFolders());
+    return finishNew(child,
+                     DocumentFlows::makeNew(*child->document(), CTemplateDlg::standardFolders()));
+}
+
+CChildFrame *CMainFrame::newGradebook(DocumentFlows::NewWay way)
+{
+    CChildFrame *child = addChild();
+    child->document()->setTitle(QStringLiteral("Quillane%1").arg(m_untitledCount + 1));
+    return finishNew(
+        child, DocumentFlows::makeNew(*child->document(), way, CTemplateDlg::standardFolders()));
+}
+
+CChildFrame *CMainFrame::finishNew(CChildFrame *child, DocumentFlows::NewResult result)
+{
     if (result != DocumentFlows::NewResult::Created) {
         discardChild(child);
         if (result == DocumentFlows::NewResult::OpenInstead)
@@ -470,6 +527,8 @@ void CMainFrame::fitOnScreen()
 void CMainFrame::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (m_startPage->isVisible())
+        m_startPage->focusFirst();
     // The frame is known once the window manager has framed the window.
     QMetaObject::invokeMethod(this, &CMainFrame::fitOnScreen, Qt::QueuedConnection);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commandid.h"
+#include "documentflows.h"
 #include "printflow.h"
 
 #include <QMainWindow>
@@ -13,6 +14,8 @@ class CChildFrame;
 class CommandActions;
 class CQuillaneDoc;
 class CQuillaneView;
+class CStartPage;
+class CMDIBackground;
 class QMdiArea;
 class QMdiSubWindow;
 class QPrinter;
@@ -33,6 +36,9 @@ public:
     // New: a gradebook window whose document asks how to make the gradebook; null when the
     // teacher cancels or chooses to open a file instead (which then runs Open).
     CChildFrame *newGradebook();
+    // New, a way chosen already (on the start page): no chooser; null when the teacher cancels
+    // the template list or the wizard.
+    CChildFrame *newGradebook(DocumentFlows::NewWay way);
     // Opens a gradebook file in its own window; null when it could not be opened.
     CChildFrame *openGradebook(const QString &path);
     // The window of the gradebook file `path` when it is open, or null.
@@ -47,7 +53,9 @@ public:
     // The editor pane of the active gradebook window, while it is shown.
     CQuillaneView *activeEditor() const;
     QList<CChildFrame *> children() const;
-    QMdiArea *mdiArea() const { return m_mdi; }
+    QMdiArea *mdiArea() const;
+    // Shown in the empty area while no gradebook is open.
+    CStartPage *startPage() const { return m_startPage; }
     QuillaneSettings &settings() const { return m_settings; }
     QAction *action(CommandId id) const;
     // An action by its object name ("actionSave", ...), or null.
@@ -84,6 +92,10 @@ private:
     // Adds the items' actions to a menu or to the tool bar.
     void addItems(QWidget *target, const std::vector<MenuItem> &items);
     void showMenus();
+    // Shows the start page while no gradebook is open, with the recent files and the auto-save
+    // pace of now, and gives it the keyboard when it comes back.
+    void updateStartPage();
+    CChildFrame *finishNew(CChildFrame *child, DocumentFlows::NewResult result);
     CommandContext commandContext() const;
     void updateRecentFiles();
     void updateWindowMenu();
@@ -94,7 +106,8 @@ private:
     void fitOnScreen();
 
     QuillaneSettings &m_settings;
-    QMdiArea *m_mdi;
+    CMDIBackground *m_mdi;
+    CStartPage *m_startPage;
     std::unique_ptr<CommandActions> m_commands;
     QList<QAction *> m_recentActions;
     QAction *m_toolBarToggle = nullptr;

@@ -34,4 +34,26 @@ void CMDIBackground::resizeEvent(QResizeEvent *event)
 {
     QMdiArea::resizeEvent(event);
     viewport()->update(); // the caption moves with the corner: the whole area again
+    placeCentrePanel();
+}
+
+void CMDIBackground::setCentrePanel(QWidget *panel)
+{
+    m_panel = panel;
+    panel->setParent(this); // above the viewport, which the gradebook windows live in
+    placeCentrePanel();
+}
+
+void CMDIBackground::placeCentrePanel()
+{
+    if (!m_panel)
+        return;
+    const QRect area = viewport()->geometry();
+    const QSize size = m_panel->sizeHint()
+                           .expandedTo(QSize(440, 0))
+                           .boundedTo(area.size() - QSize(16, 16))
+                           .expandedTo(m_panel->minimumSizeHint().boundedTo(area.size()));
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(area.center());
+    m_panel->setGeometry(place);
 }

@@ -24,6 +24,8 @@ bool CQuillaneApp::startUp(const QStringList &files)
     // Files handed over while start-up is still asking its questions wait for the window.
     if (channel)
         connect(channel, &InstanceChannel::filesReceived, this, &CQuillaneApp::openHandedFiles);
+    // A new profile has stored nothing yet; the start records the day below.
+    const bool firstStart = m_settings.isFresh();
     checkForUpdate();
 
     m_frame = std::make_unique<CMainFrame>(m_settings);
@@ -38,13 +40,12 @@ bool CQuillaneApp::startUp(const QStringList &files)
     m_frame->restorePlacement();
     m_frame->show();
     m_ready = true;
-    showTipOfTheDay(true);
-    // A gradebook that was asked for is what the teacher wants to see, not the chooser.
+    // The first start goes straight to the start page: the tip waits for a later start.
+    if (!firstStart)
+        showTipOfTheDay(true);
     const QStringList handed = std::exchange(m_waiting, {});
     if (!handed.isEmpty())
         openHandedFiles(handed);
-    else if (files.isEmpty())
-        m_frame->newGradebook();
     return true;
 }
 
@@ -111,6 +112,4 @@ void CQuillaneApp::openHandedFiles(const QStringList &files)
     m_frame->activateWindow();
     for (const QString &file : files)
         m_frame->openGradebook(file);
-    if (files.isEmpty())
-        m_frame->newGradebook();
 }

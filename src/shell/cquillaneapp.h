@@ -20,8 +20,9 @@ public:
     ~CQuillaneApp() override;
 
     // Start-up, in order: the monthly update question (never in a packaged build, nor on the
-    // first start of a profile), the main window, files from the command line (a file that
-    // cannot be opened ends the start), the tip of the day, and New. False: end the program.
+    // first start of a profile), files from the command line (a file that cannot be opened
+    // ends the start), the main window (with the start page when no file was named), and the
+    // tip of the day (not on the first start of a profile). False: end the program.
     bool startUp(const QStringList &files);
 
     // Starts "renovane" from the program's folder, not waiting for it; says so when it cannot

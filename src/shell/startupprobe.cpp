@@ -1,6 +1,7 @@
 #include "startupprobe.h"
 
 #include "cnewgradebookdlg.h"
+#include "cstartpage.h"
 #include "ctipdlg.h"
 #include "gradegrid.h"
 #include "installpaths.h"
@@ -40,17 +41,19 @@ public:
             return false;
         }
         if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched)) {
-            // A question before the chooser (the update question): named, so that an
+            // A question before the start page (the update question): named, so that an
             // installation can be checked for asking it or not.
             std::printf("question shown: %s\n",
                         qPrintable(static_cast<QMessageBox *>(watched)->text().simplified()));
             std::fflush(stdout);
             ::_exit(0);
         }
-        if (event->type() == QEvent::Show && qobject_cast<CNewGradebookDlg *>(watched)) {
+        const bool startPage = qobject_cast<CStartPage *>(watched) != nullptr;
+        if (event->type() == QEvent::Show &&
+            (startPage || qobject_cast<CNewGradebookDlg *>(watched))) {
             // Where the installed files were found, so that an installation can be checked.
-            std::printf("chooser shown\ntips: %s\nmanual: %s\ntemplates: %s\n",
-                        qPrintable(CTipDlg::tipsFilePath()),
+            std::printf("%s shown\ntips: %s\nmanual: %s\ntemplates: %s\n",
+                        startPage ? "start page" : "chooser", qPrintable(CTipDlg::tipsFilePath()),
                         qPrintable(InstallPaths::dataPath(QStringLiteral("help/index.html"))),
                         qPrintable(InstallPaths::dataPath(QStringLiteral("templates"))));
             std::fflush(stdout);

@@ -37,42 +37,59 @@ TEST_F(Dialogs, OptionsAcceptsZeroTo120Minutes)
     EXPECT_EQ(dialog.minutes(), 120);
 }
 
-TEST_F(Dialogs, TheFirstEditorAsksForTheAutoSaveInterval)
+TEST_F(Dialogs, AutoSaveRunsEveryFiveMinutesUntilChosenWithoutAsking)
 {
+    // A profile that never chose (a fresh one, or one of a version that asked and got no
+    // answer stored): every 5 minutes, nothing asked, nothing written.
     QSettings(folder.settingsFile(), QSettings::IniFormat).remove("Save");
     QuillaneSettings fresh(folder.settingsFile());
-    ASSERT_FALSE(fresh.autoSaveMinutes().has_value());
-    ScriptedInteraction ui;
-    ui.dialogs = {[](QDialog &dialog) {
-        auto &options = dynamic_cast<COptionsDlg &>(dialog);
-        EXPECT_EQ(options.minutes(), 0);
-        options.minutesEdit()->setText("10");
-        options.accept();
-        return options.result();
-    }};
+    EXPECT_EQ(fresh.autoSaveMinutes(), 5);
+    ScriptedInteraction ui; // any dialog fails the test
     auto document = std::make_unique<CQuillaneDoc>();
     document->newBlank();
     CQuillaneView editor(document.get(), fresh);
-    EXPECT_EQ(fresh.autoSaveMinutes(), 10);
     EXPECT_TRUE(editor.autoSaveTimer()->isActive());
+    EXPECT_EQ(editor.autoSaveTimer()->interval(), 5 * 60000);
+    EXPECT_FALSE(QSettings(folder.settingsFile(), QSettings::IniFormat).contains("Save/Time"));
 
-    // Later editors do not ask again; the Options command keeps the value on Cancel.
-    CQuillaneView second(document.get(), fresh);
+    // Options shows the pace in use; Cancel keeps it, a choice is stored and followed.
     ui.dialogs = {[](QDialog &dialog) {
+        auto &options = dynamic_cast<COptionsDlg &>(dialog);
+        EXPECT_EQ(options.minutes(), 5);
         dialog.reject();
         return dialog.result();
     }};
-    second.onOptions();
-    EXPECT_EQ(fresh.autoSaveMinutes(), 10);
+    editor.onOptions();
+    EXPECT_FALSE(QSettings(folder.settingsFile(), QSettings::IniFormat).contains("Save/Time"));
     ui.dialogs = {[](QDialog &dialog) {
         auto &options = dynamic_cast<COptionsDlg &>(dialog);
         options.minutesEdit()->setText("0");
         options.accept();
         return options.result();
     }};
-    second.onOptions();
+    editor.onOptions();
     EXPECT_EQ(fresh.autoSaveMinutes(), 0);
-    EXPECT_FALSE(second.autoSaveTimer()->isActive());
+    EXPECT_FALSE(editor.autoSaveTimer()->isActive());
+}
+
+TEST_F(Dialogs, AProfileThatChoseAutoSaveKeepsItsChoice)
+{
+    for (const auto &[stored, active] :
+         std::vector<std::pair<int, bool>>{{0, false}, {10, true}, {5, true}}) {
+        SCOPED_TRACE(stored);
+        QSettings(folder.settingsFile(), QSettings::IniFormat).setValue("Save/Time", stored);
+        QuillaneSettings chosen(folder.settingsFile());
+        ScriptedInteraction ui;
+        auto document = std::make_unique<CQuillaneDoc>();
+        document->newBlank();
+        CQuillaneView editor(document.get(), chosen);
+        EXPECT_EQ(editor.autoSaveTimer()->isActive(), active);
+        if (active) {
+            EXPECT_EQ(editor.autoSaveTimer()->interval(), stored * 60000);
+        }
+        EXPECT_EQ(QSettings(folder.settingsFile(), QSettings::IniFormat).value("Save/Time").toInt(),
+                  stored);
+    }
 }
 
 TEST_F(Dialogs, TheScaleGoesToTheSettingsAndTheGrid)
@@ -321,8 +338,8 @@ TEST_F(Dialogs, TheScaleTakesDigitsOnlyAndRisesFromFToAPlus)
 
 TEST_F(Dialogs, AHandEditedAutoSaveIntervalIsKeptInRange)
 {
-    for (const auto &[stored, read] :
-         std::vector<std::pair<QString, int>>{{"100000000", 120}, {"-5", 0}, {"30", 30}}) {
+    for (const auto &[stored, read] : std::vector<std::pair<QString, int>>{
+             {"100000000", 120}, {"-5", 0}, {"30", 30}, {"ten", 5}}) {
         QSettings(folder.settingsFile(), QSettings::IniFormat).setValue("Save/Time", stored);
         QuillaneSettings reread(folder.settingsFile());
         EXPECT_EQ(reread.autoSaveMinutes(), read) << stored.toStdString();

@@ -42,7 +42,7 @@ for profile in first earlier; do
   if [ "$profile" = earlier ] && [ "$kind" = prefix ]; then
     grep -q "^$question" <<<"$probe" || fail "quillane installed to a prefix did not ask about updates"
   else
-    grep -qx "chooser shown" <<<"$probe" || fail "quillane ($kind, $profile start) asked: $probe"
+    grep -qx "start page shown" <<<"$probe" || fail "quillane ($kind, $profile start) asked: $probe"
   fi
 done
 echo "quillane asks about updates as a $kind installation should"

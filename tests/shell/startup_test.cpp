@@ -92,7 +92,6 @@ TEST_F(StartUp, AsksAboutUpdatesOnceACalendarMonth)
         ScriptedInteraction ui;
         if (c.asks)
             ui.answers = {false};
-        ui.dialogs = {[](QDialog &d) { return d.result(); }}; // cancel New
         auto app = makeApp(c.today);
         ASSERT_TRUE(app->startUp({}));
         EXPECT_EQ(ui.messages.contains(updateQuestion), c.asks);
@@ -122,7 +121,6 @@ TEST_F(StartUp, YesStartsTheUpdateProgramBesideQuillane)
 
     ScriptedInteraction ui;
     ui.answers = {true};
-    ui.dialogs = {[](QDialog &d) { return d.result(); }};
     ASSERT_TRUE(app->startUp({}));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
 
@@ -171,7 +169,6 @@ TEST_F(StartUp, APackagedBuildLeavesUpdatesToThePackageManager)
         ScriptedInteraction ui;
         if (c.asks)
             ui.answers = {false};
-        ui.dialogs = {[](QDialog &d) { return d.result(); }}; // cancel New
         ASSERT_TRUE(app->startUp({}));
         EXPECT_EQ(ui.messages, c.asks ? QStringList{updateQuestion} : QStringList{});
 
@@ -226,7 +223,7 @@ TEST_F(StartUp, TheTipShowsWhenDueAndBeepsWithoutAFile)
     settings.setShowTipsAtStartup(true);
     {
         ScriptedInteraction ui;
-        ui.dialogs = {closeTip(), [](QDialog &d) { return d.result(); }};
+        ui.dialogs = {closeTip()};
         auto app = makeApp(QDate(2026, 12, 2));
         app->tipsPath = QStringLiteral(QUILLANE_SOURCE_SHARE "/Tips.tip");
         ASSERT_TRUE(app->startUp({}));
@@ -234,7 +231,6 @@ TEST_F(StartUp, TheTipShowsWhenDueAndBeepsWithoutAFile)
     }
     {
         ScriptedInteraction ui;
-        ui.dialogs = {[](QDialog &d) { return d.result(); }};
         auto app = makeApp(QDate(2026, 12, 2));
         app->tipsPath = folder.path("no-tips.tip");
         ASSERT_TRUE(app->startUp({}));
@@ -276,7 +272,6 @@ TEST_F(StartUp, HandedFilesOpenInTheRunningProgram)
     InstanceChannel channel(folder.path("instance"));
     ASSERT_TRUE(channel.listen());
     ScriptedInteraction ui;
-    ui.dialogs = {[](QDialog &d) { return d.result(); }};
     auto app = makeApp(QDate(2026, 12, 2));
     app->channel = &channel;
     ASSERT_TRUE(app->startUp({}));
@@ -411,8 +406,8 @@ TEST_F(StartUp, AFileHandedOverOpensWhileItsOwnQuestionsAreOpen)
         const char *name;
         std::function<Gradebook()> gradebook;
         bool opens;
-        int dialogs; // the new-gradebook chooser at start-up, and those of the opening
-        bool askAutoSave = false;
+        int dialogs; // those of the opening
+        bool autoSaveUnset = false;
     };
     const Case cases[] = {
         {"damaged",
@@ -422,20 +417,21 @@ TEST_F(StartUp, AFileHandedOverOpensWhileItsOwnQuestionsAreOpen)
              g.cls.m_arrStudents[0].m_arrTerms.clear();
              return g;
          },
-         true, 1},
+         true, 0},
         {"protected",
          [] {
              Gradebook g = makeBlankGradebook();
              g.password = "a stored password";
              return g;
          },
-         false, 2},
-        {"auto-save not chosen yet", [] { return makeBlankGradebook(); }, true, 2, true},
+         false, 1},
+        // Auto-save runs at its usual pace without a question.
+        {"auto-save not chosen yet", [] { return makeBlankGradebook(); }, true, 0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         settings.setLastUpdateCheck(QDate(2026, 12, 1));
-        if (c.askAutoSave) {
+        if (c.autoSaveUnset) {
             QSettings(folder.settingsFile(), QSettings::IniFormat).remove("Save/Time");
             settings.sync();
         }
