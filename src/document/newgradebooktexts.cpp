@@ -38,6 +38,21 @@ const char *const termWords[] = {
     QT_TRANSLATE_NOOP("NewGradebookTexts", "Semester %1"),
 };
 
+// The wizard's proposal: names as English teachers write them, translated for the others
+// (not the templates' words: a German teacher's "Hausaufgaben" is not the templates' word for
+// homework), with the same weights in every language.
+constexpr const char *proposalDisambiguation = "proposed category of a new gradebook";
+const struct {
+    const char *name;
+    int weight;
+} proposal[] = {
+    {QT_TRANSLATE_NOOP3("NewGradebookTexts", "Homework", "proposed category of a new gradebook"),
+     20},
+    {QT_TRANSLATE_NOOP3("NewGradebookTexts", "Class Work", "proposed category of a new gradebook"),
+     30},
+    {QT_TRANSLATE_NOOP3("NewGradebookTexts", "Tests", "proposed category of a new gradebook"), 50},
+};
+
 bool isTemplateName(const QString &baseName)
 {
     for (const char *name : templateNames)
@@ -77,6 +92,16 @@ bool isInstalledTemplate(const QString &path)
     const QString installed = InstallPaths::dataPath(QStringLiteral("templates"));
     return !installed.isEmpty() && isTemplateName(file.completeBaseName()) &&
            file.absoluteDir().canonicalPath() == QFileInfo(installed).canonicalFilePath();
+}
+
+QList<ProposedCategory> proposedCategories()
+{
+    QList<ProposedCategory> categories;
+    for (const auto &category : proposal)
+        categories.append(
+            {QCoreApplication::translate("NewGradebookTexts", category.name, proposalDisambiguation),
+             category.weight});
+    return categories;
 }
 
 void translateRecords(CClass &cls)
