@@ -33,6 +33,7 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 QLabel *errorLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("pageError"));
     label->setWordWrap(true);
     QPalette red = label->palette();
     red.setColor(QPalette::WindowText,
