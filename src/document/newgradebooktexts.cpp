@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace NewGradebookTexts
 {
 namespace
@@ -41,17 +43,15 @@ const char *const termWords[] = {
 // The wizard's proposal: names as English teachers write them, translated for the others
 // (not the templates' words: a German teacher's "Hausaufgaben" is not the templates' word for
 // homework), with the same weights in every language.
-constexpr const char *proposalDisambiguation = "proposed category of a new gradebook";
 const struct {
-    const char *name;
-    int weight;
-} proposal[] = {
-    {QT_TRANSLATE_NOOP3("NewGradebookTexts", "Homework", "proposed category of a new gradebook"),
-     20},
-    {QT_TRANSLATE_NOOP3("NewGradebookTexts", "Class Work", "proposed category of a new gradebook"),
-     30},
-    {QT_TRANSLATE_NOOP3("NewGradebookTexts", "Tests", "proposed category of a new gradebook"), 50},
+    const char *source;
+    const char *comment;
+} proposalNames[] = {
+    QT_TRANSLATE_NOOP3("NewGradebookTexts", "Homework", "proposed category of a new gradebook"),
+    QT_TRANSLATE_NOOP3("NewGradebookTexts", "Class Work", "proposed category of a new gradebook"),
+    QT_TRANSLATE_NOOP3("NewGradebookTexts", "Tests", "proposed category of a new gradebook"),
 };
+const int proposalWeights[] = {20, 30, 50};
 
 bool isTemplateName(const QString &baseName)
 {
@@ -97,10 +97,10 @@ bool isInstalledTemplate(const QString &path)
 QList<ProposedCategory> proposedCategories()
 {
     QList<ProposedCategory> categories;
-    for (const auto &category : proposal)
-        categories.append(
-            {QCoreApplication::translate("NewGradebookTexts", category.name, proposalDisambiguation),
-             category.weight});
+    for (size_t i = 0; i < std::size(proposalNames); ++i)
+        categories.append({QCoreApplication::translate("NewGradebookTexts", proposalNames[i].source,
+                                                       proposalNames[i].comment),
+                           proposalWeights[i]});
     return categories;
 }
 
