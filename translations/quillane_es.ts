@@ -463,7 +463,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CFileWizard</name>
     <message>
-        <location filename="../src/documentflows/cfilewizard.cpp" line="+31"/>
+        <location filename="../src/documentflows/cfilewizard.cpp" line="+50"/>
         <source>Introduction</source>
         <translation>Introducción</translation>
     </message>
@@ -523,7 +523,7 @@ directamente a su centro escolar.</translation>
         <translation>Nombre que desea dar a los trimestres:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
         <translation>Escriba un número de trimestres de 0 a 1000.</translation>
     </message>
@@ -533,7 +533,48 @@ directamente a su centro escolar.</translation>
         <translation>Escriba un número entero.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
+        <location line="+11"/>
+        <source>Categories</source>
+        <translation type="unfinished">Categorías</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Category</source>
+        <translation type="unfinished">Categoría</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weight (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Add Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Please enter a name for the category in row %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The weight of &quot;%1&quot; must be a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Finish</source>
         <translation>Finalizar</translation>
     </message>
@@ -1047,6 +1088,16 @@ directamente a su centro escolar.</translation>
         <location line="+6"/>
         <source>Move Do&amp;wn</source>
         <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copy Cate&amp;gories to Other Terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give every other term the categories of the term shown.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1674,7 +1725,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Descartar la nota más alta</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneview.cpp" line="+74"/>
+        <location filename="../src/editor/cquillaneview.cpp" line="+75"/>
         <source>Grades</source>
         <translation>Notas</translation>
     </message>
@@ -1689,13 +1740,19 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Guía: qué contiene la columna actual</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+32"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <source>Copy Categories to Other Terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+189"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+106"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+111"/>
         <source>Delete Student</source>
         <translation>Eliminar alumno</translation>
     </message>
@@ -1705,7 +1762,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Editar propiedades de la clase</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="+24"/>
+        <location filename="../src/editor/structurecommands.cpp" line="-18"/>
         <source>Add Term</source>
         <translation>Añadir trimestre</translation>
     </message>
@@ -1778,6 +1835,28 @@ El archivo del disco no se ha modificado.</translation>
         <location line="+1"/>
         <source>Move Assignment Down</source>
         <translation>Bajar tarea</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Please select the term whose categories the other terms get.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; has no categories to copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is no other term to copy the categories to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
+
+Copy the categories of &quot;%1&quot; to the other terms?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -3144,7 +3223,7 @@ Máx.: %4</translation>
 <context>
     <name>NewGradebookTexts</name>
     <message>
-        <location filename="../src/document/newgradebooktexts.cpp" line="+22"/>
+        <location filename="../src/document/newgradebooktexts.cpp" line="+24"/>
         <source>Four Quarters</source>
         <translation>Cuatro periodos</translation>
     </message>
@@ -3197,6 +3276,24 @@ Máx.: %4</translation>
         <location line="+1"/>
         <source>Semester %1</source>
         <translation>Semestre %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Homework</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation type="unfinished">Deberes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class Work</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tests</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation type="unfinished">Exámenes</translation>
     </message>
 </context>
 <context>

@@ -463,7 +463,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CFileWizard</name>
     <message>
-        <location filename="../src/documentflows/cfilewizard.cpp" line="+31"/>
+        <location filename="../src/documentflows/cfilewizard.cpp" line="+50"/>
         <source>Introduction</source>
         <translation>Introduction</translation>
     </message>
@@ -523,7 +523,7 @@ directement à votre établissement.</translation>
         <translation>Comment souhaitez-vous appeler les trimestres&#xa0;:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
         <translation>Veuillez saisir un nombre de trimestres de 0 à 1000.</translation>
     </message>
@@ -533,7 +533,48 @@ directement à votre établissement.</translation>
         <translation>Veuillez saisir un nombre entier.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
+        <location line="+11"/>
+        <source>Categories</source>
+        <translation type="unfinished">Catégories</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Category</source>
+        <translation type="unfinished">Catégorie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weight (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Add Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Please enter a name for the category in row %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The weight of &quot;%1&quot; must be a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Finish</source>
         <translation>Fin</translation>
     </message>
@@ -1047,6 +1088,16 @@ directement à votre établissement.</translation>
         <location line="+6"/>
         <source>Move Do&amp;wn</source>
         <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copy Cate&amp;gories to Other Terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give every other term the categories of the term shown.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1674,7 +1725,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Retirer la note la plus haute</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneview.cpp" line="+74"/>
+        <location filename="../src/editor/cquillaneview.cpp" line="+75"/>
         <source>Grades</source>
         <translation>Notes</translation>
     </message>
@@ -1689,13 +1740,19 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Guide&#xa0;: ce que contient la colonne actuelle</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+32"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <source>Copy Categories to Other Terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+189"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Devoirs</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+106"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+111"/>
         <source>Delete Student</source>
         <translation>Supprimer l&apos;élève</translation>
     </message>
@@ -1705,7 +1762,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Modifier les propriétés de la classe</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="+24"/>
+        <location filename="../src/editor/structurecommands.cpp" line="-18"/>
         <source>Add Term</source>
         <translation>Ajouter un trimestre</translation>
     </message>
@@ -1778,6 +1835,28 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <location line="+1"/>
         <source>Move Assignment Down</source>
         <translation>Descendre le devoir</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Please select the term whose categories the other terms get.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; has no categories to copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is no other term to copy the categories to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
+
+Copy the categories of &quot;%1&quot; to the other terms?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -3144,7 +3223,7 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>NewGradebookTexts</name>
     <message>
-        <location filename="../src/document/newgradebooktexts.cpp" line="+22"/>
+        <location filename="../src/document/newgradebooktexts.cpp" line="+24"/>
         <source>Four Quarters</source>
         <translation>Quatre périodes</translation>
     </message>
@@ -3197,6 +3276,24 @@ Max.&#xa0;: %4</translation>
         <location line="+1"/>
         <source>Semester %1</source>
         <translation>Semestre %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Homework</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation type="unfinished">Devoirs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class Work</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tests</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation type="unfinished">Contrôles</translation>
     </message>
 </context>
 <context>
