@@ -536,42 +536,42 @@ direkt an Ihre Schule senden.</translation>
         <location line="+25"/>
         <location line="+11"/>
         <source>Categories</source>
-        <translation type="unfinished">Bereiche</translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Halbjahr bekommt diese Bereiche. Die Gewichtung eines Bereichs sagt, wie viel er im Durchschnitt des Halbjahrs zählt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Category</source>
-        <translation type="unfinished">Bereich</translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung (%)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich &amp;hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Remove Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich &amp;entfernen</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Please enter a name for the category in row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie dem Bereich in Zeile %1 einen Namen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The weight of &quot;%1&quot; must be a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewichtung von „%1“ muss eine ganze Zahl sein.</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1092,12 +1092,12 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+6"/>
         <source>Copy Cate&amp;gories to Other Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche in andere &amp;Halbjahre kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give every other term the categories of the term shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt jedem anderen Halbjahr die Bereiche des gezeigten Halbjahrs.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1743,7 +1743,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <location line="+32"/>
         <location filename="../src/editor/structurecommands.cpp" line="+43"/>
         <source>Copy Categories to Other Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche in andere Halbjahre kopieren</translation>
     </message>
     <message>
         <location line="+189"/>
@@ -1839,24 +1839,26 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location line="+133"/>
         <source>Please select the term whose categories the other terms get.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie das Halbjahr, dessen Bereiche die anderen Halbjahre bekommen sollen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; has no categories to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ hat keine Bereiche, die sich kopieren ließen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is no other term to copy the categories to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein anderes Halbjahr, in das die Bereiche kopiert werden könnten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
 
 Copy the categories of &quot;%1&quot; to the other terms?</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Halbjahre haben schon Bereiche. Ein Bereich gleichen Namens übernimmt die Gewichtung, die er in „%1“ hat, ein fehlender wird angefügt, und nichts wird gelöscht: ihre Bereiche, Leistungen und Noten bleiben.
+
+Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -3281,19 +3283,19 @@ Max.: %4</translation>
         <location line="+10"/>
         <source>Homework</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation type="unfinished">Übungen</translation>
+        <translation>Hausaufgaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Class Work</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mündlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tests</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation type="unfinished">Arbeiten</translation>
+        <translation>Schriftlich</translation>
     </message>
 </context>
 <context>

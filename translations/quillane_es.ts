@@ -536,42 +536,42 @@ directamente a su centro escolar.</translation>
         <location line="+25"/>
         <location line="+11"/>
         <source>Categories</source>
-        <translation type="unfinished">Categorías</translation>
+        <translation>Categorías</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada trimestre recibe estas categorías. La ponderación de una categoría indica cuánto cuenta en la media del trimestre.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Category</source>
-        <translation type="unfinished">Categoría</translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderación (%)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir categoría</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Remove Category</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar categoría</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Please enter a name for the category in row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre para la categoría de la fila %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The weight of &quot;%1&quot; must be a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ponderación de «%1» debe ser un número entero.</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1092,12 +1092,12 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+6"/>
         <source>Copy Cate&amp;gories to Other Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar categorías a los demás tri&amp;mestres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give every other term the categories of the term shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da a cada uno de los demás trimestres las categorías del trimestre mostrado.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1743,7 +1743,7 @@ El archivo del disco no se ha modificado.</translation>
         <location line="+32"/>
         <location filename="../src/editor/structurecommands.cpp" line="+43"/>
         <source>Copy Categories to Other Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar categorías a los demás trimestres</translation>
     </message>
     <message>
         <location line="+189"/>
@@ -1839,24 +1839,26 @@ El archivo del disco no se ha modificado.</translation>
     <message>
         <location line="+133"/>
         <source>Please select the term whose categories the other terms get.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el trimestre cuyas categorías recibirán los demás trimestres.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; has no categories to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no tiene categorías que copiar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is no other term to copy the categories to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún otro trimestre al que copiar las categorías.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
 
 Copy the categories of &quot;%1&quot; to the other terms?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros trimestres ya tienen categorías. Una categoría con el mismo nombre toma la ponderación que tiene en «%1», una que falte se añade y no se borra nada: sus categorías, tareas y notas se conservan.
+
+¿Copiar las categorías de «%1» a los demás trimestres?</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -3281,19 +3283,19 @@ Máx.: %4</translation>
         <location line="+10"/>
         <source>Homework</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation type="unfinished">Deberes</translation>
+        <translation>Deberes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Class Work</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oral</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tests</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation type="unfinished">Exámenes</translation>
+        <translation>Escrito</translation>
     </message>
 </context>
 <context>

@@ -536,42 +536,42 @@ directement à votre établissement.</translation>
         <location line="+25"/>
         <location line="+11"/>
         <source>Categories</source>
-        <translation type="unfinished">Catégories</translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque trimestre reçoit ces catégories. Le coefficient d&apos;une catégorie indique combien elle compte dans la moyenne du trimestre.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Category</source>
-        <translation type="unfinished">Catégorie</translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une catégorie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Remove Category</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer la catégorie</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Please enter a name for the category in row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez donner un nom à la catégorie de la ligne %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The weight of &quot;%1&quot; must be a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coefficient de «&#xa0;%1&#xa0;» doit être un nombre entier.</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1092,12 +1092,12 @@ directement à votre établissement.</translation>
     <message>
         <location line="+6"/>
         <source>Copy Cate&amp;gories to Other Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les catégories dans les autres &amp;trimestres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give every other term the categories of the term shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne à chaque autre trimestre les catégories du trimestre affiché.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1743,7 +1743,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <location line="+32"/>
         <location filename="../src/editor/structurecommands.cpp" line="+43"/>
         <source>Copy Categories to Other Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les catégories dans les autres trimestres</translation>
     </message>
     <message>
         <location line="+189"/>
@@ -1839,24 +1839,26 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+133"/>
         <source>Please select the term whose categories the other terms get.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir le trimestre dont les catégories doivent être données aux autres trimestres.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; has no categories to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a aucune catégorie à copier.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is no other term to copy the categories to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun autre trimestre où copier les catégories.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
 
 Copy the categories of &quot;%1&quot; to the other terms?</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;autres trimestres ont déjà des catégories. Une catégorie du même nom prend le coefficient qu&apos;elle a dans «&#xa0;%1&#xa0;», une catégorie manquante est ajoutée, et rien n&apos;est supprimé&#xa0;: leurs catégories, devoirs et notes restent.
+
+Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -3281,19 +3283,19 @@ Max.&#xa0;: %4</translation>
         <location line="+10"/>
         <source>Homework</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation type="unfinished">Devoirs</translation>
+        <translation>Devoirs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Class Work</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oral</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tests</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation type="unfinished">Contrôles</translation>
+        <translation>Écrit</translation>
     </message>
 </context>
 <context>
