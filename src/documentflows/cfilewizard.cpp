@@ -181,8 +181,8 @@ public:
             m_table->editItem(m_table->item(row, 0));
         });
         connect(wizard->removeCategoryButton, &QPushButton::clicked, this, [this] {
-            const int row = m_table->currentRow() >= 0 ? m_table->currentRow()
-                                                       : m_table->rowCount() - 1;
+            const int row =
+                m_table->currentRow() >= 0 ? m_table->currentRow() : m_table->rowCount() - 1;
             if (row >= 0)
                 m_table->removeRow(row);
         });
@@ -202,8 +202,8 @@ public:
             }
             if (!digits.match(text(row, 1)).hasMatch()) {
                 refuse(row, 1,
-                       QCoreApplication::translate(
-                           "CFileWizard", "The weight of \"%1\" must be a whole number.")
+                       QCoreApplication::translate("CFileWizard",
+                                                   "The weight of \"%1\" must be a whole number.")
                            .arg(name));
                 return false;
             }

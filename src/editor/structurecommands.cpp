@@ -180,8 +180,8 @@ void StructureCommands::copyCategoriesToOtherTerms()
         return;
     }
     if (cls.GetTermCount() < 3) {
-        ui().tell(QCoreApplication::translate(
-            "CQuillaneView", "There is no other term to copy the categories to."));
+        ui().tell(QCoreApplication::translate("CQuillaneView",
+                                              "There is no other term to copy the categories to."));
         return;
     }
     if (otherTermsHaveCategories(cls, term) &&

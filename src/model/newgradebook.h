@@ -17,7 +17,7 @@ struct WizardAnswers {
     int credits = 5;
     std::string teacherName{};
     std::string termWord = "Term";
-    int terms = 2; // besides the year overview
+    int terms = 2;                            // besides the year overview
     std::vector<WizardCategory> categories{}; // of every term, after its overview
 };
 

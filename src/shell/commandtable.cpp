@@ -240,8 +240,8 @@ constexpr CommandRow rows[] = {
     {.id = CopyCategories,
      .name = "actionCopyCategories",
      .text = QT_TRANSLATE_NOOP("CMainFrame", "Copy Cate&gories to Other Terms"),
-     .statusTip = QT_TRANSLATE_NOOP("CMainFrame",
-                                    "Give every other term the categories of the term shown."),
+     .statusTip =
+         QT_TRANSLATE_NOOP("CMainFrame", "Give every other term the categories of the term shown."),
      .run = inEditor<&CQuillaneView::onCopyCategories>,
      .enable = EditorShown},
     {.id = UpdateNow,

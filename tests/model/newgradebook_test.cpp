@@ -128,22 +128,38 @@ TEST(CopyCategories, ToOtherTerms)
     using List = std::vector<std::pair<std::string, int>>;
     struct Case {
         const char *name;
-        List target;     // term 2's categories before
-        bool marks;      // whether term 2's first category holds marks
-        List expected;   // term 2's categories after
+        List target;   // term 2's categories before
+        bool marks;    // whether term 2's first category holds marks
+        List expected; // term 2's categories after
         int added, updated;
     };
     const List source = {{"Homework", 20}, {"Oral", 30}, {"Tests", 50}};
     const Case cases[] = {
         {"target empty", {}, false, source, 3, 0},
-        {"same names", {{"Tests", 100}, {"Homework", 20}}, false,
-         {{"Tests", 50}, {"Homework", 20}, {"Oral", 30}}, 1, 1},
-        {"other names stay", {{"Projects", 40}}, false,
-         {{"Projects", 40}, {"Homework", 20}, {"Oral", 30}, {"Tests", 50}}, 3, 0},
-        {"with marks", {{"Projects", 40}, {"Oral", 10}}, true,
-         {{"Projects", 40}, {"Oral", 30}, {"Homework", 20}, {"Tests", 50}}, 2, 1},
-        {"twice the same name", {{"Oral", 30}, {"Oral", 30}}, false,
-         {{"Oral", 30}, {"Oral", 30}, {"Homework", 20}, {"Tests", 50}}, 2, 0},
+        {"same names",
+         {{"Tests", 100}, {"Homework", 20}},
+         false,
+         {{"Tests", 50}, {"Homework", 20}, {"Oral", 30}},
+         1,
+         1},
+        {"other names stay",
+         {{"Projects", 40}},
+         false,
+         {{"Projects", 40}, {"Homework", 20}, {"Oral", 30}, {"Tests", 50}},
+         3,
+         0},
+        {"with marks",
+         {{"Projects", 40}, {"Oral", 10}},
+         true,
+         {{"Projects", 40}, {"Oral", 30}, {"Homework", 20}, {"Tests", 50}},
+         2,
+         1},
+        {"twice the same name",
+         {{"Oral", 30}, {"Oral", 30}},
+         false,
+         {{"Oral", 30}, {"Oral", 30}, {"Homework", 20}, {"Tests", 50}},
+         2,
+         0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
