@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWizardPage>
@@ -130,14 +131,29 @@ private:
     QLabel *m_error;
 };
 
+// A category's name cell: typing stops at the longest name the Category list's setup dialog
+// takes.
+class CategoryNameDelegate : public QStyledItemDelegate
+{
+public:
+    static constexpr int maxNameLength = 32;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setMaxLength(maxNameLength);
+        return editor;
+    }
+};
+
 // The categories of every term, proposed in the program's language. Names must not be empty
 // and weights must be whole numbers; the first row that is wrong keeps the teacher on the page.
 class CWizCategories : public QWizardPage
 {
 public:
-    // The longest name the Category list's setup dialog takes; the table takes no more.
-    static constexpr int maxNameLength = 32;
-
     explicit CWizCategories(CFileWizard *wizard)
     {
         setTitle(QCoreApplication::translate("CFileWizard", "Categories"));
@@ -155,6 +171,7 @@ public:
         m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
         m_table->verticalHeader()->hide();
+        m_table->setItemDelegateForColumn(0, new CategoryNameDelegate(m_table));
         m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_table->setSelectionMode(QAbstractItemView::SingleSelection);
         for (const NewGradebookTexts::ProposedCategory &category :
@@ -230,7 +247,8 @@ private:
     {
         const int row = m_table->rowCount();
         m_table->insertRow(row);
-        m_table->setItem(row, 0, new QTableWidgetItem(name.left(maxNameLength)));
+        m_table->setItem(row, 0,
+                         new QTableWidgetItem(name.left(CategoryNameDelegate::maxNameLength)));
         auto *weightItem = new QTableWidgetItem(QString::number(weight));
         weightItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(row, 1, weightItem);

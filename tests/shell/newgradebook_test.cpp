@@ -174,7 +174,9 @@ TEST_F(NewGradebook, TheWizardGivesEveryTermTheCategoriesOfItsCategoriesPage)
                       // Remove the first, rename and re-weight the others, add one.
                       wizard.categoryTable->setCurrentCell(0, 0);
                       QTest::mouseClick(wizard.removeCategoryButton, Qt::LeftButton);
-                      typeInto(wizard.categoryTable, 0, 0, "Oral Participation in Class");
+                      // Typing stops at 32 characters.
+                      typeInto(wizard.categoryTable, 0, 0,
+                               "Oral Participation in Class Discussions");
                       typeInto(wizard.categoryTable, 1, 1, "45");
                       QTest::mouseClick(wizard.addCategoryButton, Qt::LeftButton);
                       auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
@@ -198,7 +200,7 @@ TEST_F(NewGradebook, TheWizardGivesEveryTermTheCategoriesOfItsCategoriesPage)
     for (int t = 1; t < 4; ++t) {
         const auto &groups = cls.m_arrTerms[t].m_arrGroups;
         ASSERT_EQ(groups.size(), 4u) << t;
-        EXPECT_EQ(groups[1].m_strName, "Oral Participation in Class");
+        EXPECT_EQ(groups[1].m_strName, "Oral Participation in Class Disc");
         EXPECT_EQ(groups[1].m_nWeight, 30);
         EXPECT_EQ(groups[2].m_strName, "Tests");
         EXPECT_EQ(groups[2].m_nWeight, 45);
