@@ -463,7 +463,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CFileWizard</name>
     <message>
-        <location filename="../src/documentflows/cfilewizard.cpp" line="+31"/>
+        <location filename="../src/documentflows/cfilewizard.cpp" line="+50"/>
         <source>Introduction</source>
         <translation>Einführung</translation>
     </message>
@@ -523,7 +523,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Wie sollen die Halbjahre heißen:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
         <translation>Bitte geben Sie eine Anzahl von Halbjahren von 0 bis 1000 ein.</translation>
     </message>
@@ -533,7 +533,48 @@ direkt an Ihre Schule senden.</translation>
         <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
+        <location line="+11"/>
+        <source>Categories</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
+        <translation>Jedes Halbjahr bekommt diese Bereiche. Die Gewichtung eines Bereichs sagt, wie viel er im Durchschnitt des Halbjahrs zählt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Category</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weight (%)</source>
+        <translation>Gewichtung (%)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Add Category</source>
+        <translation>Bereich &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove Category</source>
+        <translation>Bereich &amp;entfernen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Please enter a name for the category in row %1.</source>
+        <translation>Bitte geben Sie dem Bereich in Zeile %1 einen Namen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The weight of &quot;%1&quot; must be a whole number.</source>
+        <translation>Die Gewichtung von „%1“ muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Finish</source>
         <translation>Abschluss</translation>
     </message>
@@ -1092,6 +1133,16 @@ direkt an Ihre Schule senden.</translation>
         <location line="+6"/>
         <source>Move Do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copy Cate&amp;gories to Other Terms</source>
+        <translation>Bereiche in andere &amp;Halbjahre kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give every other term the categories of the term shown.</source>
+        <translation>Gibt jedem anderen Halbjahr die Bereiche des gezeigten Halbjahrs.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1719,7 +1770,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Höchste Note streichen</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneview.cpp" line="+74"/>
+        <location filename="../src/editor/cquillaneview.cpp" line="+75"/>
         <source>Grades</source>
         <translation>Noten</translation>
     </message>
@@ -1734,13 +1785,19 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Hilfeleiste: was die aktuelle Spalte enthält</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+32"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <source>Copy Categories to Other Terms</source>
+        <translation>Bereiche in andere Halbjahre kopieren</translation>
+    </message>
+    <message>
+        <location line="+189"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Leistungen</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+106"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+111"/>
         <source>Delete Student</source>
         <translation>Schüler löschen</translation>
     </message>
@@ -1750,7 +1807,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Klasseneigenschaften bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="+24"/>
+        <location filename="../src/editor/structurecommands.cpp" line="-18"/>
         <source>Add Term</source>
         <translation>Halbjahr hinzufügen</translation>
     </message>
@@ -1823,6 +1880,30 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <location line="+1"/>
         <source>Move Assignment Down</source>
         <translation>Leistung nach unten</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Please select the term whose categories the other terms get.</source>
+        <translation>Bitte wählen Sie das Halbjahr, dessen Bereiche die anderen Halbjahre bekommen sollen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; has no categories to copy.</source>
+        <translation>„%1“ hat keine Bereiche, die sich kopieren ließen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is no other term to copy the categories to.</source>
+        <translation>Es gibt kein anderes Halbjahr, in das die Bereiche kopiert werden könnten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
+
+Copy the categories of &quot;%1&quot; to the other terms?</source>
+        <translation>Andere Halbjahre haben schon Bereiche. Ein Bereich gleichen Namens übernimmt die Gewichtung, die er in „%1“ hat, ein fehlender wird angefügt, und nichts wird gelöscht: ihre Bereiche, Leistungen und Noten bleiben.
+
+Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -3280,7 +3361,7 @@ Max.: %4</translation>
 <context>
     <name>NewGradebookTexts</name>
     <message>
-        <location filename="../src/document/newgradebooktexts.cpp" line="+22"/>
+        <location filename="../src/document/newgradebooktexts.cpp" line="+24"/>
         <source>Four Quarters</source>
         <translation>Vier Quartale</translation>
     </message>
@@ -3333,6 +3414,24 @@ Max.: %4</translation>
         <location line="+1"/>
         <source>Semester %1</source>
         <translation>Halbjahr %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Homework</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation>Hausaufgaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class Work</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation>Mündlich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tests</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation>Schriftlich</translation>
     </message>
 </context>
 <context>

@@ -463,7 +463,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CFileWizard</name>
     <message>
-        <location filename="../src/documentflows/cfilewizard.cpp" line="+31"/>
+        <location filename="../src/documentflows/cfilewizard.cpp" line="+50"/>
         <source>Introduction</source>
         <translation>Introducción</translation>
     </message>
@@ -523,7 +523,7 @@ directamente a su centro escolar.</translation>
         <translation>Nombre que desea dar a los trimestres:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
         <translation>Escriba un número de trimestres de 0 a 1000.</translation>
     </message>
@@ -533,7 +533,48 @@ directamente a su centro escolar.</translation>
         <translation>Escriba un número entero.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
+        <location line="+11"/>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
+        <translation>Cada trimestre recibe estas categorías. La ponderación de una categoría indica cuánto cuenta en la media del trimestre.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weight (%)</source>
+        <translation>Ponderación (%)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Add Category</source>
+        <translation>&amp;Añadir categoría</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove Category</source>
+        <translation>&amp;Quitar categoría</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Please enter a name for the category in row %1.</source>
+        <translation>Escriba un nombre para la categoría de la fila %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The weight of &quot;%1&quot; must be a whole number.</source>
+        <translation>La ponderación de «%1» debe ser un número entero.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Finish</source>
         <translation>Finalizar</translation>
     </message>
@@ -1092,6 +1133,16 @@ directamente a su centro escolar.</translation>
         <location line="+6"/>
         <source>Move Do&amp;wn</source>
         <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copy Cate&amp;gories to Other Terms</source>
+        <translation>Copiar categorías a los demás tri&amp;mestres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give every other term the categories of the term shown.</source>
+        <translation>Da a cada uno de los demás trimestres las categorías del trimestre mostrado.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1719,7 +1770,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Descartar la nota más alta</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneview.cpp" line="+74"/>
+        <location filename="../src/editor/cquillaneview.cpp" line="+75"/>
         <source>Grades</source>
         <translation>Notas</translation>
     </message>
@@ -1734,13 +1785,19 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Guía: qué contiene la columna actual</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+32"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <source>Copy Categories to Other Terms</source>
+        <translation>Copiar categorías a los demás trimestres</translation>
+    </message>
+    <message>
+        <location line="+189"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+106"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+111"/>
         <source>Delete Student</source>
         <translation>Eliminar alumno</translation>
     </message>
@@ -1750,7 +1807,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Editar propiedades de la clase</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="+24"/>
+        <location filename="../src/editor/structurecommands.cpp" line="-18"/>
         <source>Add Term</source>
         <translation>Añadir trimestre</translation>
     </message>
@@ -1823,6 +1880,30 @@ El archivo del disco no se ha modificado.</translation>
         <location line="+1"/>
         <source>Move Assignment Down</source>
         <translation>Bajar tarea</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Please select the term whose categories the other terms get.</source>
+        <translation>Elija el trimestre cuyas categorías recibirán los demás trimestres.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; has no categories to copy.</source>
+        <translation>«%1» no tiene categorías que copiar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is no other term to copy the categories to.</source>
+        <translation>No hay ningún otro trimestre al que copiar las categorías.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
+
+Copy the categories of &quot;%1&quot; to the other terms?</source>
+        <translation>Otros trimestres ya tienen categorías. Una categoría con el mismo nombre toma la ponderación que tiene en «%1», una que falte se añade y no se borra nada: sus categorías, tareas y notas se conservan.
+
+¿Copiar las categorías de «%1» a los demás trimestres?</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -3280,7 +3361,7 @@ Máx.: %4</translation>
 <context>
     <name>NewGradebookTexts</name>
     <message>
-        <location filename="../src/document/newgradebooktexts.cpp" line="+22"/>
+        <location filename="../src/document/newgradebooktexts.cpp" line="+24"/>
         <source>Four Quarters</source>
         <translation>Cuatro periodos</translation>
     </message>
@@ -3333,6 +3414,24 @@ Máx.: %4</translation>
         <location line="+1"/>
         <source>Semester %1</source>
         <translation>Semestre %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Homework</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation>Deberes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class Work</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation>Oral</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tests</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation>Escrito</translation>
     </message>
 </context>
 <context>

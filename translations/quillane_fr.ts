@@ -463,7 +463,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CFileWizard</name>
     <message>
-        <location filename="../src/documentflows/cfilewizard.cpp" line="+31"/>
+        <location filename="../src/documentflows/cfilewizard.cpp" line="+50"/>
         <source>Introduction</source>
         <translation>Introduction</translation>
     </message>
@@ -523,7 +523,7 @@ directement à votre établissement.</translation>
         <translation>Comment souhaitez-vous appeler les trimestres&#xa0;:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
         <translation>Veuillez saisir un nombre de trimestres de 0 à 1000.</translation>
     </message>
@@ -533,7 +533,48 @@ directement à votre établissement.</translation>
         <translation>Veuillez saisir un nombre entier.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
+        <location line="+11"/>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
+        <translation>Chaque trimestre reçoit ces catégories. Le coefficient d&apos;une catégorie indique combien elle compte dans la moyenne du trimestre.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weight (%)</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Add Category</source>
+        <translation>&amp;Ajouter une catégorie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove Category</source>
+        <translation>&amp;Retirer la catégorie</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Please enter a name for the category in row %1.</source>
+        <translation>Veuillez donner un nom à la catégorie de la ligne %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The weight of &quot;%1&quot; must be a whole number.</source>
+        <translation>Le coefficient de «&#xa0;%1&#xa0;» doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Finish</source>
         <translation>Fin</translation>
     </message>
@@ -1092,6 +1133,16 @@ directement à votre établissement.</translation>
         <location line="+6"/>
         <source>Move Do&amp;wn</source>
         <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copy Cate&amp;gories to Other Terms</source>
+        <translation>Copier les catégories dans les autres &amp;trimestres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give every other term the categories of the term shown.</source>
+        <translation>Donne à chaque autre trimestre les catégories du trimestre affiché.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1719,7 +1770,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Retirer la note la plus haute</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneview.cpp" line="+74"/>
+        <location filename="../src/editor/cquillaneview.cpp" line="+75"/>
         <source>Grades</source>
         <translation>Notes</translation>
     </message>
@@ -1734,13 +1785,19 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Guide&#xa0;: ce que contient la colonne actuelle</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+32"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <source>Copy Categories to Other Terms</source>
+        <translation>Copier les catégories dans les autres trimestres</translation>
+    </message>
+    <message>
+        <location line="+189"/>
         <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
         <source>Assignments</source>
         <translation>Devoirs</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+106"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+111"/>
         <source>Delete Student</source>
         <translation>Supprimer l&apos;élève</translation>
     </message>
@@ -1750,7 +1807,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Modifier les propriétés de la classe</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="+24"/>
+        <location filename="../src/editor/structurecommands.cpp" line="-18"/>
         <source>Add Term</source>
         <translation>Ajouter un trimestre</translation>
     </message>
@@ -1823,6 +1880,30 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <location line="+1"/>
         <source>Move Assignment Down</source>
         <translation>Descendre le devoir</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Please select the term whose categories the other terms get.</source>
+        <translation>Veuillez choisir le trimestre dont les catégories doivent être données aux autres trimestres.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; has no categories to copy.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a aucune catégorie à copier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is no other term to copy the categories to.</source>
+        <translation>Il n&apos;y a aucun autre trimestre où copier les catégories.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
+
+Copy the categories of &quot;%1&quot; to the other terms?</source>
+        <translation>D&apos;autres trimestres ont déjà des catégories. Une catégorie du même nom prend le coefficient qu&apos;elle a dans «&#xa0;%1&#xa0;», une catégorie manquante est ajoutée, et rien n&apos;est supprimé&#xa0;: leurs catégories, devoirs et notes restent.
+
+Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -3280,7 +3361,7 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>NewGradebookTexts</name>
     <message>
-        <location filename="../src/document/newgradebooktexts.cpp" line="+22"/>
+        <location filename="../src/document/newgradebooktexts.cpp" line="+24"/>
         <source>Four Quarters</source>
         <translation>Quatre périodes</translation>
     </message>
@@ -3333,6 +3414,24 @@ Max.&#xa0;: %4</translation>
         <location line="+1"/>
         <source>Semester %1</source>
         <translation>Semestre %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Homework</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation>Devoirs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class Work</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation>Oral</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tests</source>
+        <comment>proposed category of a new gradebook</comment>
+        <translation>Écrit</translation>
     </message>
 </context>
 <context>

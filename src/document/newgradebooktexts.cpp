@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace NewGradebookTexts
 {
 namespace
@@ -37,6 +39,19 @@ const char *const termWords[] = {
     QT_TRANSLATE_NOOP("NewGradebookTexts", "Trimester %1"),
     QT_TRANSLATE_NOOP("NewGradebookTexts", "Semester %1"),
 };
+
+// The wizard's proposal: names as English teachers write them, translated for the others
+// (not the templates' words: a German teacher's "Hausaufgaben" is not the templates' word for
+// homework), with the same weights in every language.
+const struct {
+    const char *source;
+    const char *comment;
+} proposalNames[] = {
+    QT_TRANSLATE_NOOP3("NewGradebookTexts", "Homework", "proposed category of a new gradebook"),
+    QT_TRANSLATE_NOOP3("NewGradebookTexts", "Class Work", "proposed category of a new gradebook"),
+    QT_TRANSLATE_NOOP3("NewGradebookTexts", "Tests", "proposed category of a new gradebook"),
+};
+const int proposalWeights[] = {20, 30, 50};
 
 bool isTemplateName(const QString &baseName)
 {
@@ -77,6 +92,16 @@ bool isInstalledTemplate(const QString &path)
     const QString installed = InstallPaths::dataPath(QStringLiteral("templates"));
     return !installed.isEmpty() && isTemplateName(file.completeBaseName()) &&
            file.absoluteDir().canonicalPath() == QFileInfo(installed).canonicalFilePath();
+}
+
+QList<ProposedCategory> proposedCategories()
+{
+    QList<ProposedCategory> categories;
+    for (size_t i = 0; i < std::size(proposalNames); ++i)
+        categories.append({QCoreApplication::translate("NewGradebookTexts", proposalNames[i].source,
+                                                       proposalNames[i].comment),
+                           proposalWeights[i]});
+    return categories;
 }
 
 void translateRecords(CClass &cls)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class CClass;
@@ -20,4 +21,13 @@ bool isInstalledTemplate(const QString &path);
 // templates and of a blank gradebook (class, teacher, "Quarter 1", "Homework"...) to the
 // program's language. Other names are the teacher's and stay as they are.
 void translateRecords(CClass &cls);
+
+// A category the wizard proposes for every term of a new gradebook.
+struct ProposedCategory {
+    QString name;
+    int weight = 100;
+};
+// The categories the wizard proposes, in the words teachers of the program's language use
+// (English: Homework, Class Work, Tests).
+QList<ProposedCategory> proposedCategories();
 } // namespace NewGradebookTexts

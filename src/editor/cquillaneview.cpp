@@ -15,6 +15,7 @@
 #include "structurecommands.h"
 #include "userinteraction.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -107,6 +108,12 @@ void CQuillaneView::connectLists()
             [this](int list) { m_structure->editSelected(list); });
     connect(m_lists, &LevelLists::moveClicked, this,
             [this](int list, int step) { m_structure->move(list, step); });
+    // The Category list's context menu.
+    auto *copyCategories = new QAction(tr("Copy Categories to Other Terms"), categoryList());
+    copyCategories->setObjectName(QStringLiteral("copyCategoriesAction"));
+    connect(copyCategories, &QAction::triggered, this, &CQuillaneView::onCopyCategories);
+    categoryList()->addAction(copyCategories);
+    categoryList()->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void CQuillaneView::connectGrid()

@@ -91,6 +91,7 @@ public:
     void onDelete();
     void onMoveUp();
     void onMoveDown();
+    void onCopyCategories();
     void onUpdateNow();
     void onProperties();
     void onClassInformation();

@@ -72,6 +72,11 @@ void CQuillaneView::onMoveDown()
         m_structure->move(m_focusList, 1);
 }
 
+void CQuillaneView::onCopyCategories()
+{
+    m_structure->copyCategoriesToOtherTerms();
+}
+
 // The grid -------------------------------------------------------------------------------------
 
 void CQuillaneView::onUpdateNow()

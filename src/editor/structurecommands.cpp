@@ -4,6 +4,7 @@
 #include "cquillaneview.h"
 #include "editortexts.h"
 #include "levellists.h"
+#include "newgradebook.h"
 #include "userinteraction.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,9 @@ constexpr Level levels[3] = {
      QT_TRANSLATE_NOOP("CQuillaneView", "Move Assignment Up"),
      QT_TRANSLATE_NOOP("CQuillaneView", "Move Assignment Down"), 0},
 };
+
+constexpr const char *copyCategoriesStep =
+    QT_TRANSLATE_NOOP("CQuillaneView", "Copy Categories to Other Terms");
 
 QString stepName(const char *name)
 {
@@ -157,6 +161,42 @@ void StructureCommands::move(int list, int step)
                  place(list, row + step, Command::Move),
                  [&](CClass &records) { reorder(records, list, row, row + step); });
     showAfterMove(list, row + step);
+}
+
+void StructureCommands::copyCategoriesToOtherTerms()
+{
+    const CClass &cls = *m_doc.classRecord();
+    const int term = m_doc.currentTerm();
+    const CTermDefinition *source = term >= 1 ? cls.GetTermDefinition(term) : nullptr;
+    if (!source) {
+        ui().tell(QCoreApplication::translate(
+            "CQuillaneView", "Please select the term whose categories the other terms get."));
+        return;
+    }
+    const QString name = qs(source->m_strName);
+    if (source->m_arrGroups.size() < 2) {
+        ui().tell(QCoreApplication::translate("CQuillaneView", "\"%1\" has no categories to copy.")
+                      .arg(name));
+        return;
+    }
+    if (cls.GetTermCount() < 3) {
+        ui().tell(QCoreApplication::translate("CQuillaneView",
+                                              "There is no other term to copy the categories to."));
+        return;
+    }
+    if (otherTermsHaveCategories(cls, term) &&
+        !ui().ask(QCoreApplication::translate(
+                      "CQuillaneView",
+                      "Other terms already have categories. A category of the same name takes "
+                      "the weight it has in \"%1\", a missing one is added, and nothing is "
+                      "deleted: their categories, assignments and marks stay.\n\nCopy the "
+                      "categories of \"%1\" to the other terms?")
+                      .arg(name)))
+        return;
+    m_view.CommitPendingEdit();
+    m_doc.change(stepName(copyCategoriesStep), m_doc.here(),
+                 [term](CClass &records) { ::copyCategoriesToOtherTerms(records, term); });
+    // The term shown is the one copied from: its list stays as it is.
 }
 
 // What the levels do differently ----------------------------------------------------------------

@@ -25,6 +25,9 @@ public:
     // the teacher changed it.
     bool edit(int list, int row);
     void move(int list, int step);
+    // Gives every other term the categories of the term shown (see copyCategoriesToOtherTerms
+    // of the model), as one step; asks first when other terms have categories already.
+    void copyCategoriesToOtherTerms();
 
 private:
     // The fields of a term, category or assignment as its setup dialog edits them.

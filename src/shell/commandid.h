@@ -29,6 +29,7 @@ enum class CommandId : int {
     Paste,
     MoveUp,
     MoveDown,
+    CopyCategories,
     UpdateNow,
     ClassInformation,
     Properties,

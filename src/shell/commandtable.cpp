@@ -237,6 +237,13 @@ constexpr CommandRow rows[] = {
      .icon = "movedown",
      .run = inEditor<&CQuillaneView::onMoveDown>,
      .enable = EditorShown},
+    {.id = CopyCategories,
+     .name = "actionCopyCategories",
+     .text = QT_TRANSLATE_NOOP("CMainFrame", "Copy Cate&gories to Other Terms"),
+     .statusTip =
+         QT_TRANSLATE_NOOP("CMainFrame", "Give every other term the categories of the term shown."),
+     .run = inEditor<&CQuillaneView::onCopyCategories>,
+     .enable = EditorShown},
     {.id = UpdateNow,
      .name = "actionUpdateNow",
      .text = QT_TRANSLATE_NOOP("CMainFrame", "Update &Now"),

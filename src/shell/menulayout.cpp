@@ -42,7 +42,7 @@ std::vector<MenuLayout> menusWithGradebook()
                 fileMenuEnd)},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"),
          {Undo, Redo, separator, Append, Delete, separator, ClearFields, Cut, Copy, CopyStudent,
-          Paste, separator, MoveUp, MoveDown, separator, UpdateNow}},
+          Paste, separator, MoveUp, MoveDown, separator, CopyCategories, separator, UpdateNow}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&View"),
          joined({ClassInformation, Properties, separator, Percent, Scale, separator}, viewMenuEnd)},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Student"),

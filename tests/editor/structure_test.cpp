@@ -4,12 +4,16 @@
 #include "propertydialogs.h"
 #include "structurecommands.h"
 
+#include <QAction>
 #include <QDate>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -272,4 +276,148 @@ TEST_F(Structure, DeletingAnAssignmentTakesItsMarks)
     ASSERT_EQ(cls().m_arrTerms[1].m_arrGroups[1].m_arrAssignments.size(), 1u);
     EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 1, 1)->m_fMark, 9.0f);
     EXPECT_EQ(model()->columnCount(), 5);
+}
+
+namespace
+{
+
+// editorClass() with "Tests" of Term 1 weighted 60, "Tests" (weight 100) after "Labs" in
+// Term 2, a mark in Lab 1, and a "Term 3" with no categories.
+Gradebook copyClass()
+{
+    Gradebook g = editorClass();
+    CClass &cls = g.cls;
+    cls.m_arrTerms[1].m_arrGroups[2].m_nWeight = 60;
+    cls.m_nCurrentTerm = 2;
+    cls.AddGroup();
+    cls.m_arrTerms[2].m_arrGroups[2].m_strName = "Tests";
+    cls.GetStudent(0).GetAssignment(0, 1, 2)->SetText("15");
+    cls.AddTerm();
+    cls.m_nCurrentTerm = 3;
+    cls.AddGroup();
+    cls.m_arrTerms[3].m_strName = "Term 3";
+    cls.m_arrTerms[3].m_arrGroups[0].m_strName = "Overview";
+    cls.m_nCurrentTerm = 0;
+    return g;
+}
+
+QStringList listed(QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+// The Category list's context menu entry that copies its categories.
+QAction *copyCategoriesEntry(CQuillaneView &view)
+{
+    if (view.categoryList()->contextMenuPolicy() != Qt::ActionsContextMenu)
+        return nullptr;
+    for (QAction *action : view.categoryList()->actions())
+        if (action->text() == "Copy Categories to Other Terms")
+            return action;
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, int>> categoriesOf(const CClass &cls, int term)
+{
+    std::vector<std::pair<std::string, int>> list;
+    for (size_t g = 1; g < cls.m_arrTerms[term].m_arrGroups.size(); ++g)
+        list.emplace_back(cls.m_arrTerms[term].m_arrGroups[g].m_strName,
+                          cls.m_arrTerms[term].m_arrGroups[g].m_nWeight);
+    return list;
+}
+
+} // namespace
+
+TEST_F(Structure, CopyingCategoriesToOtherTermsIsOneStepThatDeletesNothing)
+{
+    open(copyClass());
+    const std::string before = writeGradebook(cls(), "", 0);
+    selectTerm(1);
+    QAction *copy = copyCategoriesEntry(*view);
+    ASSERT_NE(copy, nullptr);
+
+    // "No" changes nothing.
+    ScriptedInteraction ui;
+    ui.answers = {false};
+    copy->trigger();
+    settle();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Other terms already have categories. A category of "
+                                          "the same name takes the weight it has in \"Term 1\""))
+        << ui.messages[0].toStdString();
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(writeGradebook(cls(), "", 0), before);
+
+    ui.answers = {true};
+    copy->trigger();
+    settle();
+    using List = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(categoriesOf(cls(), 1), (List{{"Homework", 100}, {"Tests", 60}}));
+    EXPECT_EQ(categoriesOf(cls(), 2), (List{{"Labs", 100}, {"Tests", 60}, {"Homework", 100}}));
+    EXPECT_EQ(categoriesOf(cls(), 3), (List{{"Homework", 100}, {"Tests", 60}}));
+    EXPECT_EQ(cls().GetStudent(0).GetAssignment(0, 1, 2)->m_fMark, 15.0f);
+    EXPECT_EQ(cls().GetStudent(2).m_arrTerms[3].m_arrGroups.size(), 3u);
+    EXPECT_EQ(doc->undoName(), "Copy Categories to Other Terms");
+    selectTerm(3);
+    EXPECT_EQ(listed(view->categoryList()), (QStringList{"Overview", "Homework", "Tests"}));
+
+    // One undo takes all of it back, exactly; nothing else was recorded.
+    view->onUndo();
+    settle();
+    EXPECT_EQ(writeGradebook(cls(), "", 0), before);
+    EXPECT_FALSE(doc->canUndo());
+    EXPECT_FALSE(doc->IsModified());
+    selectTerm(3);
+    EXPECT_EQ(listed(view->categoryList()), QStringList{"Overview"});
+    view->onRedo();
+    settle();
+    EXPECT_EQ(categoriesOf(cls(), 3), (List{{"Homework", 100}, {"Tests", 60}}));
+}
+
+TEST_F(Structure, CopyingCategoriesAsksOnlyWhenOtherTermsHaveSome)
+{
+    Gradebook g = editorClass();
+    g.cls.m_nCurrentTerm = 2;
+    g.cls.RemoveGroup(1); // Term 2 without "Labs"
+    g.cls.m_nCurrentTerm = 0;
+    open(g);
+    selectTerm(1);
+    ScriptedInteraction ui;
+    view->onCopyCategories();
+    settle();
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(categoriesOf(cls(), 2), categoriesOf(cls(), 1));
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(Structure, CopyingCategoriesIsRefusedWithoutSomethingToCopyOrSomewhere)
+{
+    struct Case {
+        int terms; // of the wizard's gradebook, each with "Homework" in term 1 only
+        int select;
+        const char *message;
+    };
+    const Case cases[] = {
+        {2, 0, "Please select the term whose categories the other terms get."},
+        {2, 2, "\"Term 2\" has no categories to copy."},
+        {1, 1, "There is no other term to copy the categories to."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        Gradebook g = makeWizardGradebook({.terms = c.terms});
+        g.cls.m_nCurrentTerm = 1;
+        g.cls.AddGroup();
+        g.cls.m_arrTerms[1].m_arrGroups[1].m_strName = "Homework";
+        g.cls.m_nCurrentTerm = 0;
+        open(g);
+        selectTerm(c.select);
+        ScriptedInteraction ui;
+        view->onCopyCategories();
+        settle();
+        EXPECT_EQ(ui.messages, QStringList{c.message});
+        EXPECT_FALSE(doc->IsModified());
+    }
 }

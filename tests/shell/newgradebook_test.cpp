@@ -14,7 +14,10 @@
 #include "scriptedinteraction.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,6 +45,35 @@ ScriptedInteraction::DialogHandler runWizard(const QString &terms, const QString
         wizard.accept();
         return wizard.result();
     };
+}
+
+// The categories page's rows as "name weight".
+QStringList categoryRows(const CFileWizard &wizard)
+{
+    QStringList rows;
+    for (int row = 0; row < wizard.categoryTable->rowCount(); ++row)
+        rows.append(wizard.categoryTable->item(row, 0)->text() + " " +
+                    wizard.categoryTable->item(row, 1)->text());
+    return rows;
+}
+
+// Types `text` into the cell as a teacher would: the cell's editor, then Enter.
+void typeInto(QTableWidget *table, int row, int column, const QString &text)
+{
+    table->setCurrentCell(row, column);
+    table->editItem(table->item(row, column));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// What the categories page says keeps the teacher on it.
+QString pageError(const CFileWizard &wizard)
+{
+    const auto *label = wizard.currentPage()->findChild<QLabel *>("pageError");
+    return label ? label->text() : QString();
 }
 
 class NewGradebook : public ::testing::Test
@@ -123,6 +155,94 @@ TEST_F(NewGradebook, TheWizardKeepsTheTeacherOnThePageUntilTheNumbersAreWhole)
     wizard.next();
     EXPECT_EQ(wizard.currentId(), 2);
     EXPECT_EQ(wizard.answers().terms, 4);
+}
+
+TEST_F(NewGradebook, TheWizardGivesEveryTermTheCategoriesOfItsCategoriesPage)
+{
+    ScriptedInteraction ui;
+    QStringList proposed;
+    ui.dialogs = {choose(CNewGradebookDlg::Wizard), [&](QDialog &dialog) {
+                      auto &wizard = dynamic_cast<CFileWizard &>(dialog);
+                      wizard.show();
+                      QApplication::setActiveWindow(&wizard);
+                      wizard.restart();
+                      wizard.next();
+                      wizard.termsEdit->setText("3");
+                      wizard.next();
+                      EXPECT_EQ(wizard.currentPage()->title(), "Categories");
+                      proposed = categoryRows(wizard);
+                      // Remove the first, rename and re-weight the others, add one.
+                      wizard.categoryTable->setCurrentCell(0, 0);
+                      QTest::mouseClick(wizard.removeCategoryButton, Qt::LeftButton);
+                      // Typing stops at 32 characters.
+                      typeInto(wizard.categoryTable, 0, 0,
+                               "Oral Participation in Class Discussions");
+                      typeInto(wizard.categoryTable, 1, 1, "45");
+                      QTest::mouseClick(wizard.addCategoryButton, Qt::LeftButton);
+                      auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                      EXPECT_NE(editor, nullptr); // the new row's name is being edited
+                      if (editor) {
+                          QTest::keyClicks(editor, "Projects");
+                          QTest::keyClick(editor, Qt::Key_Return);
+                      }
+                      typeInto(wizard.categoryTable, 2, 1, "25");
+                      wizard.next();
+                      EXPECT_EQ(wizard.currentPage()->title(), "Finish");
+                      wizard.accept();
+                      return wizard.result();
+                  }};
+    CChildFrame *child = frame.newGradebook();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(proposed, (QStringList{"Homework 20", "Class Work 30", "Tests 50"}));
+    const CClass &cls = *child->document()->classRecord();
+    ASSERT_EQ(cls.GetTermCount(), 4);
+    EXPECT_EQ(cls.m_arrTerms[0].m_arrGroups.size(), 1u);
+    for (int t = 1; t < 4; ++t) {
+        const auto &groups = cls.m_arrTerms[t].m_arrGroups;
+        ASSERT_EQ(groups.size(), 4u) << t;
+        EXPECT_EQ(groups[1].m_strName, "Oral Participation in Class Disc");
+        EXPECT_EQ(groups[1].m_nWeight, 30);
+        EXPECT_EQ(groups[2].m_strName, "Tests");
+        EXPECT_EQ(groups[2].m_nWeight, 45);
+        EXPECT_EQ(groups[3].m_strName, "Projects");
+        EXPECT_EQ(groups[3].m_nWeight, 25);
+    }
+}
+
+TEST_F(NewGradebook, TheCategoriesPageSaysWhatIsWrongInOneSentence)
+{
+    CFileWizard wizard;
+    wizard.restart();
+    wizard.next();
+    wizard.next();
+    ASSERT_EQ(wizard.currentPage()->title(), "Categories");
+    QTableWidget *table = wizard.categoryTable;
+    const struct {
+        int row, column;
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {0, 0, "  ", "Please enter a name for the category in row 1."},
+        {1, 1, "thirty", "The weight of \"Class Work\" must be a whole number."},
+        {2, 1, "-5", "The weight of \"Tests\" must be a whole number."},
+        {2, 1, "", "The weight of \"Tests\" must be a whole number."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        const QString kept = table->item(c.row, c.column)->text();
+        table->item(c.row, c.column)->setText(c.text);
+        wizard.next();
+        EXPECT_EQ(wizard.currentPage()->title(), "Categories");
+        EXPECT_EQ(pageError(wizard), c.message);
+        EXPECT_EQ(table->currentRow(), c.row);
+        table->item(c.row, c.column)->setText(kept);
+    }
+    // With every row removed the terms get no categories.
+    while (table->rowCount() > 0)
+        QTest::mouseClick(wizard.removeCategoryButton, Qt::LeftButton);
+    wizard.next();
+    EXPECT_EQ(wizard.currentPage()->title(), "Finish");
+    EXPECT_TRUE(wizard.answers().categories.empty());
 }
 
 TEST_F(NewGradebook, CancellingTheWizardOrTheChooserMakesNoWindow)

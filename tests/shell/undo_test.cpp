@@ -143,6 +143,28 @@ TEST_F(Undo, ADeletedCategoryComesBackWithEveryMark)
     EXPECT_EQ(frame->action("actionUndo")->text(), "&Undo Delete Category");
 }
 
+TEST_F(Undo, CopyCategoriesFromTheEditMenuIsOneStep)
+{
+    const std::string before = doc->encodeRecords();
+    choose(view->termsList(), 1); // Homework and Tests; Term 2 has Labs with Lab 1
+    ScriptedInteraction ui;
+    ui.answers = {true};
+    trigger("actionCopyCategories");
+    ASSERT_EQ(ui.messages.size(), 1); // Term 2 has a category: asked first
+    const CTermDefinition &second = doc->classRecord()->m_arrTerms[2];
+    ASSERT_EQ(second.m_arrGroups.size(), 4u);
+    EXPECT_EQ(second.m_arrGroups[1].m_strName, "Labs");
+    EXPECT_EQ(second.m_arrGroups[1].m_arrAssignments.size(), 1u);
+    EXPECT_EQ(second.m_arrGroups[2].m_strName, "Homework");
+    EXPECT_EQ(second.m_arrGroups[3].m_strName, "Tests");
+    EXPECT_EQ(frame->action("actionUndo")->text(), "&Undo Copy Categories to Other Terms");
+
+    trigger("actionUndo");
+    EXPECT_EQ(doc->encodeRecords(), before);
+    EXPECT_FALSE(doc->canUndo());
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(Undo, SavingMovesTheSavedStateAndAStepAfterUndoDropsTheRedo)
 {
     choose(view->termsList(), 1);

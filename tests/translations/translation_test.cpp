@@ -308,6 +308,13 @@ TEST_F(Translation, InstalledTemplatesAndNewGradebooksSpeakTheProgramsLanguage)
     EXPECT_EQ(blank.classRecord()->m_strClassName, "Neue Klasse");
     CFileWizard wizard;
     EXPECT_EQ(wizard.answers().termWord, "Halbjahr");
+    // The categories German teachers keep, not the templates' words.
+    const std::vector<WizardCategory> categories = wizard.answers().categories;
+    ASSERT_EQ(categories.size(), 3u);
+    EXPECT_EQ(categories[0].name, "Hausaufgaben");
+    EXPECT_EQ(categories[1].name, "Mündlich");
+    EXPECT_EQ(categories[2].name, "Schriftlich");
+    EXPECT_EQ(categories[2].weight, 50);
 
     // In English the templates are what their files hold.
     removeTranslations();
