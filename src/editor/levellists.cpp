@@ -171,8 +171,8 @@ void LevelLists::elideAssignmentsTitle()
     QLabel *label = m_titles[Assignments];
     if (m_assignmentsTitle.isEmpty())
         return; // still its own word
-    const int room = std::max(0, m_lists[Assignments]->width() - 2 * label->margin() -
-                                     2 * label->frameWidth());
+    const int room =
+        std::max(0, m_lists[Assignments]->width() - 2 * label->margin() - 2 * label->frameWidth());
     const QString shown = label->fontMetrics().elidedText(m_assignmentsTitle, Qt::ElideRight, room);
     label->setText(shown);
     label->setToolTip(shown == m_assignmentsTitle ? QString() : m_assignmentsTitle);

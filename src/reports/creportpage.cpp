@@ -169,10 +169,10 @@ void CReportPage::DrawTableHeader(const ReportTableSpec &spec, CReportTable &tab
         cell.style = Bold | Boxed | Centred | VCentred;
         // Each line of the caption (a long name, its weight...) is shortened to the column's
         // width on its own: it never runs into the next column nor wraps below the header.
-        QStringList lines = (caption.isEmpty()
-                                 ? QCoreApplication::translate("CReportPage", "Col %1").arg(i + 1)
-                                 : caption)
-                                .split(QLatin1Char('\n'));
+        QStringList lines =
+            (caption.isEmpty() ? QCoreApplication::translate("CReportPage", "Col %1").arg(i + 1)
+                               : caption)
+                .split(QLatin1Char('\n'));
         cell.text.clear();
         const int room = table.columnWidths[static_cast<size_t>(i)] - 2;
         for (QString &line : lines) {

@@ -70,8 +70,8 @@ TEST(LongNames, TheTableOfNamesCountsWhatItSays)
 
 TEST(LongNames, TermCategoryAndAssignmentNamesRoundTripWholeThroughAFileOnDisk)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("quillane-longnames-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("quillane-longnames-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::vector<std::string> names;
     for (const NameCase &c : nameCases)
