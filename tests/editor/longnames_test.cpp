@@ -6,6 +6,7 @@
 #include "structurecommands.h"
 
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolTip>
@@ -18,12 +19,20 @@ protected:
     // The tool tip `widget` shows for a pause of the pointer at `pos`; empty for none.
     static QString toolTipAt(QWidget *widget, const QPoint &pos)
     {
-        QToolTip::hideText();
+        QToolTip::hideText(); // hides after a moment
+        QTest::qWaitFor([] { return !QToolTip::isVisible(); });
         QHelpEvent help(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
         QApplication::sendEvent(widget, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 };
+
+// Types `text` into `widget` key by key, umlauts too (QTest::keyClicks takes ASCII only).
+void typeInto(QWidget *widget, const QString &text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
 
 // Answers a setup dialog by typing `typed` over the name, then OK.
 ScriptedInteraction::DialogHandler typeName(const QString &typed)
@@ -35,7 +44,7 @@ ScriptedInteraction::DialogHandler typeName(const QString &typed)
         else if (auto *assignment = dynamic_cast<CAssignmentPropertiesDlg *>(&dialog))
             name = assignment->nameEdit;
         name->selectAll();
-        QTest::keyClicks(name, typed);
+        typeInto(name, typed);
         dialog.accept();
         return dialog.result();
     };
@@ -62,19 +71,19 @@ TEST_F(LongNames, TheDialogsTakeNamesOfUpTo32Characters)
         SCOPED_TRACE(c.typed.toStdString());
         CGroupSetupDlg group(QStringLiteral("Homework"), 100, {}, {});
         group.nameEdit->selectAll();
-        QTest::keyClicks(group.nameEdit, c.typed);
+        typeInto(group.nameEdit, c.typed);
         EXPECT_EQ(group.name(), c.kept);
 
         CAssignmentPropertiesDlg assignment({"Quiz", "01/02/2026", "", 100, 50, 0, 0}, {});
         assignment.nameEdit->selectAll();
-        QTest::keyClicks(assignment.nameEdit, c.typed);
+        typeInto(assignment.nameEdit, c.typed);
         EXPECT_EQ(assignment.values().name, c.kept);
     }
     // A longer name already in the gradebook is shown and given back whole.
     CGroupSetupDlg stored(hausaufgaben, 100, {}, {});
     EXPECT_EQ(stored.name(), hausaufgaben);
     QTest::keyClick(stored.nameEdit, Qt::Key_End);
-    QTest::keyClicks(stored.nameEdit, QStringLiteral("!"));
+    typeInto(stored.nameEdit, QStringLiteral("!"));
     EXPECT_EQ(stored.name(), hausaufgaben);
 }
 
@@ -113,7 +122,7 @@ TEST_F(LongNames, ALongCategoryIsKeptWholeAndShortenedWithAToolTipInTheListAndTh
     auto *header = qobject_cast<GradeHeader *>(grid()->horizontalHeader());
     ASSERT_NE(header, nullptr);
     const int column = 4; // the first category after the fixed columns
-    const QString full = model()->headerData(column, Qt::Horizontal).toString();
+    const QString full = model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     EXPECT_EQ(full, name + QStringLiteral("\n100%"));
     const QStringList shown = header->shownText(column).split(QLatin1Char('\n'));
     ASSERT_EQ(shown.size(), 2);
