@@ -3388,7 +3388,7 @@ Max.: %4</translation>
     <message>
         <location line="+1"/>
         <source>Homework</source>
-        <translation>Übungen</translation>
+        <translation>Hausaufgaben</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3398,7 +3398,7 @@ Max.: %4</translation>
     <message>
         <location line="+1"/>
         <source>Tests</source>
-        <translation>Arbeiten</translation>
+        <translation>Klassenarbeiten</translation>
     </message>
     <message>
         <location line="+3"/>

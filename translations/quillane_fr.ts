@@ -3393,7 +3393,7 @@ Max.&#xa0;: %4</translation>
     <message>
         <location line="+1"/>
         <source>Quizzes</source>
-        <translation>Interros</translation>
+        <translation>Interrogations</translation>
     </message>
     <message>
         <location line="+1"/>

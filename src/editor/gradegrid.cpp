@@ -1,5 +1,6 @@
 #include "gradegrid.h"
 
+#include "elidednames.h"
 #include "gradegridmodel.h"
 #include "markcelldelegate.h"
 
@@ -11,6 +12,9 @@
 
 GradeGrid::GradeGrid(QWidget *parent) : QTableView(parent)
 {
+    auto *header = new GradeHeader(this);
+    header->setSectionsClickable(true);
+    setHorizontalHeader(header);
     // Several assignment columns can be selected at once, for Copy and Cut.
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -1,5 +1,7 @@
 #include "levellists.h"
 
+#include "elidednames.h"
+
 #include "bluecaption.h"
 #include "cclass.h"
 #include "cregionbutton.h"
@@ -42,6 +44,8 @@ void LevelLists::addColumn(QHBoxLayout *band, int which, const QString &title)
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
     m_titles[which] = blueCaption(title, this);
+    // A long category name above the assignments does not widen the column.
+    m_titles[which]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_moveButtons[which][0] = smallButton(QStringLiteral("▲"), this);
     m_moveButtons[which][1] = smallButton(QStringLiteral("▼"), this);
     m_moveButtons[which][0]->setToolTip(tr("Move Up"));
@@ -50,6 +54,7 @@ void LevelLists::addColumn(QHBoxLayout *band, int which, const QString &title)
     m_lists[which]->setMinimumWidth(100); // room for a 1024 x 600 screen, and smaller
     m_lists[which]->setMaximumHeight(130);
     m_lists[which]->installEventFilter(this);
+    ElidingItemDelegate::install(m_lists[which]);
     column->addWidget(m_titles[which]);
     column->addWidget(m_moveButtons[which][0]);
     column->addWidget(m_lists[which]);
@@ -135,6 +140,8 @@ bool LevelLists::eventFilter(QObject *watched, QEvent *event)
                     return true;
                 }
             }
+    if (event->type() == QEvent::Resize && watched == m_lists[Assignments])
+        elideAssignmentsTitle();
     if (event->type() == QEvent::FocusIn)
         for (int which = 0; which < 3; ++which)
             if (watched == m_lists[which])
@@ -155,7 +162,20 @@ void LevelLists::selectRow(int which, int row)
 
 void LevelLists::setAssignmentsTitle(const QString &title)
 {
-    m_titles[Assignments]->setText(title);
+    m_assignmentsTitle = title;
+    elideAssignmentsTitle();
+}
+
+void LevelLists::elideAssignmentsTitle()
+{
+    QLabel *label = m_titles[Assignments];
+    if (m_assignmentsTitle.isEmpty())
+        return; // still its own word
+    const int room =
+        std::max(0, m_lists[Assignments]->width() - 2 * label->margin() - 2 * label->frameWidth());
+    const QString shown = label->fontMetrics().elidedText(m_assignmentsTitle, Qt::ElideRight, room);
+    label->setText(shown);
+    label->setToolTip(shown == m_assignmentsTitle ? QString() : m_assignmentsTitle);
 }
 
 void LevelLists::fillTerms(const CClass *cls, int select)

@@ -57,6 +57,9 @@ private:
 
     QListWidget *m_lists[3] = {};
     QLabel *m_titles[3] = {};
+    QString m_assignmentsTitle; // the caption above the assignments, whole
+    // Shortens the caption above the assignments to the list's width.
+    void elideAssignmentsTitle();
     CRegionButton *m_buttons[3][3] = {};
     QPushButton *m_moveButtons[3][2] = {};
 };

@@ -170,7 +170,7 @@ CGroupSetupDlg::CGroupSetupDlg(const QString &name, int weight, const QString &n
 {
     auto *fields = new QWidget(this);
     auto *form = new QFormLayout(fields);
-    nameEdit = limitedEdit(name, 9, fields);
+    nameEdit = limitedEdit(name, maxNameLength, fields);
     weightEdit = digitsEdit(weight, fields);
     form->addRow(tr("Name"), nameEdit);
     form->addRow(tr("Weight"), weightRow(weightEdit, fields));
@@ -242,7 +242,7 @@ CAssignmentPropertiesDlg::CAssignmentPropertiesDlg(const Values &values,
 {
     auto *fields = new QWidget(this);
     auto *form = new QFormLayout(fields);
-    nameEdit = limitedEdit(values.name, 9, fields);
+    nameEdit = limitedEdit(values.name, maxNameLength, fields);
     dateEdit = limitedEdit(values.date, 11, fields);
     maxPointsEdit = numberEdit(values.maxPoints, fields);
     capEdit = numberEdit(values.cap, fields);

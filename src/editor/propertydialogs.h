@@ -31,6 +31,10 @@ class CSetupDlgBase : public QDialog
 {
     Q_OBJECT
 public:
+    // The most characters a term's, category's or assignment's name takes when typed. A longer
+    // name already in a gradebook is shown and kept whole.
+    static constexpr int maxNameLength = 32;
+
     QString notes() const { return m_notes; }
     void setNotes(const QString &notes) { m_notes = notes; }
     void openNotes();

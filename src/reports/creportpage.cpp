@@ -166,10 +166,20 @@ void CReportPage::DrawTableHeader(const ReportTableSpec &spec, CReportTable &tab
     for (int i = 0; i < columnCount; ++i) {
         const QString &caption = spec.columns[static_cast<size_t>(i)].caption;
         ReportTextRecord cell = m_record;
-        cell.text = caption.isEmpty()
-                        ? QCoreApplication::translate("CReportPage", "Col %1").arg(i + 1)
-                        : caption;
         cell.style = Bold | Boxed | Centred | VCentred;
+        // Each line of the caption (a long name, its weight...) is shortened to the column's
+        // width on its own: it never runs into the next column nor wraps below the header.
+        QStringList lines =
+            (caption.isEmpty() ? QCoreApplication::translate("CReportPage", "Col %1").arg(i + 1)
+                               : caption)
+                .split(QLatin1Char('\n'));
+        cell.text.clear();
+        const int room = table.columnWidths[static_cast<size_t>(i)] - 2;
+        for (QString &line : lines) {
+            cell.text = line;
+            line = m_drawer.Elided(cell, room);
+        }
+        cell.text = lines.join(QLatin1Char('\n'));
         cell.fill = static_cast<unsigned>(spec.headerShade);
         cell.left = left;
         cell.top = table.top;

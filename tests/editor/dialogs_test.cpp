@@ -264,7 +264,7 @@ TEST_F(Dialogs, SetupDialogsCheckTheirFieldsAndKeepNotesOnlyOnOk)
 {
     ScriptedInteraction ui;
     CAssignmentPropertiesDlg dialog({"Quiz", "01/02/2026", "old notes", 100, 50, 0, 0}, {});
-    EXPECT_EQ(dialog.nameEdit->maxLength(), 9);
+    EXPECT_EQ(dialog.nameEdit->maxLength(), 32);
     EXPECT_EQ(dialog.dateEdit->maxLength(), 11);
     dialog.maxPointsEdit->setText("lots");
     dialog.accept();

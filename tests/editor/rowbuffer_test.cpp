@@ -266,8 +266,8 @@ TEST_F(RowBuffer, StoredNamesLongerThanTheFieldsStayWhole)
 
     // New typing is still limited.
     CGroupSetupDlg fresh("", 100, "", {});
-    QTest::keyClicks(fresh.nameEdit, "Semester 12");
-    EXPECT_EQ(fresh.nameEdit->text(), "Semester ");
+    QTest::keyClicks(fresh.nameEdit, "Semester 12 with the project weeks in May");
+    EXPECT_EQ(fresh.nameEdit->text(), "Semester 12 with the project wee");
 }
 
 // The typed values hold on to their student, not to a row: rows that move under them (here a

@@ -255,6 +255,60 @@ TEST_F(Printouts, ALongAssignmentNameIsShortenedBeforeItsWeight)
     EXPECT_FALSE(pdfText(pdf).contains(QStringLiteral("autumn unit")));
 }
 
+TEST_F(Printouts, ALongCategoryNameInAClassSummaryHeadingStaysInItsColumn)
+{
+    // 32 characters with blanks, and 32 in one word with umlauts.
+    const std::string names[] = {"Homework and class participation",
+                                 "Klassenarbeitsvorbereitungsübung"};
+    for (const std::string &name : names) {
+        SCOPED_TRACE(name);
+        Gradebook g = printedClass(3, 2, 1);
+        g.cls.GetGroupDefinition(1)->m_strName = name;
+        g.cls.GetGroupDefinition(2)->m_strName = "Tests";
+        g.cls.GetGroupDefinition(1)->m_nWeight = 40;
+        g.cls.GetGroupDefinition(2)->m_nWeight = 60;
+        PrintoutData data;
+        data.cls = &g.cls;
+        data.term = 1;
+        data.group = 0;
+        data.students = firstStudents(3);
+        data.items = {1, 2};
+        const QString pdf = print(PrintoutJob::Kind::ClassSummary, data, QPageSize::A4);
+        const QString first = QString::fromStdString(name).section(QLatin1Char(' '), 0, 0);
+        bool found = false;
+        for (int page = 1; page <= pdfPageCount(pdf); ++page) {
+            const QList<PdfWord> words = pdfWords(pdf, page);
+            const auto at = [&](const auto &match) {
+                const auto it = std::find_if(words.begin(), words.end(), match);
+                return it == words.end() ? PdfWord{} : *it;
+            };
+            const PdfWord start =
+                at([&](const PdfWord &w) { return w.text.startsWith(first.left(8)); });
+            const PdfWord neighbour =
+                at([](const PdfWord &w) { return w.text == QStringLiteral("Tests"); });
+            if (start.text.isEmpty() || neighbour.text.isEmpty())
+                continue;
+            found = true;
+            // Every word on the name's line ends before the next column's heading begins, and
+            // the name is shortened with "…" on one line.
+            bool elided = false;
+            for (const PdfWord &word : words)
+                if (std::abs(word.yMin - start.yMin) < 1 && word.xMin >= start.xMin &&
+                    word.xMin < neighbour.xMin) {
+                    EXPECT_LT(word.xMax, neighbour.xMin) << word.text.toStdString();
+                    elided = elided || word.text.endsWith(QChar(0x2026));
+                }
+            EXPECT_TRUE(elided);
+            EXPECT_NEAR(start.yMin, neighbour.yMin, 1.0); // no line wrapped above the others
+            EXPECT_FALSE(pdfText(pdf, page).contains(QString::fromStdString(name)));
+            // The weight below each name is whole.
+            EXPECT_TRUE(pdfText(pdf, page).contains(QStringLiteral("40%")));
+            EXPECT_TRUE(pdfText(pdf, page).contains(QStringLiteral("60%")));
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(Printouts, NoStudentBlockIsLostAtThePageBottom)
 {
     // Two categories of two assignments: blocks of 14 lines.

@@ -290,11 +290,11 @@ TEST_F(Translation, InstalledTemplatesAndNewGradebooksSpeakTheProgramsLanguage)
           {{"Vier Quartale.QL2",
             installed + "/Four Quarters.QL2",
             {"Neue Klasse", "Ihr Name", "Quartal 1", "Quartal 2", "Quartal 3", "Quartal 4",
-             "Übungen", "Tests", "Arbeiten"}},
+             "Hausaufgaben", "Tests", "Klassenarbeiten"}},
            {"Drei Trimester.QL2",
             installed + "/Three Trimesters.QL2",
-            {"Neue Klasse", "Ihr Name", "Trimester 1", "Trimester 2", "Trimester 3", "Übungen",
-             "Tests", "Arbeiten"}},
+            {"Neue Klasse", "Ihr Name", "Trimester 1", "Trimester 2", "Trimester 3", "Hausaufgaben",
+             "Tests", "Klassenarbeiten"}},
            {"Two Semesters.QL2",
             own,
             {"New Class", "Your Name", "Semester 1", "Semester 2", "Homework", "Quizzes", "Tests"}},
@@ -302,7 +302,7 @@ TEST_F(Translation, InstalledTemplatesAndNewGradebooksSpeakTheProgramsLanguage)
            {"Four Quarters.QL2",
             installed + "/Four Quarters.QL2",
             {"Neue Klasse", "Ihr Name", "Quartal 1", "Quartal 2", "Quartal 3", "Quartal 4",
-             "Übungen", "Tests", "Arbeiten"}}});
+             "Hausaufgaben", "Tests", "Klassenarbeiten"}}});
     CQuillaneDoc blank;
     blank.newBlank();
     EXPECT_EQ(blank.classRecord()->m_strClassName, "Neue Klasse");
