@@ -20,7 +20,7 @@ protected:
     static QString toolTipAt(QWidget *widget, const QPoint &pos)
     {
         QToolTip::hideText(); // hides after a moment
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
         QHelpEvent help(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
         QApplication::sendEvent(widget, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();

@@ -337,3 +337,27 @@ TEST(ClassGraph, APrintedPageShowsEveryNameInItsText)
 }
 
 } // namespace
+
+TEST(ClassGraph, A32CharacterCategoryIsShortenedToItsRoomWithTheWholeNameKept)
+{
+    const QString name = QStringLiteral("Hausaufgaben und Mitarbeit im Un");
+    ASSERT_EQ(name.size(), 32);
+    for (int type = 0; type < 7; ++type) {
+        SCOPED_TRACE(type);
+        GraphInput input = classGraph(type, 6);
+        input.itemNames[0] = name;
+        const Drawing d = drawOnScreen(input, QSize(640, 400));
+        int seen = 0;
+        for (const GraphText &t : d.texts) {
+            if (t.full != name)
+                continue;
+            ++seen;
+            // Whole where there is room, otherwise shortened with "…", never cut silently.
+            EXPECT_TRUE(t.shown == name ||
+                        (t.shown.endsWith(QChar(0x2026)) && name.startsWith(t.shown.chopped(1))))
+                << t.shown.toStdString();
+            EXPECT_TRUE(d.image.rect().contains(t.box));
+        }
+        EXPECT_GT(seen, 0);
+    }
+}
