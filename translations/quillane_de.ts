@@ -463,7 +463,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CFileWizard</name>
     <message>
-        <location filename="../src/documentflows/cfilewizard.cpp" line="+50"/>
+        <location filename="../src/documentflows/cfilewizard.cpp" line="+51"/>
         <source>Introduction</source>
         <translation>Einführung</translation>
     </message>
@@ -533,7 +533,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+40"/>
         <location line="+11"/>
         <source>Categories</source>
         <translation>Bereiche</translation>
@@ -554,7 +554,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Gewichtung (%)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&amp;Add Category</source>
         <translation>Bereich &amp;hinzufügen</translation>
     </message>
@@ -574,7 +574,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Die Gewichtung von „%1“ muss eine ganze Zahl sein.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Finish</source>
         <translation>Abschluss</translation>
     </message>
@@ -1140,12 +1140,12 @@ direkt an Ihre Schule senden.</translation>
         <translation>Bereiche in andere &amp;Halbjahre kopieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give every other term the categories of the term shown.</source>
         <translation>Gibt jedem anderen Halbjahr die Bereiche des gezeigten Halbjahrs.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Update &amp;Now</source>
         <translation>&amp;Jetzt aktualisieren</translation>
     </message>

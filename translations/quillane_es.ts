@@ -463,7 +463,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CFileWizard</name>
     <message>
-        <location filename="../src/documentflows/cfilewizard.cpp" line="+50"/>
+        <location filename="../src/documentflows/cfilewizard.cpp" line="+51"/>
         <source>Introduction</source>
         <translation>Introducción</translation>
     </message>
@@ -533,7 +533,7 @@ directamente a su centro escolar.</translation>
         <translation>Escriba un número entero.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+40"/>
         <location line="+11"/>
         <source>Categories</source>
         <translation>Categorías</translation>
@@ -554,7 +554,7 @@ directamente a su centro escolar.</translation>
         <translation>Ponderación (%)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&amp;Add Category</source>
         <translation>&amp;Añadir categoría</translation>
     </message>
@@ -574,7 +574,7 @@ directamente a su centro escolar.</translation>
         <translation>La ponderación de «%1» debe ser un número entero.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Finish</source>
         <translation>Finalizar</translation>
     </message>
@@ -1140,12 +1140,12 @@ directamente a su centro escolar.</translation>
         <translation>Copiar categorías a los demás tri&amp;mestres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give every other term the categories of the term shown.</source>
         <translation>Da a cada uno de los demás trimestres las categorías del trimestre mostrado.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Update &amp;Now</source>
         <translation>Actualizar a&amp;hora</translation>
     </message>

@@ -463,7 +463,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CFileWizard</name>
     <message>
-        <location filename="../src/documentflows/cfilewizard.cpp" line="+50"/>
+        <location filename="../src/documentflows/cfilewizard.cpp" line="+51"/>
         <source>Introduction</source>
         <translation>Introduction</translation>
     </message>
@@ -533,7 +533,7 @@ directement à votre établissement.</translation>
         <translation>Veuillez saisir un nombre entier.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+40"/>
         <location line="+11"/>
         <source>Categories</source>
         <translation>Catégories</translation>
@@ -554,7 +554,7 @@ directement à votre établissement.</translation>
         <translation>Coefficient</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&amp;Add Category</source>
         <translation>&amp;Ajouter une catégorie</translation>
     </message>
@@ -574,7 +574,7 @@ directement à votre établissement.</translation>
         <translation>Le coefficient de «&#xa0;%1&#xa0;» doit être un nombre entier.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Finish</source>
         <translation>Fin</translation>
     </message>
@@ -1140,12 +1140,12 @@ directement à votre établissement.</translation>
         <translation>Copier les catégories dans les autres &amp;trimestres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give every other term the categories of the term shown.</source>
         <translation>Donne à chaque autre trimestre les catégories du trimestre affiché.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Update &amp;Now</source>
         <translation>Mettre à jour mai&amp;ntenant</translation>
     </message>
