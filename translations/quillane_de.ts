@@ -908,7 +908,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+71"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+76"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -1486,7 +1486,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../src/editor/coptionsdlg.cpp" line="+20"/>
+        <location filename="../src/editor/coptionsdlg.cpp" line="+22"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -1960,7 +1960,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
 <context>
     <name>CReportPage</name>
     <message>
-        <location filename="../src/reports/creportpage.cpp" line="+170"/>
+        <location filename="../src/reports/creportpage.cpp" line="+173"/>
         <source>Col %1</source>
         <translation>Sp. %1</translation>
     </message>
@@ -2105,22 +2105,32 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
         <translation>Notenbuch öffnen</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>O&amp;ptions...</source>
+        <translation>O&amp;ptionen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Recent gradebooks</source>
         <translation>Zuletzt verwendete Notenbücher</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>None yet: the gradebooks you open or save will be listed here.</source>
         <translation>Noch keine: Die Notenbücher, die Sie öffnen oder speichern, stehen dann hier.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>New gradebook</source>
         <translation>Neues Notenbuch</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
     </message>
@@ -2979,24 +2989,24 @@ Max.: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+35"/>
-        <location line="+63"/>
+        <location filename="../src/editor/levellists.cpp" line="+37"/>
+        <location line="+66"/>
         <source>Terms</source>
         <translation>Halbjahre</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-65"/>
         <source>Category</source>
         <translation>Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Assignments</source>
         <translation>Leistungen</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-52"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
@@ -3006,7 +3016,7 @@ Max.: %4</translation>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>

@@ -908,7 +908,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+71"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+76"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -1486,7 +1486,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../src/editor/coptionsdlg.cpp" line="+20"/>
+        <location filename="../src/editor/coptionsdlg.cpp" line="+22"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -1960,7 +1960,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
 <context>
     <name>CReportPage</name>
     <message>
-        <location filename="../src/reports/creportpage.cpp" line="+170"/>
+        <location filename="../src/reports/creportpage.cpp" line="+173"/>
         <source>Col %1</source>
         <translation>Col. %1</translation>
     </message>
@@ -2105,22 +2105,32 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>Abrir un cuaderno</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>O&amp;ptions...</source>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Recent gradebooks</source>
         <translation>Cuadernos recientes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>None yet: the gradebooks you open or save will be listed here.</source>
         <translation>Ninguno todavía: aquí aparecerán los cuadernos que abra o guarde.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>New gradebook</source>
         <translation>Cuaderno nuevo</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Open %1</source>
         <translation>Abrir %1</translation>
     </message>
@@ -2979,24 +2989,24 @@ Máx.: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+35"/>
-        <location line="+63"/>
+        <location filename="../src/editor/levellists.cpp" line="+37"/>
+        <location line="+66"/>
         <source>Terms</source>
         <translation>Trimestres</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-65"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Assignments</source>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-52"/>
         <source>Move Up</source>
         <translation>Subir</translation>
     </message>
@@ -3006,7 +3016,7 @@ Máx.: %4</translation>
         <translation>Bajar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>

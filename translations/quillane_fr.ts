@@ -908,7 +908,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+71"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+76"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -1486,7 +1486,7 @@ directement à votre établissement.</translation>
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../src/editor/coptionsdlg.cpp" line="+20"/>
+        <location filename="../src/editor/coptionsdlg.cpp" line="+22"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -1960,7 +1960,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
 <context>
     <name>CReportPage</name>
     <message>
-        <location filename="../src/reports/creportpage.cpp" line="+170"/>
+        <location filename="../src/reports/creportpage.cpp" line="+173"/>
         <source>Col %1</source>
         <translation>Col. %1</translation>
     </message>
@@ -2105,22 +2105,32 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
         <translation>Ouvrir un carnet de notes</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>O&amp;ptions...</source>
+        <translation>O&amp;ptions...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Recent gradebooks</source>
         <translation>Carnets de notes récents</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>None yet: the gradebooks you open or save will be listed here.</source>
         <translation>Aucun pour l&apos;instant&#xa0;: les carnets de notes que vous ouvrez ou enregistrez s&apos;afficheront ici.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>New gradebook</source>
         <translation>Nouveau carnet de notes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Open %1</source>
         <translation>Ouvrir %1</translation>
     </message>
@@ -2979,24 +2989,24 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+35"/>
-        <location line="+63"/>
+        <location filename="../src/editor/levellists.cpp" line="+37"/>
+        <location line="+66"/>
         <source>Terms</source>
         <translation>Trimestres</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-65"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Assignments</source>
         <translation>Devoirs</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-52"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
@@ -3006,7 +3016,7 @@ Max.&#xa0;: %4</translation>
         <translation>Descendre</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>

@@ -4,7 +4,9 @@
 
 #include "editortexts.h"
 #include "fieldcheck.h"
+#include "quillanesettings.h"
 #include "translations.h"
+#include "userinteraction.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -71,4 +73,16 @@ void COptionsDlg::accept()
     if (requireInteger(m_edit, EditorTexts::enterInteger()) &&
         requireInteger(m_edit, EditorTexts::enterMinutes(), 0, 120))
         QDialog::accept();
+}
+
+bool COptionsDlg::edit(QuillaneSettings &settings, QWidget *parent)
+{
+    COptionsDlg dialog(settings.autoSaveMinutes(), parent);
+    dialog.setLanguage(settings.language());
+    if (UserInteraction::current().runDialog(dialog) != QDialog::Accepted)
+        return false;
+    settings.setAutoSaveMinutes(dialog.minutes());
+    settings.setLanguage(dialog.language());
+    settings.sync();
+    return true;
 }

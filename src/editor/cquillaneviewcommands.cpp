@@ -194,14 +194,8 @@ void CQuillaneView::onSort(int mode)
 
 void CQuillaneView::onOptions()
 {
-    COptionsDlg dialog(m_settings.autoSaveMinutes(), this);
-    dialog.setLanguage(m_settings.language());
-    if (ui().runDialog(dialog) != QDialog::Accepted)
-        return;
-    m_settings.setAutoSaveMinutes(dialog.minutes());
-    m_settings.setLanguage(dialog.language());
-    m_settings.sync();
-    m_autoSaver->start();
+    if (COptionsDlg::edit(m_settings, this))
+        m_autoSaver->start();
 }
 
 // The bulk commands ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "cmdibackground.h"
 #include "commandactions.h"
 #include "commandtable.h"
+#include "coptionsdlg.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
 #include "cstartpage.h"
@@ -56,6 +57,10 @@ CMainFrame::CMainFrame(QuillaneSettings &settings, QWidget *parent)
             break;
         case CStartPage::Open:
             onFileOpen();
+            break;
+        case CStartPage::Options:
+            if (COptionsDlg::edit(m_settings, this))
+                m_startPage->setAutoSaveMinutes(m_settings.autoSaveMinutes());
             break;
         }
     });

@@ -56,6 +56,7 @@ CStartPage::CStartPage(QWidget *parent) : QFrame(parent)
          tr("New gradebook with the wizard")},
         {Blank, ":/icons/actions/blank.svg", tr("&Blank Gradebook"), tr("New blank gradebook")},
         {Open, ":/icons/actions/open.svg", tr("&Open a Gradebook..."), tr("Open a gradebook")},
+        {Options, ":/icons/actions/properties.svg", tr("O&ptions..."), tr("Options")},
     };
     for (const Entry &entry : entries) {
         QPushButton *button = pageButton(QIcon(QString::fromLatin1(entry.icon)), entry.text, this);
@@ -90,6 +91,7 @@ CStartPage::CStartPage(QWidget *parent) : QFrame(parent)
     layout->addLayout(m_recentLayout);
     layout->addSpacing(8);
     layout->addWidget(m_autoSave);
+    layout->addWidget(m_buttons[Options], 0, Qt::AlignLeft);
     setAutoSaveMinutes(5);
     orderTabs();
 }
@@ -133,11 +135,12 @@ void CStartPage::focusFirst()
 
 void CStartPage::orderTabs()
 {
-    // Down the page: the new gradebooks, Open, then the recent ones.
+    // Down the page: the new gradebooks, Open, the recent ones, then the Options.
     QList<QWidget *> order{m_buttons[Template], m_buttons[Wizard], m_buttons[Blank],
                            m_buttons[Open]};
     for (QPushButton *recent : m_recent)
         order.append(recent);
+    order.append(m_buttons[Options]);
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -9,12 +9,12 @@ class QVBoxLayout;
 
 // What the main window shows while no gradebook is open: the ways to a new gradebook (a
 // template, the wizard, a blank one), Open, and the recent gradebooks, each a button with a
-// letter of its own, and a line on how often the work is saved.
+// letter of its own, and a line on how often the work is saved with the Options to change it.
 class CStartPage : public QFrame
 {
     Q_OBJECT
 public:
-    enum Choice { Template, Wizard, Blank, Open };
+    enum Choice { Template, Wizard, Blank, Open, Options };
 
     explicit CStartPage(QWidget *parent = nullptr);
 
@@ -37,7 +37,7 @@ signals:
 private:
     void orderTabs();
 
-    QPushButton *m_buttons[4];
+    QPushButton *m_buttons[5];
     QList<QPushButton *> m_recent;
     QLabel *m_recentHeading;
     QLabel *m_noRecent;

@@ -5,6 +5,7 @@
 #include "cchildframe.h"
 #include "cfilewizard.h"
 #include "cmainframe.h"
+#include "coptionsdlg.h"
 #include "cquillaneapp.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
@@ -151,6 +152,48 @@ TEST_F(StartPage, AProfileThatChoseAutoSaveKeepsItAndThePageSaysIt)
         EXPECT_EQ(app->mainFrame()->startPage()->autoSaveLabel()->text(), c.line);
         EXPECT_EQ(QSettings(folder.settingsFile(), QSettings::IniFormat).value("Save/Time"),
                   QString::fromLatin1(c.stored));
+    }
+}
+
+TEST_F(StartPage, ItsOptionsChangeTheAutoSaveItSpeaksOf)
+{
+    QuillaneSettings settings(folder.settingsFile());
+    CMainFrame frame(settings);
+    frame.resize(1000, 700);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CStartPage *page = frame.startPage();
+    page->focusFirst();
+
+    struct Case {
+        const char *minutes; // typed in the Options; null: Cancel
+        int kept;
+        const char *line;
+    };
+    const Case cases[] = {
+        {"10", 10, "Your work is saved automatically every 10 minutes; change it in Options."},
+        {nullptr, 10, "Your work is saved automatically every 10 minutes; change it in Options."},
+        {"0", 0, "Your work is not saved automatically; turn it on in Options."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.minutes ? c.minutes : "Cancel");
+        ScriptedInteraction ui;
+        ui.dialogs = {[&c](QDialog &dialog) {
+            auto &options = dynamic_cast<COptionsDlg &>(dialog);
+            if (!c.minutes) {
+                options.reject();
+            } else {
+                options.minutesEdit()->setText(QString::fromLatin1(c.minutes));
+                options.accept();
+            }
+            return options.result();
+        }};
+        press(Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(ui.dialogs.empty(), 5000);
+        EXPECT_EQ(settings.autoSaveMinutes(), c.kept);
+        EXPECT_EQ(page->autoSaveLabel()->text(), c.line);
+        EXPECT_TRUE(frame.children().isEmpty());
     }
 }
 
