@@ -5,6 +5,7 @@
 #include "cpassworddlg.h"
 #include "cquillanedoc.h"
 #include "ctemplatedlg.h"
+#include "sealedgradebook.h"
 #include "userinteraction.h"
 
 namespace DocumentFlows
@@ -12,10 +13,13 @@ namespace DocumentFlows
 
 namespace
 {
-// The password question of opening: true when the teacher typed the one `stored` was made of.
-bool unlock(const std::string &stored)
+// The password question of opening: asks until the gradebook takes the password typed, or
+// the teacher cancels.
+bool unlock(const CQuillaneDoc::PasswordCheck &accepts, bool encrypted)
 {
-    CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString::fromStdString(stored));
+    CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString());
+    dialog.setCheck(accepts, encrypted ? CPasswordDlg::wrongOrDamaged()
+                                       : CPasswordDlg::tr("Invalid password."));
     return UserInteraction::current().runDialog(dialog) == QDialog::Accepted;
 }
 } // namespace
@@ -58,9 +62,10 @@ bool open(CQuillaneDoc &doc, const QString &path)
 
 void changePassword(CQuillaneDoc &doc)
 {
-    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString::fromStdString(doc.password()));
+    CPasswordDlg dialog(CPasswordDlg::Mode::Set,
+                        doc.hasPassword() ? QStringLiteral("set") : QString());
     if (UserInteraction::current().runDialog(dialog) == QDialog::Accepted)
-        doc.setPassword(dialog.storedPassword());
+        doc.setPassword(dialog.takeKey());
 }
 
 } // namespace DocumentFlows

@@ -17,7 +17,8 @@ NewResult makeNew(CQuillaneDoc &doc, const QStringList &templateFolders);
 // Opens a gradebook file into `doc`, asking for its password when it has one.
 bool open(CQuillaneDoc &doc, const QString &path);
 
-// Asks for a new password, typed twice; the change is a step of the gradebook.
+// Asks for a new password, typed twice (or, confirmed, none); the next save encrypts the
+// file with it (with a new salt), or writes it plain.
 void changePassword(CQuillaneDoc &doc);
 
 } // namespace DocumentFlows
