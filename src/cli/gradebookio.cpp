@@ -64,20 +64,21 @@ std::optional<std::string> askOnTerminal(const std::string &path)
 {
     if (!::isatty(STDIN_FILENO))
         return std::nullopt;
-    std::fprintf(stderr, "Password for %s: ", path.c_str());
-    std::fflush(stderr);
+    // Echo off before the prompt: what is typed once the prompt shows is never shown.
     termios before{};
     const bool quiet = ::tcgetattr(STDIN_FILENO, &before) == 0;
     if (quiet) {
         termios hidden = before;
         hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         hidden.c_lflag |= ECHONL;
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &hidden);
     }
+    std::fprintf(stderr, "Password for %s: ", path.c_str());
+    std::fflush(stderr);
     std::string typed;
     const bool read = static_cast<bool>(std::getline(std::cin, typed));
     if (quiet)
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &before);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &before);
     if (!read)
         return std::nullopt;
     if (!typed.empty() && typed.back() == '\r')

@@ -1030,7 +1030,8 @@ TEST_F(Cli, OnATerminalThePasswordIsAskedWithoutEcho)
     ASSERT_EQ(run("password " + file + " --set " + path("owl.txt")).status, 0);
     // A pseudo-terminal: the command runs on it, the password is typed once the prompt is there.
     const std::string script = path("typepassword.py");
-    writeFile(script, "import os, pty, sys\n"
+    writeFile(script, "import os, pty, signal, sys\n"
+                      "signal.alarm(120)\n"
                       "pid, fd = pty.fork()\n"
                       "if pid == 0:\n"
                       "    os.execv(sys.argv[1], sys.argv[1:])\n"
