@@ -172,6 +172,7 @@ void saveEncrypted(benchmark::State &state)
     const std::string &path = fileFor(static_cast<int>(state.range(0)));
     Gradebook gradebook = loaded(path);
     const std::string out = path + ".sealed-saved";
+    benchKey(); // derived before the clock runs, as when the gradebook was opened
     for (auto _ : state) {
         std::string error;
         if (!saveFileSafely(out, sealGradebook(writeGradebook(gradebook), benchKey()), true, error))
@@ -186,6 +187,7 @@ void encrypt(benchmark::State &state)
     const std::string &path = fileFor(static_cast<int>(state.range(0)));
     std::string plain, error;
     readWholeFile(path, plain, error);
+    benchKey();
     for (auto _ : state) {
         std::string sealed = sealGradebook(plain, benchKey());
         benchmark::DoNotOptimize(sealed.data());
