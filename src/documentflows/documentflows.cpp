@@ -55,9 +55,17 @@ NewResult makeNew(CQuillaneDoc &doc, const QStringList &templateFolders)
     }
 }
 
-bool open(CQuillaneDoc &doc, const QString &path)
+bool open(CQuillaneDoc &doc, const QString &path, bool *cancelled)
 {
-    return doc.OnOpenDocument(path, unlock);
+    bool refused = false;
+    const bool opened = doc.OnOpenDocument(
+        path, [&refused](const CQuillaneDoc::PasswordCheck &accepts, bool encrypted) {
+            refused = !unlock(accepts, encrypted);
+            return !refused;
+        });
+    if (cancelled)
+        *cancelled = refused;
+    return opened;
 }
 
 void changePassword(CQuillaneDoc &doc)

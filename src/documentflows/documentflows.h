@@ -14,8 +14,9 @@ enum class NewResult { Created, Cancelled, OpenInstead };
 // and makes it in `doc`. Templates come from `templateFolders`.
 NewResult makeNew(CQuillaneDoc &doc, const QStringList &templateFolders);
 
-// Opens a gradebook file into `doc`, asking for its password when it has one.
-bool open(CQuillaneDoc &doc, const QString &path);
+// Opens a gradebook file into `doc`, asking for its password when it has one. When the
+// teacher cancels that question, `*cancelled` (when given) is set: the file itself is sound.
+bool open(CQuillaneDoc &doc, const QString &path, bool *cancelled = nullptr);
 
 // Asks for a new password, typed twice (or, confirmed, none); the next save encrypts the
 // file with it (with a new salt), or writes it plain.
