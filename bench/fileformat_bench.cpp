@@ -4,6 +4,7 @@
 #include "gradebookformat.h"
 #include "heapmeter.h"
 #include "samplegradebook.h"
+#include "sealedgradebook.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,6 +138,69 @@ void encode(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fileSize(path)));
 }
 
+// The key of a gradebook with a password, derived once as when it is opened.
+const GradebookKey &benchKey()
+{
+    static const std::unique_ptr<GradebookKey> key = GradebookKey::create("bench password");
+    return *key;
+}
+
+// Loading an encrypted gradebook once its key is known: read, decrypt, decode.
+void loadEncrypted(benchmark::State &state)
+{
+    const std::string &path = fileFor(static_cast<int>(state.range(0)));
+    std::string plain, error;
+    readWholeFile(path, plain, error);
+    const std::string sealedPath = path + ".sealed";
+    saveFileSafely(sealedPath, sealGradebook(plain, benchKey()), false, error);
+    for (auto _ : state) {
+        std::string bytes, inside;
+        Gradebook gradebook;
+        readWholeFile(sealedPath, bytes, error);
+        if (!openSealedGradebook(bytes, benchKey(), inside, error) ||
+            !readGradebook(inside, FileFormat::Current, gradebook, error))
+            state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(gradebook.cls.m_arrStudents.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fileSize(path)));
+}
+
+// Saving with a password: encode, encrypt with the key made when the password was typed, and
+// save safely as a plain gradebook is.
+void saveEncrypted(benchmark::State &state)
+{
+    const std::string &path = fileFor(static_cast<int>(state.range(0)));
+    Gradebook gradebook = loaded(path);
+    const std::string out = path + ".sealed-saved";
+    benchKey(); // derived before the clock runs, as when the gradebook was opened
+    for (auto _ : state) {
+        std::string error;
+        if (!saveFileSafely(out, sealGradebook(writeGradebook(gradebook), benchKey()), true, error))
+            state.SkipWithError(error.c_str());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fileSize(path)));
+}
+
+// Encryption alone, and the key derivation that opening or a new password costs once.
+void encrypt(benchmark::State &state)
+{
+    const std::string &path = fileFor(static_cast<int>(state.range(0)));
+    std::string plain, error;
+    readWholeFile(path, plain, error);
+    benchKey();
+    for (auto _ : state) {
+        std::string sealed = sealGradebook(plain, benchKey());
+        benchmark::DoNotOptimize(sealed.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * plain.size()));
+}
+
+void deriveKey(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GradebookKey::derive("bench password", benchKey().header()));
+}
+
 } // namespace
 
 BENCHMARK(plainRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -145,5 +209,9 @@ BENCHMARK(encode)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // Writes wait for the disk: measured by the clock, not the processor time.
 BENCHMARK(plainWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(save)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(encrypt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadEncrypted)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveEncrypted)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(deriveKey)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 executions=${1:-10000000}
 shift || true
 declare -A corpus=(
-  [gradebook_reader_fuzzer]=corpus [clipboard_reader_fuzzer]=clipboard-corpus
+  [gradebook_reader_fuzzer]=corpus [sealed_reader_fuzzer]=sealed-corpus
+  [clipboard_reader_fuzzer]=clipboard-corpus
   [csv_reader_fuzzer]=csv-corpus [renovane_ini_fuzzer]=ini-corpus
   [renovane_serverfile_fuzzer]=serverfile-corpus [renovane_version_fuzzer]=version-corpus
 )
@@ -17,7 +18,7 @@ declare -A corpus=(
 # the reader keeps shows.
 declare -A options=([csv_reader_fuzzer]="-max_len=4194304 -len_control=0")
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(gradebook_reader_fuzzer clipboard_reader_fuzzer
+[ ${#targets[@]} -gt 0 ] || targets=(gradebook_reader_fuzzer sealed_reader_fuzzer clipboard_reader_fuzzer
   csv_reader_fuzzer renovane_ini_fuzzer renovane_serverfile_fuzzer renovane_version_fuzzer)
 for target in "${targets[@]}"; do
   findings="fuzz/findings/$target"

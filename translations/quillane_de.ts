@@ -387,12 +387,12 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location filename="../src/reports/cexportdlg.cpp" line="+31"/>
         <location line="+15"/>
-        <location line="+83"/>
+        <location line="+88"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-102"/>
         <source>Export Format</source>
         <translation>Exportformat</translation>
     </message>
@@ -417,7 +417,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+96"/>
         <source>Excel Workbook (*.xlsx);;All Files (*)</source>
         <translation>Excel-Arbeitsmappe (*.xlsx);;Alle Dateien (*)</translation>
     </message>
@@ -1540,17 +1540,22 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CPasswordDlg</name>
     <message>
-        <location filename="../src/documentflows/cpassworddlg.cpp" line="+22"/>
+        <location filename="../src/documentflows/cpassworddlg.cpp" line="+23"/>
         <source>Password</source>
         <translation>Kennwort</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>The password keeps others from opening this gradebook in Quillane. The file itself is not encrypted.</source>
-        <translation>Das Kennwort hindert andere daran, dieses Notenbuch in Quillane zu öffnen. Die Datei selbst ist nicht verschlüsselt.</translation>
+        <source>The gradebook file is encrypted with the password: without it, nobody can read it, and it cannot be recovered if you forget it. Exports, printouts and e-mailed reports are not protected.</source>
+        <translation>Die Notenbuchdatei wird mit dem Kennwort verschlüsselt: Ohne es kann niemand sie lesen, und ein vergessenes Kennwort lässt sich nicht wiederherstellen. Exporte, Ausdrucke und per E-Mail versandte Berichte sind nicht geschützt.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+31"/>
+        <source>This password does not open the gradebook: the password is wrong, or the file is damaged.</source>
+        <translation>Dieses Kennwort öffnet das Notenbuch nicht: Das Kennwort ist falsch oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This gradebook is password protected.  Please enter your password to continue.</source>
         <translation>Dieses Notenbuch ist kennwortgeschützt.  Bitte geben Sie Ihr Kennwort ein, um fortzufahren.</translation>
     </message>
@@ -1570,22 +1575,28 @@ direkt an Ihre Schule senden.</translation>
         <translation>Bitte bestätigen Sie Ihr Kennwort, indem Sie es hier erneut eingeben.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
+        <location filename="../src/documentflows/documentflows.cpp" line="+22"/>
         <source>Invalid password.</source>
         <translation>Ungültiges Kennwort.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Remove the password? The gradebook will be saved without encryption: anyone who has the file can read it.</source>
+        <translation>Das Kennwort entfernen? Das Notenbuch wird dann unverschlüsselt gespeichert: Jeder, der die Datei hat, kann sie lesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Are you sure you would like to create a new password?</source>
         <translation>Möchten Sie wirklich ein neues Kennwort festlegen?</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>There is not enough memory to protect the gradebook with a password. Close other programs and try again.</source>
         <translation>Es ist nicht genug Speicher vorhanden, um das Notenbuch mit einem Kennwort zu schützen. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The passwords you typed did not match.</source>
         <translation>Die eingegebenen Kennwörter stimmen nicht überein.</translation>
     </message>
@@ -1618,7 +1629,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Bitte wählen Sie Schüler aus</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Report</source>
         <translation>Notenbericht</translation>
     </message>
@@ -1651,7 +1662,7 @@ Möchten Sie jetzt danach suchen?</translation>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+17"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+18"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Notenbuch (*.QL2)</translation>
     </message>
@@ -1670,12 +1681,18 @@ Bitte beachten Sie: Das neue Dateiformat ist nicht mit älteren Versionen von Qu
 %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
+        <location line="+23"/>
         <source>Access Denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>The password of &quot;%1&quot; has so far only kept Quillane from opening it: the file itself is not encrypted. From your next save on, it is saved encrypted with the password.</source>
+        <translation>Das Kennwort von „%1“ hat bisher nur verhindert, dass Quillane die Datei öffnet: Die Datei selbst ist nicht verschlüsselt. Ab dem nächsten Speichern wird sie mit dem Kennwort verschlüsselt gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
         <translation>„%1“ war beschädigt: Bei einigen Schülern fehlten Noten oder Anwesenheitseinträge der Klasse. Sie wurden als nicht eingetragen ergänzt. Speichern Sie das Notenbuch, um die Reparatur zu behalten.</translation>
     </message>
@@ -1692,19 +1709,14 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Could not save &quot;%1&quot;: %2.
 The file on disk has not been changed.</source>
         <translation>„%1“ konnte nicht gespeichert werden: %2.
 Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Change Password</source>
-        <translation>Kennwort ändern</translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+131"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>Die Änderung konnte nicht %1 werden; das Notenbuch ist unverändert.</translation>
     </message>
@@ -3258,6 +3270,21 @@ Max.: %4</translation>
         <translation>das Tabellenblatt konnte der Arbeitsmappe nicht hinzugefügt werden</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>the file is damaged, or this is not its password</source>
+        <translation>die Datei ist beschädigt, oder dies ist nicht ihr Kennwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file is encrypted in a way this version of Quillane does not know</source>
+        <translation>die Datei ist auf eine Weise verschlüsselt, die diese Version von Quillane nicht kennt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file&apos;s key settings are out of range</source>
+        <translation>die Schlüsseleinstellungen der Datei liegen außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>could not keep a backup: %1</source>
         <translation>es konnte keine Sicherungskopie behalten werden: %1</translation>
@@ -3685,7 +3712,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bitte wählen Sie Leistungen aus.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>This gradebook is encrypted with its password, but what you export, print or send from it is not: anyone who gets the output can read it.</source>
+        <translation>Dieses Notenbuch ist mit seinem Kennwort verschlüsselt, aber was Sie daraus exportieren, drucken oder versenden, ist es nicht: Jeder, der es erhält, kann es lesen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
         <translation>Hinweis: Das Notenbuch druckt die Jahresübersicht, das aktuelle Halbjahr oder den aktuellen Bereich. Bitte wählen Sie die Jahresübersicht, ein Halbjahr oder einen Bereich aus, bevor Sie drucken.</translation>
     </message>

@@ -387,12 +387,12 @@ directamente a su centro escolar.</translation>
     <message>
         <location filename="../src/reports/cexportdlg.cpp" line="+31"/>
         <location line="+15"/>
-        <location line="+83"/>
+        <location line="+88"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-102"/>
         <source>Export Format</source>
         <translation>Formato de exportación</translation>
     </message>
@@ -417,7 +417,7 @@ directamente a su centro escolar.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+96"/>
         <source>Excel Workbook (*.xlsx);;All Files (*)</source>
         <translation>Libro de Excel (*.xlsx);;Todos los archivos (*)</translation>
     </message>
@@ -1540,17 +1540,22 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CPasswordDlg</name>
     <message>
-        <location filename="../src/documentflows/cpassworddlg.cpp" line="+22"/>
+        <location filename="../src/documentflows/cpassworddlg.cpp" line="+23"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>The password keeps others from opening this gradebook in Quillane. The file itself is not encrypted.</source>
-        <translation>La contraseña impide que otros abran este cuaderno en Quillane. El archivo en sí no se cifra.</translation>
+        <source>The gradebook file is encrypted with the password: without it, nobody can read it, and it cannot be recovered if you forget it. Exports, printouts and e-mailed reports are not protected.</source>
+        <translation>El archivo del cuaderno se cifra con la contraseña: sin ella nadie puede leerlo, y una contraseña olvidada no se puede recuperar. Las exportaciones, las impresiones y los informes enviados por correo electrónico no están protegidos.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+31"/>
+        <source>This password does not open the gradebook: the password is wrong, or the file is damaged.</source>
+        <translation>Esta contraseña no abre el cuaderno: la contraseña es incorrecta o el archivo está dañado.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This gradebook is password protected.  Please enter your password to continue.</source>
         <translation>Este cuaderno está protegido con contraseña.  Escriba su contraseña para continuar.</translation>
     </message>
@@ -1570,22 +1575,28 @@ directamente a su centro escolar.</translation>
         <translation>Confirme su contraseña escribiéndola de nuevo aquí.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
+        <location filename="../src/documentflows/documentflows.cpp" line="+22"/>
         <source>Invalid password.</source>
         <translation>Contraseña incorrecta.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Remove the password? The gradebook will be saved without encryption: anyone who has the file can read it.</source>
+        <translation>¿Quitar la contraseña? El cuaderno se guardará sin cifrar: cualquiera que tenga el archivo podrá leerlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Are you sure you would like to create a new password?</source>
         <translation>¿Seguro que desea crear una contraseña nueva?</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>There is not enough memory to protect the gradebook with a password. Close other programs and try again.</source>
         <translation>No hay memoria suficiente para proteger el cuaderno con contraseña. Cierre otros programas e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The passwords you typed did not match.</source>
         <translation>Las contraseñas escritas no coinciden.</translation>
     </message>
@@ -1618,7 +1629,7 @@ directamente a su centro escolar.</translation>
         <translation>Seleccione alumnos</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Report</source>
         <translation>Informe</translation>
     </message>
@@ -1651,7 +1662,7 @@ Would you like to check now?</source>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+17"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+18"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Cuaderno de calificaciones (*.QL2)</translation>
     </message>
@@ -1670,12 +1681,18 @@ Tenga en cuenta que el nuevo formato no es compatible con versiones anteriores d
 %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
+        <location line="+23"/>
         <source>Access Denied</source>
         <translation>Acceso denegado</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>The password of &quot;%1&quot; has so far only kept Quillane from opening it: the file itself is not encrypted. From your next save on, it is saved encrypted with the password.</source>
+        <translation>Hasta ahora, la contraseña de «%1» solo impedía que Quillane lo abriera: el archivo en sí no está cifrado. A partir del próximo guardado, se guardará cifrado con la contraseña.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
         <translation>«%1» estaba dañado: a algunos alumnos les faltaban notas o datos de asistencia de la clase. Se han añadido como no introducidos. Guarde el cuaderno para conservar la reparación.</translation>
     </message>
@@ -1692,19 +1709,14 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Could not save &quot;%1&quot;: %2.
 The file on disk has not been changed.</source>
         <translation>No se pudo guardar «%1»: %2.
 El archivo del disco no se ha modificado.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Change Password</source>
-        <translation>Cambiar contraseña</translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+131"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>No se pudo %1 el cambio; el cuaderno queda como estaba.</translation>
     </message>
@@ -3258,6 +3270,21 @@ Máx.: %4</translation>
         <translation>no se pudo añadir la hoja al libro</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>the file is damaged, or this is not its password</source>
+        <translation>el archivo está dañado, o esta no es su contraseña</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file is encrypted in a way this version of Quillane does not know</source>
+        <translation>el archivo está cifrado de una forma que esta versión de Quillane no conoce</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file&apos;s key settings are out of range</source>
+        <translation>los parámetros de clave del archivo están fuera de rango</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>could not keep a backup: %1</source>
         <translation>no se pudo guardar una copia de seguridad: %1</translation>
@@ -3685,7 +3712,12 @@ Do you want to replace it?</source>
         <translation>Seleccione tareas.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>This gradebook is encrypted with its password, but what you export, print or send from it is not: anyone who gets the output can read it.</source>
+        <translation>Este cuaderno está cifrado con su contraseña, pero lo que exporte, imprima o envíe desde él no lo está: cualquiera que lo reciba puede leerlo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
         <translation>Nota: Se imprime el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de imprimir.</translation>
     </message>

@@ -387,12 +387,12 @@ directement à votre établissement.</translation>
     <message>
         <location filename="../src/reports/cexportdlg.cpp" line="+31"/>
         <location line="+15"/>
-        <location line="+83"/>
+        <location line="+88"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-102"/>
         <source>Export Format</source>
         <translation>Format d&apos;exportation</translation>
     </message>
@@ -417,7 +417,7 @@ directement à votre établissement.</translation>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+96"/>
         <source>Excel Workbook (*.xlsx);;All Files (*)</source>
         <translation>Classeur Excel (*.xlsx);;Tous les fichiers (*)</translation>
     </message>
@@ -1540,17 +1540,22 @@ directement à votre établissement.</translation>
 <context>
     <name>CPasswordDlg</name>
     <message>
-        <location filename="../src/documentflows/cpassworddlg.cpp" line="+22"/>
+        <location filename="../src/documentflows/cpassworddlg.cpp" line="+23"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>The password keeps others from opening this gradebook in Quillane. The file itself is not encrypted.</source>
-        <translation>Le mot de passe empêche d&apos;autres personnes d&apos;ouvrir ce carnet de notes dans Quillane. Le fichier lui-même n&apos;est pas chiffré.</translation>
+        <source>The gradebook file is encrypted with the password: without it, nobody can read it, and it cannot be recovered if you forget it. Exports, printouts and e-mailed reports are not protected.</source>
+        <translation>Le fichier du carnet de notes est chiffré avec le mot de passe&#xa0;: sans lui, personne ne peut le lire, et un mot de passe oublié ne peut pas être retrouvé. Les exportations, les impressions et les bulletins envoyés par e-mail ne sont pas protégés.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+31"/>
+        <source>This password does not open the gradebook: the password is wrong, or the file is damaged.</source>
+        <translation>Ce mot de passe n&apos;ouvre pas le carnet de notes&#xa0;: le mot de passe est faux ou le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This gradebook is password protected.  Please enter your password to continue.</source>
         <translation>Ce carnet de notes est protégé par un mot de passe.  Veuillez saisir votre mot de passe pour continuer.</translation>
     </message>
@@ -1570,22 +1575,28 @@ directement à votre établissement.</translation>
         <translation>Veuillez confirmer votre mot de passe en le saisissant à nouveau ici.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
+        <location filename="../src/documentflows/documentflows.cpp" line="+22"/>
         <source>Invalid password.</source>
         <translation>Mot de passe incorrect.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Remove the password? The gradebook will be saved without encryption: anyone who has the file can read it.</source>
+        <translation>Supprimer le mot de passe&#xa0;? Le carnet de notes sera enregistré sans chiffrement&#xa0;: toute personne qui a le fichier pourra le lire.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Are you sure you would like to create a new password?</source>
         <translation>Voulez-vous vraiment créer un nouveau mot de passe&#xa0;?</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>There is not enough memory to protect the gradebook with a password. Close other programs and try again.</source>
         <translation>La mémoire est insuffisante pour protéger le carnet de notes par un mot de passe. Fermez d&apos;autres programmes et réessayez.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The passwords you typed did not match.</source>
         <translation>Les mots de passe saisis ne correspondent pas.</translation>
     </message>
@@ -1618,7 +1629,7 @@ directement à votre établissement.</translation>
         <translation>Veuillez sélectionner des élèves</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Report</source>
         <translation>Relevé de notes</translation>
     </message>
@@ -1651,7 +1662,7 @@ Voulez-vous vérifier maintenant&#xa0;?</translation>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+17"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+18"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Carnet de notes (*.QL2)</translation>
     </message>
@@ -1670,12 +1681,18 @@ Attention&#xa0;: le nouveau format de fichier n&apos;est pas compatible avec les
 %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
+        <location line="+23"/>
         <source>Access Denied</source>
         <translation>Accès refusé</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>The password of &quot;%1&quot; has so far only kept Quillane from opening it: the file itself is not encrypted. From your next save on, it is saved encrypted with the password.</source>
+        <translation>Le mot de passe de «&#xa0;%1&#xa0;» empêchait seulement Quillane de l&apos;ouvrir&#xa0;: le fichier lui-même n&apos;est pas chiffré. À partir du prochain enregistrement, il est enregistré chiffré avec le mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
         <translation>«&#xa0;%1&#xa0;» était endommagé&#xa0;: des notes ou des entrées d&apos;assiduité de la classe manquaient à certains élèves. Elles ont été ajoutées comme non saisies. Enregistrez le carnet de notes pour conserver la réparation.</translation>
     </message>
@@ -1692,19 +1709,14 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Could not save &quot;%1&quot;: %2.
 The file on disk has not been changed.</source>
         <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.
 Le fichier sur le disque n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Change Password</source>
-        <translation>Changer le mot de passe</translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+131"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>La modification n&apos;a pas pu être %1&#xa0;; le carnet de notes est resté tel quel.</translation>
     </message>
@@ -3258,6 +3270,21 @@ Max.&#xa0;: %4</translation>
         <translation>la feuille n&apos;a pas pu être ajoutée au classeur</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>the file is damaged, or this is not its password</source>
+        <translation>le fichier est endommagé, ou ce n&apos;est pas son mot de passe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file is encrypted in a way this version of Quillane does not know</source>
+        <translation>le fichier est chiffré d&apos;une manière que cette version de Quillane ne connaît pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file&apos;s key settings are out of range</source>
+        <translation>les paramètres de clé du fichier sont hors limites</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>could not keep a backup: %1</source>
         <translation>impossible de garder une copie de sauvegarde&#xa0;: %1</translation>
@@ -3685,7 +3712,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Veuillez sélectionner des devoirs.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>This gradebook is encrypted with its password, but what you export, print or send from it is not: anyone who gets the output can read it.</source>
+        <translation>Ce carnet de notes est chiffré avec son mot de passe, mais ce que vous en exportez, imprimez ou envoyez ne l&apos;est pas&#xa0;: toute personne qui le reçoit peut le lire.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
         <translation>Note&#xa0;: le carnet de notes imprime le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de lancer l&apos;impression.</translation>
     </message>

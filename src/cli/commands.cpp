@@ -5,6 +5,8 @@
 #include "gradebookio.h"
 #include "gradebookjson.h"
 #include "newgradebook.h"
+#include "passwordhash.h"
+#include "sealedgradebook.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -73,7 +75,15 @@ void runInfo(const std::vector<std::string> &words)
     Arguments args(words, {});
     args.expectPositional(1, "info FILE");
     const std::string &path = args.positional()[0];
+    // Without its password, all there is to say of an encrypted gradebook is that it is one.
+    if (!PasswordOption::file() && isEncryptedFile(path)) {
+        std::printf("Format: encrypted (Argon2id, XChaCha20-Poly1305)\n");
+        std::printf("Password: set, the file is encrypted (give --password-file FILE to read "
+                    "the class)\n");
+        return;
+    }
     Gradebook gradebook = loadGradebook(path);
+    const bool encrypted = loadedKey() != nullptr;
     const CClass &cls = gradebook.cls;
     std::printf("Format: %s, version %d\n",
                 formatForPath(path) == FileFormat::Older ? "older (.QLB)" : "current (.QL2)",
@@ -92,6 +102,43 @@ void runInfo(const std::vector<std::string> &words)
                     assignments);
     }
     std::printf("Attendance dates: %zu\n", cls.m_arrAttendDates.size());
-    std::printf("Password: %s\n", gradebook.password.empty() ? "none" : "set");
+    std::printf("Password: %s\n", encrypted                    ? "set, the file is encrypted"
+                                  : gradebook.password.empty() ? "none"
+                                                               : "set, the file is not encrypted");
     std::printf("Sort: %s\n", sortModeName(gradebook.sortMode));
+}
+
+void runPassword(const std::vector<std::string> &words)
+{
+    Arguments args(words, {"set"}, {"remove"});
+    const std::string usage = "password FILE (--set NEW | --remove) [--password-file OLD]";
+    args.expectPositional(1, usage);
+    if (args.has("set") == args.has("remove"))
+        throw UsageError("give one of --set NEW and --remove: " + usage);
+    const std::string &path = args.positional()[0];
+    // The new password is read first: a mistake there costs no derivation.
+    std::string newPassword = args.has("set") ? PasswordOption::firstLine(*args.text("set")) : "";
+    Gradebook gradebook = loadGradebook(path);
+    const bool encrypted = loadedKey() != nullptr;
+    if (!encrypted && !gradebook.password.empty()) {
+        // From before files were encrypted: its password is checked against the hash.
+        if (!PasswordOption::file())
+            throw UsageError(path + " has a password: give it with --password-file OLD");
+        std::string old = PasswordOption::firstLine(*PasswordOption::file());
+        const bool right = verifyPassword(gradebook.password, old);
+        wipeText(old);
+        if (!right)
+            throw std::runtime_error(path + ": this is not its password");
+    }
+    if (args.has("remove") && !encrypted && gradebook.password.empty())
+        throw std::runtime_error(path + " has no password");
+    gradebook.password.clear();
+    std::unique_ptr<GradebookKey> key;
+    if (args.has("set")) {
+        key = GradebookKey::create(newPassword); // a new salt
+        wipeText(newPassword);
+        if (!key)
+            throw std::runtime_error("there is not enough memory for the password");
+    }
+    storeGradebookWith(path, gradebook, key.get());
 }

@@ -17,6 +17,9 @@ void runExport(const std::vector<std::string> &words);
 // The report and the printouts write the words of `texts` (`{}`: English with points).
 void runReport(const std::vector<std::string> &words, const PrintoutTexts &texts);
 void runImport(const std::vector<std::string> &words);
+// Sets, changes or removes a gradebook's password: the file is saved encrypted with the new
+// one (or plain), with its backup.
+void runPassword(const std::vector<std::string> &words);
 // The drawing commands use Qt's GUI library: they run in quillane-cli-draw, the only program
 // of the command line that loads it.
 void runPrint(const std::vector<std::string> &words, const PrintoutTexts &texts);

@@ -3,6 +3,7 @@
 // ("quillane-cli [--language LANG] print ...", "... graph ...", "... report ...").
 
 #include "commands.h"
+#include "gradebookio.h"
 #include "languageoption.h"
 #include "runcommand.h"
 #include "translatedprintouttexts.h"
@@ -67,6 +68,7 @@ int main(int argc, char **argv)
     char *qtArgv[] = {name, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
     return runReportingErrors([&] {
+        PasswordOption::take(words);
         const PrintoutTexts texts = wordsIn(language);
         if (command == "print")
             runPrint(words, texts);

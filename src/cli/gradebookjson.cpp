@@ -1,5 +1,7 @@
 #include "gradebookjson.h"
 
+#include "gradebookio.h"
+
 namespace
 {
 
@@ -124,6 +126,6 @@ Json gradebookToJson(const Gradebook &gradebook)
 {
     return {{"version", gradebook.version},
             {"sortMode", gradebook.sortMode},
-            {"passwordSet", !gradebook.password.empty()},
+            {"passwordSet", !gradebook.password.empty() || loadedKey() != nullptr},
             {"class", toJson(gradebook.cls)}};
 }

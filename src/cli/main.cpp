@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "commands.h"
 #include "drawingprogram.h"
+#include "gradebookio.h"
 #include "languageoption.h"
 #include "runcommand.h"
 #include "standardoptions.h"
@@ -42,9 +43,14 @@ const char *usageText =
     "        [--students all|P,Q,...] [--class-order] [--items all|V,W,...]\n"
     "        [--width W --height H]\n"
 #endif
+    "  password FILE (--set NEW | --remove) [--password-file OLD]\n"
+    "        NEW and OLD are files whose first line is the password\n"
     "students: positions in the class list, from 0; a list prints in the order given, all in\n"
     "  the gradebook's saved sort order (the window's), or in class order with --class-order\n"
-    "option of every command:\n"
+    "options of every command:\n"
+    "  --password-file FILE  an encrypted gradebook's password: the first line of FILE;\n"
+    "                   without it, the password is asked on the terminal (not shown), and\n"
+    "                   without a terminal the command ends with status 2\n"
     "  --language LANG  report, print and graph write their words in LANG, with its decimal\n"
     "                   sign: en (the default), de, fr or es, or a locale such as de_DE;\n"
     "                   what the other commands write is data and stays as it is\n";
@@ -63,6 +69,7 @@ void runCommand(std::vector<std::string> words)
         {"export", runExport},
         {"report", [](const auto &words) { runReport(words, {}); }},
         {"import", runImport},
+        {"password", runPassword},
     };
     const std::optional<std::string> language = LanguageOption::take(words);
     // Refuses an unknown language whatever the command, so that a slip is seen at once.
@@ -83,6 +90,7 @@ void runCommand(std::vector<std::string> words)
     if (name == "report" && translated)
         throw std::runtime_error("--language needs quillane-cli-draw, which this build lacks");
 #endif
+    PasswordOption::take(words);
     auto command = commands.find(name);
     if (command == commands.end())
         throw UsageError("unknown command \"" + name + "\" (try --help)");

@@ -4,6 +4,7 @@
 #include "gradebookformat.h"
 #include "modelerrors.h"
 #include "newgradebooktexts.h"
+#include "passwordhash.h"
 #include "userinteraction.h"
 
 #include <QFileInfo>
@@ -87,22 +88,67 @@ bool CQuillaneDoc::OnOpenDocument(const QString &path, const Unlock &unlock)
     finishInterruptedSaves(path.toStdString());
     std::string bytes, error;
     Gradebook gradebook;
-    if (!readWholeFile(path.toStdString(), bytes, error) ||
-        !readGradebook(bytes, format, gradebook, error)) {
+    std::unique_ptr<GradebookKey> key;
+    const auto refuse = [&] {
         ui.tell(tr("Could not open \"%1\".\n%2.")
                     .arg(QFileInfo(path).fileName(), ModelErrors::translated(error)));
         return false;
-    }
-    // Told once the whole file has been read: a damaged file gets only the damage message.
-    if (format == FileFormat::Older)
-        ui.tell(olderFormatMessage());
-    if (!gradebook.password.empty() && !(unlock && unlock(gradebook.password))) {
-        ui.tell(tr("Access Denied"));
-        return false;
+    };
+    if (!readWholeFile(path.toStdString(), bytes, error))
+        return refuse();
+    if (isSealedGradebook(bytes)) {
+        // Encrypted: nothing of it is read until a password opens it.
+        m_nFileFormat = static_cast<short>(FileFormat::Current);
+        SealedHeader header;
+        if (!readSealedHeader(bytes, header, error))
+            return refuse();
+        std::string plain;
+        const PasswordCheck accepts = [&](const std::string &password) {
+            std::unique_ptr<GradebookKey> candidate = GradebookKey::derive(password, header);
+            std::string refusal;
+            if (!candidate || !openSealedGradebook(bytes, *candidate, plain, refusal))
+                return false;
+            key = std::move(candidate);
+            return true;
+        };
+        if (!(unlock && unlock(accepts, true))) {
+            ui.tell(tr("Access Denied"));
+            return false;
+        }
+        if (!readGradebook(plain, FileFormat::Current, gradebook, error))
+            return refuse();
+        gradebook.password.clear(); // the key protects it, not a hash
+    } else {
+        if (!readGradebook(bytes, format, gradebook, error))
+            return refuse();
+        // Told once the whole file has been read: a damaged file gets only the damage message.
+        if (format == FileFormat::Older)
+            ui.tell(olderFormatMessage());
+        if (!gradebook.password.empty()) {
+            // From before files were encrypted: the password is checked against its hash and
+            // becomes the key of the encrypted file from the next save on.
+            const std::string stored = gradebook.password;
+            const PasswordCheck accepts = [&](const std::string &password) {
+                if (!verifyPassword(stored, password))
+                    return false;
+                key = GradebookKey::create(password);
+                return key != nullptr;
+            };
+            if (!(unlock && unlock(accepts, false))) {
+                ui.tell(tr("Access Denied"));
+                return false;
+            }
+            gradebook.password.clear();
+            ui.tell(tr("The password of \"%1\" has so far only kept Quillane from opening it: "
+                       "the file itself is not encrypted. From your next save on, it is saved "
+                       "encrypted with the password.")
+                        .arg(QFileInfo(path).fileName()));
+        }
     }
     const short version = gradebook.version;
     const bool repaired = gradebook.repaired;
     adopt(std::move(gradebook), path);
+    m_key = std::move(key);
     m_nVersion = version;
     if (repaired) {
         // What was added is in memory only until the teacher saves.
@@ -120,7 +166,6 @@ void CQuillaneDoc::adopt(Gradebook &&gradebook, const QString &path)
 {
     DeleteContents();
     m_pClass = std::make_unique<CClass>(std::move(gradebook.cls));
-    m_strPassword = std::move(gradebook.password);
     m_viewState.reset(gradebook.sortMode);
     m_savedSortMode = gradebook.sortMode;
     m_nVersion = Gradebook::currentVersion;
@@ -145,7 +190,8 @@ void CQuillaneDoc::DeleteContents()
 {
     m_pClass.reset();
     m_viewState.reset(m_viewState.sortMode());
-    m_strPassword.clear();
+    m_key.reset(); // wiped
+    m_keyChanged = false;
 }
 
 bool CQuillaneDoc::save()
@@ -180,9 +226,12 @@ bool CQuillaneDoc::writeTo(const QString &path)
     if (!m_pClass)
         return false;
     std::string error;
-    if (!saveFileSafely(path.toStdString(),
-                        writeGradebook(*m_pClass, m_strPassword, m_viewState.sortMode()), true,
-                        error)) {
+    // With a password, the plain gradebook is encrypted with the key made when the password
+    // was typed: no derivation per save.
+    std::string bytes = writeGradebook(*m_pClass, {}, m_viewState.sortMode());
+    if (m_key)
+        bytes = sealGradebook(bytes, *m_key);
+    if (!saveFileSafely(path.toStdString(), bytes, true, error)) {
         UserInteraction::current().tell(
             tr("Could not save \"%1\": %2.\nThe file on disk has not been changed.")
                 .arg(path, ModelErrors::translated(error)));
@@ -191,19 +240,20 @@ bool CQuillaneDoc::writeTo(const QString &path)
     m_nVersion = Gradebook::currentVersion;
     m_history.setClean();
     m_savedSortMode = m_viewState.sortMode();
+    m_keyChanged = false;
     SetModifiedFlag(false);
     emit saved(path);
     return true;
 }
 
-void CQuillaneDoc::setPassword(const std::string &stored)
+void CQuillaneDoc::setPassword(std::unique_ptr<GradebookKey> key)
 {
     if (m_changing || !m_pClass)
         return;
     emit settleRequested();
-    m_stepBefore = encodeRecords();
-    m_strPassword = stored;
-    recordStep(tr("Change Password"), here());
+    m_key = std::move(key);
+    m_keyChanged = true;
+    updateModified();
 }
 
 void CQuillaneDoc::SetModifiedFlag(bool modified)
@@ -216,7 +266,8 @@ void CQuillaneDoc::SetModifiedFlag(bool modified)
 
 void CQuillaneDoc::updateModified()
 {
-    SetModifiedFlag(!m_history.isClean() || m_viewState.sortMode() != m_savedSortMode);
+    SetModifiedFlag(!m_history.isClean() || m_viewState.sortMode() != m_savedSortMode ||
+                    m_keyChanged);
 }
 
 void CQuillaneDoc::setTitle(const QString &title)
@@ -232,7 +283,7 @@ void CQuillaneDoc::setTitle(const QString &title)
 std::string CQuillaneDoc::encodeRecords() const
 {
     // The sort mode is a view setting, not part of a step.
-    return m_pClass ? writeGradebook(*m_pClass, m_strPassword, 0) : std::string();
+    return m_pClass ? writeGradebook(*m_pClass, {}, 0) : std::string();
 }
 
 StepPlace CQuillaneDoc::here(int student, int column) const
@@ -319,7 +370,6 @@ bool CQuillaneDoc::restore(bool undoing)
     }
     undoing ? m_history.stepBack() : m_history.stepForward();
     m_pClass = std::make_unique<CClass>(std::move(restored.cls));
-    m_strPassword = std::move(restored.password);
     m_nCurTerm = std::clamp(place.term, 0, std::max(0, m_pClass->GetTermCount() - 1));
     m_pClass->m_nCurrentTerm = m_nCurTerm;
     m_nCurGroup = std::clamp(place.group, 0, std::max(0, m_pClass->GetGroupCount() - 1));

@@ -5,6 +5,8 @@
 #include "undohistory.h"
 #include "viewstate.h"
 
+#include "sealedgradebook.h"
+
 #include <QObject>
 #include <QString>
 
@@ -28,9 +30,12 @@ public:
     // New gradebooks. Each starts unmodified, untitled, at the year overview.
     void newBlank();
     void newFromWizard(const WizardAnswers &answers);
-    // Answers whether the teacher knows the password of a protected gradebook, given its
-    // stored hash; the document itself asks nothing (DocumentFlows asks).
-    using Unlock = std::function<bool(const std::string &storedHash)>;
+    // Asks the teacher for the password of a protected gradebook until `accepts` takes one
+    // (true) or the teacher gives up (false); the document itself asks nothing (DocumentFlows
+    // asks). `encrypted`: the file is encrypted, so a refused password may also mean a
+    // damaged file; otherwise it is a gradebook from before, with only a password hash.
+    using PasswordCheck = std::function<bool(const std::string &password)>;
+    using Unlock = std::function<bool(const PasswordCheck &accepts, bool encrypted)>;
     // Opens a template as a new, untitled gradebook; false when it cannot be opened. One
     // installed with Quillane gets its terms and categories in the program's language.
     bool newFromTemplate(const QString &path, const Unlock &unlock = {});
@@ -41,8 +46,10 @@ public:
     // Save: to the gradebook's own .QL2 file, or through Save As when it has none.
     bool save();
     bool saveAs();
-    // A new stored password text (empty: none), as one step.
-    void setPassword(const std::string &stored);
+    // A new password's key (none: no password). The next save encrypts the file with it (or
+    // writes it plain); until then the gradebook is modified. Not a step of the undo history:
+    // the records do not change.
+    void setPassword(std::unique_ptr<GradebookKey> key);
     // Empties the document.
     void DeleteContents();
 
@@ -100,7 +107,10 @@ public:
     // What only the window shows: the rows' order, percent, the graph's and print choice.
     ViewState &viewState() { return m_viewState; }
     const ViewState &viewState() const { return m_viewState; }
-    const std::string &password() const { return m_strPassword; }
+    // The key of the gradebook's password, in guarded memory while the gradebook is open;
+    // none when it has no password.
+    const GradebookKey *key() const { return m_key.get(); }
+    bool hasPassword() const { return m_key != nullptr; }
     // The class position of the student shown at `position` of the display order.
     int studentAtDisplay(unsigned position) const;
 
@@ -144,7 +154,8 @@ private:
     QString m_path;
     QString m_title;
     std::unique_ptr<CClass> m_pClass;
-    std::string m_strPassword;
+    std::unique_ptr<GradebookKey> m_key;
+    bool m_keyChanged = false; // the password changed since the file was saved
     int m_nCurTerm = 0;
     int m_nCurGroup = 0;
     UndoHistory m_history;

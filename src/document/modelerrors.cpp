@@ -39,6 +39,10 @@ const char *const fixedReasons[] = {
     QT_TRANSLATE_NOOP("ModelErrors", "no temporary file could be made"),
     QT_TRANSLATE_NOOP("ModelErrors", "the workbook could not be started"),
     QT_TRANSLATE_NOOP("ModelErrors", "the sheet could not be added to the workbook"),
+    QT_TRANSLATE_NOOP("ModelErrors", "the file is damaged, or this is not its password"),
+    QT_TRANSLATE_NOOP("ModelErrors",
+                      "the file is encrypted in a way this version of Quillane does not know"),
+    QT_TRANSLATE_NOOP("ModelErrors", "the file's key settings are out of range"),
 };
 
 // A reason and what follows it: "<prefix><further reason>".

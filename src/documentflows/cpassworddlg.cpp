@@ -2,6 +2,7 @@
 
 #include "dialogbuttons.h"
 #include "passwordhash.h"
+#include "sealedgradebook.h"
 #include "userinteraction.h"
 
 #include <QDialogButtonBox>
@@ -28,8 +29,10 @@ CPasswordDlg::CPasswordDlg(Mode mode, const QString &stored, QWidget *parent)
     layout->addWidget(m_prompt);
     layout->addWidget(m_edit);
     if (mode == Mode::Set) {
-        auto *note = new QLabel(tr("The password keeps others from opening this gradebook in "
-                                   "Quillane. The file itself is not encrypted."),
+        auto *note = new QLabel(tr("The gradebook file is encrypted with the password: without it, "
+                                   "nobody can read it, and it cannot be recovered if you forget "
+                                   "it. Exports, printouts and e-mailed reports are not "
+                                   "protected."),
                                 this);
         note->setWordWrap(true);
         // A quiet note, yet readable: smaller type rather than the faded look of a disabled one.
@@ -40,6 +43,25 @@ CPasswordDlg::CPasswordDlg(Mode mode, const QString &stored, QWidget *parent)
     }
     layout->addWidget(buttons);
     setMinimumWidth(380);
+}
+
+CPasswordDlg::~CPasswordDlg() = default;
+
+void CPasswordDlg::setCheck(Check accepts, const QString &refusal)
+{
+    m_accepts = std::move(accepts);
+    m_refusal = refusal;
+}
+
+std::unique_ptr<GradebookKey> CPasswordDlg::takeKey()
+{
+    return std::move(m_key);
+}
+
+QString CPasswordDlg::wrongOrDamaged()
+{
+    return tr("This password does not open the gradebook: the password is wrong, or the file "
+              "is damaged.");
 }
 
 QString CPasswordDlg::enterPrompt()
@@ -77,14 +99,20 @@ void CPasswordDlg::accept()
     const QString typed = m_edit->text();
     UserInteraction &ui = UserInteraction::current();
     if (m_mode == Mode::Verify) {
-        if (verifyPassword(m_stored, typed.toStdString()))
+        std::string password = typed.toStdString();
+        const bool right = m_accepts ? m_accepts(password) : verifyPassword(m_stored, password);
+        wipeText(password);
+        if (right)
             QDialog::accept();
         else
-            ui.tell(tr("Invalid password."));
+            ui.tell(m_accepts ? m_refusal : tr("Invalid password."));
         return;
     }
     if (!m_confirming) {
-        if (!ui.ask(tr("Are you sure you would like to create a new password?")))
+        const bool removing = typed.isEmpty() && !m_stored.empty();
+        if (!ui.ask(removing ? tr("Remove the password? The gradebook will be saved without "
+                                  "encryption: anyone who has the file can read it.")
+                             : tr("Are you sure you would like to create a new password?")))
             return;
         m_firstEntry = typed;
         m_edit->clear();
@@ -93,13 +121,19 @@ void CPasswordDlg::accept()
         return;
     }
     if (typed == m_firstEntry) {
-        const std::optional<std::string> hash = hashPassword(typed.toStdString());
-        if (!hash) {
+        if (typed.isEmpty()) {
+            m_key.reset();
+            QDialog::accept();
+            return;
+        }
+        std::string password = typed.toStdString();
+        m_key = GradebookKey::create(password);
+        wipeText(password);
+        if (!m_key) {
             ui.tell(tr("There is not enough memory to protect the gradebook with "
                        "a password. Close other programs and try again."));
             return;
         }
-        m_result = *hash;
         QDialog::accept();
         return;
     }

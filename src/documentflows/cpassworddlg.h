@@ -3,6 +3,12 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <string>
+
+class GradebookKey;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,12 +20,18 @@ class CPasswordDlg : public QDialog
 public:
     enum class Mode { Verify, Set };
 
-    // `stored` is the gradebook's stored password text: the one to verify, or in set mode the
-    // one the new password replaces (empty: none yet).
+    // `stored` is the gradebook's stored password hash to verify (a gradebook from before
+    // files were encrypted); in set mode, not empty when the gradebook has a password now.
     CPasswordDlg(Mode mode, const QString &stored, QWidget *parent = nullptr);
+    ~CPasswordDlg() override;
 
-    // Set mode, after OK: the stored text for the new password (empty: no password).
-    const std::string &storedPassword() const { return m_result; }
+    // Verify mode: the typed password is taken when `accepts` says so instead of when it
+    // matches the hash; otherwise `refusal` is said and the dialog asks again.
+    using Check = std::function<bool(const std::string &password)>;
+    void setCheck(Check accepts, const QString &refusal);
+
+    // Set mode, after OK: the key of the new password; none when the password is removed.
+    std::unique_ptr<GradebookKey> takeKey();
 
     QLineEdit *passwordEdit() const { return m_edit; }
     QString prompt() const;
@@ -29,6 +41,8 @@ public:
     // Set mode's first question, for a gradebook with or without a password so far.
     static QString newPasswordPrompt(bool hasPassword);
     static QString confirmPrompt();
+    // The refusal of an encrypted gradebook's password.
+    static QString wrongOrDamaged();
 
 public slots:
     void accept() override;
@@ -40,7 +54,9 @@ private:
 
     Mode m_mode;
     std::string m_stored;
-    std::string m_result;
+    Check m_accepts;
+    QString m_refusal;
+    std::unique_ptr<GradebookKey> m_key;
     bool m_confirming = false; // set mode: the second stage, typing the password again
     QString m_firstEntry;
     QLabel *m_prompt;

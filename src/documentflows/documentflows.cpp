@@ -5,6 +5,7 @@
 #include "cpassworddlg.h"
 #include "cquillanedoc.h"
 #include "ctemplatedlg.h"
+#include "sealedgradebook.h"
 #include "userinteraction.h"
 
 #include <optional>
@@ -14,10 +15,13 @@ namespace DocumentFlows
 
 namespace
 {
-// The password question of opening: true when the teacher typed the one `stored` was made of.
-bool unlock(const std::string &stored)
+// The password question of opening: asks until the gradebook takes the password typed, or
+// the teacher cancels.
+bool unlock(const CQuillaneDoc::PasswordCheck &accepts, bool encrypted)
 {
-    CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString::fromStdString(stored));
+    CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString());
+    dialog.setCheck(accepts, encrypted ? CPasswordDlg::wrongOrDamaged()
+                                       : CPasswordDlg::tr("Invalid password."));
     return UserInteraction::current().runDialog(dialog) == QDialog::Accepted;
 }
 NewResult fromWizard(CQuillaneDoc &doc)
@@ -77,16 +81,25 @@ NewResult makeNew(CQuillaneDoc &doc, NewWay way, const QStringList &templateFold
     return NewResult::Cancelled;
 }
 
-bool open(CQuillaneDoc &doc, const QString &path)
+bool open(CQuillaneDoc &doc, const QString &path, bool *cancelled)
 {
-    return doc.OnOpenDocument(path, unlock);
+    bool refused = false;
+    const bool opened = doc.OnOpenDocument(
+        path, [&refused](const CQuillaneDoc::PasswordCheck &accepts, bool encrypted) {
+            refused = !unlock(accepts, encrypted);
+            return !refused;
+        });
+    if (cancelled)
+        *cancelled = refused;
+    return opened;
 }
 
 void changePassword(CQuillaneDoc &doc)
 {
-    CPasswordDlg dialog(CPasswordDlg::Mode::Set, QString::fromStdString(doc.password()));
+    CPasswordDlg dialog(CPasswordDlg::Mode::Set,
+                        doc.hasPassword() ? QStringLiteral("set") : QString());
     if (UserInteraction::current().runDialog(dialog) == QDialog::Accepted)
-        doc.setPassword(dialog.storedPassword());
+        doc.setPassword(dialog.takeKey());
 }
 
 } // namespace DocumentFlows

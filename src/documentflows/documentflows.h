@@ -20,10 +20,12 @@ enum class NewWay { Template, Wizard, Blank };
 // Cancelled when the teacher cancels them.
 NewResult makeNew(CQuillaneDoc &doc, NewWay way, const QStringList &templateFolders);
 
-// Opens a gradebook file into `doc`, asking for its password when it has one.
-bool open(CQuillaneDoc &doc, const QString &path);
+// Opens a gradebook file into `doc`, asking for its password when it has one. When the
+// teacher cancels that question, `*cancelled` (when given) is set: the file itself is sound.
+bool open(CQuillaneDoc &doc, const QString &path, bool *cancelled = nullptr);
 
-// Asks for a new password, typed twice; the change is a step of the gradebook.
+// Asks for a new password, typed twice (or, confirmed, none); the next save encrypts the
+// file with it (with a new salt), or writes it plain.
 void changePassword(CQuillaneDoc &doc);
 
 } // namespace DocumentFlows

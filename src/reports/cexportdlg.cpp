@@ -54,6 +54,11 @@ CExportDlg::CExportDlg(CQuillaneDoc &doc, QuillaneSettings &settings, QWidget *p
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(note);
+    if (doc.hasPassword()) {
+        m_unprotected = new QLabel(ReportTexts::unprotectedOutput(), this);
+        m_unprotected->setWordWrap(true);
+        layout->addWidget(m_unprotected);
+    }
     layout->addWidget(buttons);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 class CQuillaneDoc;
+class QLabel;
 class QRadioButton;
 class QuillaneSettings;
 
@@ -20,6 +21,8 @@ public:
 
     QRadioButton *formatButton(Format format) const { return m_formats[format]; }
     Format format() const;
+    // The note that the export is not protected; only for a gradebook with a password.
+    QLabel *unprotectedNote() const { return m_unprotected; }
     // Runs the export of the chosen format, as the Export button does.
     void onExport();
 
@@ -34,4 +37,5 @@ private:
     CQuillaneDoc &m_doc;
     QuillaneSettings &m_settings;
     QRadioButton *m_formats[3];
+    QLabel *m_unprotected = nullptr;
 };

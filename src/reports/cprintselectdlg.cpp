@@ -37,7 +37,12 @@ CPrintSelectDlg::CPrintSelectDlg(CQuillaneDoc &doc, Mode mode, QWidget *parent)
     layout->addWidget(studentBox, 1, 0);
     layout->addWidget(m_itemBox, 1, 1);
     layout->addWidget(note, 2, 0, 1, 2);
-    layout->addWidget(okCancelHelpButtons(this), 3, 0, 1, 2);
+    if (doc.hasPassword()) {
+        m_unprotected = new QLabel(ReportTexts::unprotectedOutput(), this);
+        m_unprotected->setWordWrap(true);
+        layout->addWidget(m_unprotected, 3, 0, 1, 2);
+    }
+    layout->addWidget(okCancelHelpButtons(this), 4, 0, 1, 2);
 
     addStudentLines(m_students, doc);
     chooseLines(m_students, doc.viewState().graphStudents(), 0);

@@ -4,6 +4,7 @@
 
 class CQuillaneDoc;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QRadioButton;
 
@@ -25,6 +26,9 @@ public:
     QListWidget *studentList() const { return m_students; }
     QListWidget *itemList() const { return m_items; }
     QGroupBox *itemBox() const { return m_itemBox; }
+    // The note that the printout or report is not protected; only for a gradebook with a
+    // password.
+    QLabel *unprotectedNote() const { return m_unprotected; }
 
     void accept() override;
 
@@ -41,4 +45,5 @@ private:
     QListWidget *m_students;
     QListWidget *m_items;
     QGroupBox *m_itemBox;
+    QLabel *m_unprotected = nullptr;
 };

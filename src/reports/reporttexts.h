@@ -35,6 +35,13 @@ inline QString selectAssignments()
 {
     return QCoreApplication::translate("ReportTexts", "Please select assignments.");
 }
+// The note of the export, print and e-mail dialogs of a gradebook with a password.
+inline QString unprotectedOutput()
+{
+    return QCoreApplication::translate(
+        "ReportTexts", "This gradebook is encrypted with its password, but what you export, "
+                       "print or send from it is not: anyone who gets the output can read it.");
+}
 inline QString levelNote()
 {
     return QCoreApplication::translate(

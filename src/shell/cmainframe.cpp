@@ -366,10 +366,12 @@ CChildFrame *CMainFrame::openGradebook(const QString &path)
         return open;
     }
     CChildFrame *child = addChild();
-    if (!DocumentFlows::open(*child->document(), path)) {
+    bool cancelled = false;
+    if (!DocumentFlows::open(*child->document(), path, &cancelled)) {
         discardChild(child);
-        // A file that cannot be opened is no use in the recent list.
-        if (m_settings.recentFiles().contains(QFileInfo(path).absoluteFilePath())) {
+        // A file that cannot be opened is no use in the recent list; one whose password
+        // question was cancelled stays.
+        if (!cancelled && m_settings.recentFiles().contains(QFileInfo(path).absoluteFilePath())) {
             m_settings.removeRecentFile(path);
             updateRecentFiles();
         }

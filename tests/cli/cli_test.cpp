@@ -1,5 +1,7 @@
 #include "clifixture.h"
 #include "newernotes.h"
+#include "passwordhash.h"
+#include "sealedgradebook.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -1012,3 +1014,156 @@ TEST_F(Cli, GraphRefusesWhatItCannotDraw)
     EXPECT_FALSE(fs::exists(path("x.png")));
 }
 #endif
+
+namespace
+{
+std::string fileBytes(const std::string &path)
+{
+    std::string bytes, error;
+    EXPECT_TRUE(readWholeFile(path, bytes, error)) << path << ": " << error;
+    return bytes;
+}
+
+void writeFile(const std::string &path, const std::string &bytes)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path, bytes, false, error)) << error;
+}
+} // namespace
+
+// An encrypted gradebook is read only with its password, from a file; without it (and without
+// a terminal) a command ends with one line and status 2, and info says only that it is
+// encrypted. The password command sets, changes and removes it, keeping the backup.
+TEST_F(Cli, EncryptedGradebooksAreReadOnlyWithTheirPassword)
+{
+    const std::string file = path("class.QL2");
+    writeFile(file, writeGradebook(gradedClass()));
+    const std::string plain = fileBytes(file);
+    writeFile(path("owl.txt"), "owl-42\nsecond line\n");
+    writeFile(path("lark.txt"), "lark-7\r\n");
+    writeFile(path("empty.txt"), "\n");
+
+    CliResult r = run("password " + file + " --set " + path("owl.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string sealed = fileBytes(file);
+    ASSERT_TRUE(isSealedGradebook(sealed));
+    EXPECT_EQ(fileBytes(file + ".bak"), plain);
+
+    r = run("dump " + file + " </dev/null");
+    EXPECT_EQ(r.status, 2);
+    expectOneLineError(r);
+    EXPECT_NE(r.err.find("--password-file"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+
+    r = run("info " + file + " </dev/null");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("encrypted"), std::string::npos);
+    EXPECT_EQ(r.out.find("Ann"), std::string::npos);
+
+    r = run("dump " + file + " --password-file " + path("owl.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"Ann\""), std::string::npos);
+    r = run("info --password-file " + path("owl.txt") + " " + file);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Password: set, the file is encrypted\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Students: 3\n"), std::string::npos);
+
+    for (const char *wrong : {"lark.txt", "empty.txt", "missing.txt"}) {
+        r = run("dump " + file + " --password-file " + path(wrong));
+        EXPECT_EQ(r.status, 1) << wrong;
+        expectOneLineError(r);
+    }
+    r = run("dump " + file + " --password-file");
+    EXPECT_EQ(r.status, 2);
+
+    // A command that writes the gradebook writes it encrypted again.
+    r = run("convert " + file + " " + path("copy.QL2") + " --password-file " + path("owl.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(isSealedGradebook(fileBytes(path("copy.QL2"))));
+    EXPECT_EQ(run("dump " + path("copy.QL2") + " --password-file " + path("owl.txt")).status, 0);
+
+    // Changed: a new salt, the old password no longer opens it, the backup is the old file.
+    r = run("password " + file + " --set " + path("lark.txt") + " --password-file " +
+            path("owl.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(fileBytes(file + ".bak"), sealed);
+    EXPECT_NE(fileBytes(file).substr(28, 16), sealed.substr(28, 16));
+    EXPECT_EQ(run("dump " + file + " --password-file " + path("owl.txt")).status, 1);
+    EXPECT_EQ(run("dump " + file + " --password-file " + path("lark.txt")).status, 0);
+    const std::string changed = fileBytes(file);
+
+    // Removed: the plain gradebook again, byte for byte.
+    EXPECT_EQ(run("password " + file + " --remove </dev/null").status, 2);
+    r = run("password " + file + " --remove --password-file " + path("lark.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(fileBytes(file), plain);
+    EXPECT_EQ(fileBytes(file + ".bak"), changed);
+    r = run("password " + file + " --remove");
+    EXPECT_EQ(r.status, 1);
+    expectOneLineError(r);
+    EXPECT_EQ(run("password " + file).status, 2);
+}
+
+// A gradebook from before files were encrypted: its password is checked against the hash
+// before it is changed, and from then on the file is encrypted.
+TEST_F(Cli, AnOlderHashOnlyGradebookGetsEncryptedByThePasswordCommand)
+{
+    Gradebook gradebook = gradedClass();
+    gradebook.password = hashPassword("owl-42").value();
+    const std::string file = path("old.QL2");
+    writeFile(file, writeGradebook(gradebook));
+    writeFile(path("owl.txt"), "owl-42\n");
+    writeFile(path("lark.txt"), "lark-7\n");
+    CliResult r = run("info " + file);
+    EXPECT_NE(r.out.find("Password: set, the file is not encrypted\n"), std::string::npos);
+    EXPECT_EQ(run("password " + file + " --set " + path("lark.txt") + " </dev/null").status, 2);
+    EXPECT_EQ(run("password " + file + " --set " + path("lark.txt") + " --password-file " +
+                  path("lark.txt"))
+                  .status,
+              1);
+    r = run("password " + file + " --set " + path("owl.txt") + " --password-file " +
+            path("owl.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(isSealedGradebook(fileBytes(file)));
+    r = run("dump " + file + " --password-file " + path("owl.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"passwordSet\": true"), std::string::npos);
+}
+
+// On a terminal the password is asked for and not shown as it is typed.
+TEST_F(Cli, OnATerminalThePasswordIsAskedWithoutEcho)
+{
+    const std::string file = path("class.QL2");
+    writeFile(file, writeGradebook(gradedClass()));
+    writeFile(path("owl.txt"), "owl-42\n");
+    ASSERT_EQ(run("password " + file + " --set " + path("owl.txt")).status, 0);
+    // A pseudo-terminal: the command runs on it, the password is typed once the prompt is there.
+    const std::string script = path("typepassword.py");
+    writeFile(script, "import os, pty, signal, sys\n"
+                      "signal.alarm(120)\n"
+                      "pid, fd = pty.fork()\n"
+                      "if pid == 0:\n"
+                      "    os.execv(sys.argv[1], sys.argv[1:])\n"
+                      "seen = b''\n"
+                      "while b'Password' not in seen:\n"
+                      "    seen += os.read(fd, 1024)\n"
+                      "os.write(fd, b'owl-42\\n')\n"
+                      "while True:\n"
+                      "    try:\n"
+                      "        chunk = os.read(fd, 65536)\n"
+                      "    except OSError:\n"
+                      "        break\n"
+                      "    if not chunk:\n"
+                      "        break\n"
+                      "    seen += chunk\n"
+                      "_, status = os.waitpid(pid, 0)\n"
+                      "sys.stdout.write(seen.decode('utf-8', 'replace'))\n"
+                      "sys.exit(os.waitstatus_to_exitcode(status))\n");
+    int status = 0;
+    const std::string out = commandOutput(
+        "python3 " + script + " " + std::string(QUILLANE_CLI) + " dump " + file, &status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    EXPECT_NE(out.find("Password for "), std::string::npos) << out;
+    EXPECT_NE(out.find("\"Ann\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("owl-42"), std::string::npos) << out; // not echoed
+}

@@ -5,6 +5,7 @@
 #include "gradebookformat.h"
 #include "samplegradebook.h"
 #include "saveio.h"
+#include "sealedgradebook.h"
 
 #include <gtest/gtest.h>
 
@@ -232,5 +233,47 @@ TEST(KilledSave, TheFileIsAlwaysTheWholeOldOrTheWholeNewOne)
     overwrite(folder + "/class.QL2.saving-Xy12Zz", "what a killed save left");
     ASSERT_EQ(finish(start({"convert", source, target})), 0);
     EXPECT_TRUE(leftovers(folder).empty());
+    fs::remove_all(folder);
+}
+
+// The same for an encrypted gradebook: killed at any step, the file is the whole old or the
+// whole new encrypted one, and the next opening (with the password) makes the old one the
+// backup, encrypted as it was.
+TEST(KilledSave, AnEncryptedSaveKilledAtAnyStepLeavesOneWholeEncryptedFile)
+{
+    std::string pattern = (fs::temp_directory_path() / "quillane-killed-XXXXXX").string();
+    const std::string folder = ::mkdtemp(pattern.data());
+    const std::unique_ptr<GradebookKey> key = GradebookKey::create("owl-42");
+    SampleShape shape;
+    const std::string oldBytes = sealGradebook(writeGradebook(makeSampleGradebook(shape)), *key);
+    shape.seed = 2;
+    const std::string newBytes = sealGradebook(writeGradebook(makeSampleGradebook(shape)), *key);
+    const std::string target = folder + "/class.QL2", password = folder + "/password.txt";
+    overwrite(password, "owl-42\n");
+    int replaced = 0;
+    for (int step = 0; step < 9; ++step) {
+        SCOPED_TRACE("killed before operation " + std::to_string(step));
+        overwrite(target, oldBytes);
+        overwrite(target + ".bak", "the backup before");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            KillingSaveIo io(step);
+            std::string ignored;
+            saveFileSafely(target, newBytes, true, ignored);
+            ::_exit(0);
+        }
+        const int status = finish(pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const std::string now = contents(target);
+        ASSERT_TRUE(now == oldBytes || now == newBytes);
+        ASSERT_EQ(finish(start({"dump", target, "--password-file", password}, true)), 0);
+        EXPECT_TRUE(contents(target) == now);
+        if (now == newBytes) {
+            ++replaced;
+            EXPECT_TRUE(contents(target + ".bak") == oldBytes);
+        }
+        EXPECT_TRUE(leftovers(folder).empty());
+    }
+    EXPECT_EQ(replaced, 3);
     fs::remove_all(folder);
 }

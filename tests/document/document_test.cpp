@@ -9,6 +9,7 @@
 #include "samplegradebook.h"
 #include "scopedchanges.h"
 #include "scriptedinteraction.h"
+#include "sealedgradebook.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -240,11 +241,13 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
         }};
         DocumentFlows::changePassword(doc);
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_TRUE(verifyPassword(doc.password(), "owl-42"));
+        ASSERT_TRUE(doc.hasPassword());
+        EXPECT_TRUE(doc.key()->isPassword("owl-42"));
         ui.fileNames = {path("secret.QL2")};
         ASSERT_TRUE(doc.save());
     }
     EXPECT_EQ(bytesOf(path("secret.QL2")).find("owl-42"), std::string::npos);
+    EXPECT_TRUE(isSealedGradebook(bytesOf(path("secret.QL2"))));
 
     {
         // A wrong password is refused and asked again; the right one opens.
@@ -259,8 +262,10 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
         }};
         CQuillaneDoc doc;
         EXPECT_TRUE(DocumentFlows::open(doc, path("secret.QL2")));
-        EXPECT_EQ(ui.messages, QStringList{"Invalid password."});
+        EXPECT_EQ(ui.messages, QStringList{CPasswordDlg::wrongOrDamaged()});
         EXPECT_NE(doc.classRecord(), nullptr);
+        EXPECT_TRUE(doc.hasPassword());
+        EXPECT_FALSE(doc.IsModified());
     }
     {
         ScriptedInteraction ui;
@@ -298,7 +303,7 @@ TEST_F(Document, ChangePasswordAsksAsTheGradebookIsProtectedOrNot)
     EXPECT_EQ(prompts, (QStringList{CPasswordDlg::newPasswordPrompt(false),
                                     CPasswordDlg::newPasswordPrompt(true)}));
     EXPECT_FALSE(prompts.join(' ').contains("password protected"));
-    EXPECT_TRUE(verifyPassword(doc.password(), "lark-7"));
+    EXPECT_TRUE(doc.key()->isPassword("lark-7"));
 }
 
 TEST_F(Document, CancellingChangePasswordChangesNothing)
@@ -309,7 +314,7 @@ TEST_F(Document, CancellingChangePasswordChangesNothing)
     ui.dialogs = {[](QDialog &) { return int(QDialog::Rejected); }};
     DocumentFlows::changePassword(doc);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(doc.password().empty());
+    EXPECT_FALSE(doc.hasPassword());
 }
 
 TEST_F(Document, AStoredPasswordThatIsNoHashCannotBeOpened)
@@ -541,20 +546,22 @@ TEST_F(Document, TheDocumentAsksNoPasswordItself)
     CQuillaneDoc doc;
     EXPECT_FALSE(doc.OnOpenDocument(path("secret.QL2")));
     EXPECT_EQ(ui.messages, QStringList{"Access Denied"});
-    std::string asked;
-    EXPECT_TRUE(doc.OnOpenDocument(path("secret.QL2"), [&](const std::string &stored) {
-        asked = stored;
-        return verifyPassword(stored, "owl-42");
+    bool encrypted = true;
+    EXPECT_TRUE(doc.OnOpenDocument(path("secret.QL2"), [&](const auto &accepts, bool sealed) {
+        encrypted = sealed;
+        return !accepts("owl") && accepts("owl-42");
     }));
-    EXPECT_EQ(asked, gradebook.password);
+    EXPECT_FALSE(encrypted);
+    ASSERT_TRUE(doc.hasPassword());
 
-    // A new password is one step: undone, the gradebook is as it was.
-    doc.setPassword("");
-    EXPECT_TRUE(doc.password().empty());
-    EXPECT_EQ(doc.undoName(), "Change Password");
-    ASSERT_TRUE(doc.undo());
-    EXPECT_EQ(doc.password(), gradebook.password);
+    // A new password is no step of the records: the gradebook is modified until saved.
+    doc.setPassword(nullptr);
+    EXPECT_FALSE(doc.hasPassword());
+    EXPECT_FALSE(doc.canUndo());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.save());
     EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(bytesOf(path("secret.QL2")), writeGradebook(gradebook.cls, {}, gradebook.sortMode));
 }
 
 TEST_F(Document, AnUndoThatCannotRestoreLeavesTheGradebookAsItWas)
@@ -603,4 +610,197 @@ TEST_F(Document, EveryChangeIsOneStepThroughTheGate)
     EXPECT_EQ(doc.undoName(), "Outer");
     ASSERT_TRUE(doc.undo());
     EXPECT_EQ(doc.classRecord()->m_strNotes, "a");
+}
+
+namespace
+{
+// Sets the password of `doc` through Change Password, as the teacher types it.
+void changePasswordTo(CQuillaneDoc &doc, ScriptedInteraction &ui, const QString &typed)
+{
+    ui.answers.push_back(true);
+    ui.dialogs.push_back([typed](QDialog &dialog) {
+        auto &password = dynamic_cast<CPasswordDlg &>(dialog);
+        password.passwordEdit()->setText(typed);
+        password.accept();
+        password.passwordEdit()->setText(typed);
+        password.accept();
+        return password.result();
+    });
+    DocumentFlows::changePassword(doc);
+}
+
+std::array<unsigned char, 16> saltOf(const std::string &bytes)
+{
+    SealedHeader header;
+    std::string error;
+    EXPECT_TRUE(readSealedHeader(bytes, header, error)) << error;
+    return header.salt;
+}
+} // namespace
+
+// Saved with a password, the file is the plain gradebook encrypted; a new password re-encrypts
+// it with a new salt, and removing it writes the plain file again. The backup is the previous
+// file as it was, encrypted or not.
+TEST_F(Document, PasswordsEncryptTheFileThroughSaveChangeAndRemoval)
+{
+    const Gradebook sample = makeSampleGradebook({});
+    write(path("class.QL2"), writeGradebook(sample));
+    const std::string plain = bytesOf(path("class.QL2"));
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path("class.QL2")));
+    changePasswordTo(doc, ui, "owl-42");
+    ASSERT_TRUE(doc.save());
+    const std::string first = bytesOf(path("class.QL2"));
+    ASSERT_TRUE(isSealedGradebook(first));
+    EXPECT_EQ(bytesOf(path("class.QL2.bak")), plain);
+    std::string inside, error;
+    ASSERT_TRUE(openSealedGradebook(first, *doc.key(), inside, error)) << error;
+    EXPECT_EQ(inside, plain); // exactly the plain gradebook
+
+    // A save without a change of password keeps the key: same salt, new nonce.
+    doc.change("Rename", doc.here(),
+               [](CClass &records) { records.GetStudent(0).m_strLastName = "Okonkwo"; });
+    ASSERT_TRUE(doc.save());
+    const std::string second = bytesOf(path("class.QL2"));
+    EXPECT_EQ(saltOf(second), saltOf(first));
+    EXPECT_EQ(bytesOf(path("class.QL2.bak")), first);
+
+    changePasswordTo(doc, ui, "lark-7");
+    ASSERT_TRUE(doc.save());
+    const std::string third = bytesOf(path("class.QL2"));
+    EXPECT_NE(saltOf(third), saltOf(second));
+    {
+        const qsizetype told = ui.messages.size();
+        ui.dialogs.push_back(typePassword("lark-7"));
+        CQuillaneDoc reopened;
+        ASSERT_TRUE(DocumentFlows::open(reopened, path("class.QL2")));
+        EXPECT_EQ(reopened.classRecord()->m_arrStudents[0].m_strLastName, "Okonkwo");
+        EXPECT_TRUE(reopened.hasPassword());
+        EXPECT_EQ(ui.messages.size(), told);
+    }
+
+    // Removing the password is confirmed, then the file is plain again.
+    ui.answers.push_back(true);
+    ui.dialogs.push_back([](QDialog &dialog) {
+        auto &password = dynamic_cast<CPasswordDlg &>(dialog);
+        password.passwordEdit()->clear();
+        password.accept();
+        password.accept();
+        return password.result();
+    });
+    DocumentFlows::changePassword(doc);
+    EXPECT_TRUE(ui.messages.last().startsWith("Remove the password?"));
+    EXPECT_FALSE(doc.hasPassword());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.save());
+    EXPECT_EQ(bytesOf(path("class.QL2")),
+              writeGradebook(doc.classRecord() ? *doc.classRecord() : CClass(), {},
+                             doc.viewState().sortMode()));
+    EXPECT_EQ(bytesOf(path("class.QL2.bak")), third);
+}
+
+// A damaged encrypted file is refused as a whole: every password is "wrong, or damaged", and
+// Cancel opens nothing.
+TEST_F(Document, ADamagedEncryptedFileOpensNothing)
+{
+    const auto key = GradebookKey::create("owl-42");
+    std::string sealed = sealGradebook(writeGradebook(makeSampleGradebook({})), *key);
+    sealed[sealed.size() / 2] ^= 0x10;
+    write(path("damaged.QL2"), sealed);
+    ScriptedInteraction ui;
+    ui.dialogs = {[](QDialog &dialog) {
+        auto &password = dynamic_cast<CPasswordDlg &>(dialog);
+        password.passwordEdit()->setText("owl-42");
+        password.accept();
+        return password.result(); // still open: Cancel
+    }};
+    CQuillaneDoc doc;
+    EXPECT_FALSE(DocumentFlows::open(doc, path("damaged.QL2")));
+    EXPECT_EQ(ui.messages, (QStringList{CPasswordDlg::wrongOrDamaged(), "Access Denied"}));
+    EXPECT_EQ(doc.classRecord(), nullptr);
+    EXPECT_FALSE(doc.hasPassword());
+
+    // Cut short in its header: refused before any password is asked.
+    write(path("short.QL2"), sealed.substr(0, 40));
+    ui.messages.clear();
+    EXPECT_FALSE(DocumentFlows::open(doc, path("short.QL2")));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Could not open"));
+}
+
+// A gradebook from before files were encrypted (plain records beside a password hash) opens
+// with its password as before, says once that it will be encrypted, and is from then on.
+TEST_F(Document, AnOlderHashOnlyGradebookIsSavedEncryptedFromThenOn)
+{
+    Gradebook gradebook = makeSampleGradebook({});
+    gradebook.password = hashPassword("owl-42").value();
+    write(path("old.QL2"), writeGradebook(gradebook));
+    ScriptedInteraction ui;
+    ui.dialogs = {[](QDialog &dialog) {
+        auto &password = dynamic_cast<CPasswordDlg &>(dialog);
+        password.passwordEdit()->setText("owl");
+        password.accept();
+        password.passwordEdit()->setText("owl-42");
+        password.accept();
+        return password.result();
+    }};
+    CQuillaneDoc doc;
+    ASSERT_TRUE(DocumentFlows::open(doc, path("old.QL2")));
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[0], "Invalid password.");
+    EXPECT_TRUE(ui.messages[1].contains("encrypted")) << ui.messages[1].toStdString();
+    ASSERT_TRUE(doc.hasPassword());
+    ASSERT_TRUE(doc.save());
+    const std::string saved = bytesOf(path("old.QL2"));
+    ASSERT_TRUE(isSealedGradebook(saved));
+    EXPECT_EQ(saved.find("$argon2id"), std::string::npos);
+    std::string inside, error;
+    ASSERT_TRUE(openSealedGradebook(saved, *doc.key(), inside, error));
+    Gradebook read;
+    ASSERT_TRUE(readGradebook(inside, FileFormat::Current, read, error));
+    EXPECT_TRUE(read.password.empty()); // no hash inside: the key is the protection
+
+    ui.messages.clear();
+    ui.dialogs.push_back(typePassword("owl-42"));
+    CQuillaneDoc reopened;
+    ASSERT_TRUE(DocumentFlows::open(reopened, path("old.QL2")));
+    EXPECT_TRUE(ui.messages.isEmpty()); // said once only
+}
+
+// Every save path (Save, Save As, the automatic save) writes encrypted, and a failing step of
+// an encrypted save leaves the previous file and its backup as they were.
+TEST_F(Document, EveryWayOfSavingEncryptsAndAFailedStepKeepsTheOldFile)
+{
+    write(path("class.QL2"), writeGradebook(makeSampleGradebook({})));
+    ScriptedInteraction ui;
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path("class.QL2")));
+    changePasswordTo(doc, ui, "owl-42");
+    ui.fileNames = {path("copy.QL2")};
+    ASSERT_TRUE(doc.saveAs());
+    EXPECT_TRUE(isSealedGradebook(bytesOf(path("copy.QL2"))));
+    doc.change("Rename", doc.here(),
+               [](CClass &records) { records.GetStudent(0).m_strLastName = "Okafor"; });
+    ASSERT_TRUE(doc.save()); // now with a backup
+    const std::string before = bytesOf(path("copy.QL2"));
+
+    doc.change("Rename", doc.here(),
+               [](CClass &records) { records.GetStudent(0).m_strLastName = "Okonkwo"; });
+    const std::string backup = bytesOf(path("copy.QL2.bak"));
+    int failed = 0;
+    for (int step = 0; step < 40; ++step) {
+        FailingSaveIo failing;
+        failing.failCall(step);
+        if (doc.save())
+            break; // past the last step of the save
+        ++failed;
+        EXPECT_EQ(bytesOf(path("copy.QL2")), before) << step;
+        EXPECT_EQ(bytesOf(path("copy.QL2.bak")), backup) << step;
+        EXPECT_TRUE(doc.IsModified());
+    }
+    EXPECT_GE(failed, 5);
+    const std::string after = bytesOf(path("copy.QL2"));
+    ASSERT_TRUE(isSealedGradebook(after));
+    EXPECT_NE(after, before);
 }

@@ -1,6 +1,7 @@
 #include "cpassworddlg.h"
 #include "passwordhash.h"
 #include "scriptedinteraction.h"
+#include "sealedgradebook.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -20,7 +21,7 @@ void typeAndPressOk(CPasswordDlg &dialog, const QString &text)
 
 } // namespace
 
-TEST(PasswordDialog, SetModeAsksTwiceAndStoresAHash)
+TEST(PasswordDialog, SetModeAsksTwiceAndMakesTheKey)
 {
     ScriptedInteraction ui;
     ui.answers = {true};
@@ -38,7 +39,10 @@ TEST(PasswordDialog, SetModeAsksTwiceAndStoresAHash)
 
     typeAndPressOk(dialog, "owl-42");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(verifyPassword(dialog.storedPassword(), "owl-42"));
+    const std::unique_ptr<GradebookKey> key = dialog.takeKey();
+    ASSERT_TRUE(key);
+    EXPECT_TRUE(key->isPassword("owl-42"));
+    EXPECT_FALSE(key->isPassword("owl-43"));
 }
 
 TEST(PasswordDialog, AnsweringNoStaysInTheFirstStageWithoutAMessage)
@@ -91,7 +95,48 @@ TEST(PasswordDialog, AnEmptyPasswordTypedTwiceRemovesTheProtection)
     typeAndPressOk(dialog, "");
     typeAndPressOk(dialog, "");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(dialog.storedPassword().empty());
+    EXPECT_FALSE(dialog.takeKey());
+}
+
+// Removing the password of a protected gradebook says what that means and waits for a yes.
+TEST(PasswordDialog, RemovingThePasswordIsConfirmedFirst)
+{
+    for (bool yes : {false, true}) {
+        ScriptedInteraction ui;
+        ui.answers = {yes};
+        CPasswordDlg dialog(CPasswordDlg::Mode::Set, "set");
+        typeAndPressOk(dialog, "");
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].startsWith("Remove the password?"));
+        EXPECT_EQ(dialog.confirming(), yes);
+        if (yes) {
+            typeAndPressOk(dialog, "");
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_FALSE(dialog.takeKey());
+        }
+    }
+}
+
+// Opening an encrypted gradebook: the dialog asks until the file takes the password, and
+// says that a refused one may also mean a damaged file.
+TEST(PasswordDialog, VerifyModeWithACheckAsksUntilTheFileTakesIt)
+{
+    ScriptedInteraction ui;
+    CPasswordDlg dialog(CPasswordDlg::Mode::Verify, QString());
+    QStringList tried;
+    dialog.setCheck(
+        [&](const std::string &password) {
+            tried.append(QString::fromStdString(password));
+            return password == "owl-42";
+        },
+        CPasswordDlg::wrongOrDamaged());
+    dialog.show();
+    typeAndPressOk(dialog, "owl");
+    EXPECT_EQ(ui.messages, QStringList{CPasswordDlg::wrongOrDamaged()});
+    EXPECT_TRUE(dialog.isVisible());
+    typeAndPressOk(dialog, "owl-42");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(tried, (QStringList{"owl", "owl-42"}));
 }
 
 TEST(PasswordDialog, VerifyModeKeepsAskingUntilTheRightPassword)

@@ -1,14 +1,17 @@
 #include "cexportdlg.h"
+#include "cprintselectdlg.h"
 #include "editorclass.h"
 #include "editorfixture.h"
 #include "failingsaveio.h"
 #include "letterscale.h"
 #include "reporttexts.h"
+#include "sealedgradebook.h"
 #include "termexport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStandardPaths>
 
@@ -170,3 +173,31 @@ TEST_F(ExportDialog, AnExportIsWrittenWholeOrNotAtAllAndNeverThroughALink)
 }
 
 } // namespace
+
+// The export and print dialogs of a gradebook with a password say that what leaves the
+// program is not protected; those of a gradebook without one say nothing of it.
+TEST_F(ExportDialog, AGradebookWithAPasswordIsToldItsOutputsAreNotProtected)
+{
+    {
+        CExportDlg exportDialog(*doc, settings);
+        CPrintSelectDlg printDialog(*doc, CPrintSelectDlg::Print);
+        EXPECT_EQ(exportDialog.unprotectedNote(), nullptr);
+        EXPECT_EQ(printDialog.unprotectedNote(), nullptr);
+    }
+    doc->setPassword(GradebookKey::create("owl-42"));
+    CExportDlg exportDialog(*doc, settings);
+    CPrintSelectDlg printDialog(*doc, CPrintSelectDlg::Print);
+    CPrintSelectDlg mailDialog(*doc, CPrintSelectDlg::EmailReport);
+    for (QLabel *note : {exportDialog.unprotectedNote(), printDialog.unprotectedNote(),
+                         mailDialog.unprotectedNote()}) {
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), ReportTexts::unprotectedOutput());
+    }
+    // The export itself stays plain: the teacher's choice.
+    const QString path = folder.path("plain-term.csv");
+    ScriptedInteraction ui;
+    ui.fileNames = {path};
+    exportDialog.formatButton(CExportDlg::Csv)->setChecked(true);
+    exportDialog.onExport();
+    EXPECT_EQ(contents(path), expectedCsv());
+}

@@ -151,7 +151,7 @@ TEST_F(Attendance, AnEditStaysWithItsDateAndTheRecordsSurviveSaving)
     ASSERT_TRUE(doc.save());
     std::string bytes, error;
     ASSERT_TRUE(readWholeFile(file.toStdString(), bytes, error));
-    EXPECT_EQ(bytes, writeGradebook(cls(), doc.password(), doc.viewState().sortMode()));
+    EXPECT_EQ(bytes, writeGradebook(cls(), std::string(), doc.viewState().sortMode()));
     Gradebook reread;
     ASSERT_TRUE(readGradebook(bytes, FileFormat::Current, reread, error));
     EXPECT_EQ(reread.cls.m_arrAttendDates.size(), 2u);
@@ -296,7 +296,7 @@ TEST_F(Attendance, OneVisitIsOneUndoStep)
     QTest::keyClick(dialog.get(), Qt::Key_Escape); // closing keeps the rows, as OK does
     settle();
     ASSERT_EQ(cls().m_arrAttendDates.size(), 2u);
-    const std::string visited = writeGradebook(cls(), doc.password(), doc.viewState().sortMode());
+    const std::string visited = writeGradebook(cls(), std::string(), doc.viewState().sortMode());
 
     // A second visit, left with OK.
     CAttendanceDlg second(doc);
@@ -317,13 +317,13 @@ TEST_F(Attendance, OneVisitIsOneUndoStep)
 
     EXPECT_EQ(doc.undoName(), "Attendance");
     ASSERT_TRUE(doc.undo()); // the second visit
-    EXPECT_EQ(writeGradebook(cls(), doc.password(), doc.viewState().sortMode()), visited);
+    EXPECT_EQ(writeGradebook(cls(), std::string(), doc.viewState().sortMode()), visited);
     ASSERT_TRUE(doc.undo()); // the whole first one
     EXPECT_TRUE(cls().m_arrAttendDates.empty());
     EXPECT_FALSE(doc.canUndo());
     EXPECT_FALSE(doc.IsModified());
     ASSERT_TRUE(doc.redo());
-    EXPECT_EQ(writeGradebook(cls(), doc.password(), doc.viewState().sortMode()), visited);
+    EXPECT_EQ(writeGradebook(cls(), std::string(), doc.viewState().sortMode()), visited);
     ASSERT_TRUE(doc.redo());
     EXPECT_EQ(cls().m_arrAttendDates.size(), 3u);
     EXPECT_FALSE(doc.canRedo());
