@@ -34,6 +34,7 @@ enum class CommandId : int {
     Properties,
     Percent,
     Scale,
+    GradingScaleCommand,
     StudentProperties,
     Attendance,
     DropLowest,

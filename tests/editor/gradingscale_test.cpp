@@ -1,0 +1,103 @@
+// The gradebook's grading scale in the window: the grid's letter mode and the Details show its
+// grades, and View > Grading Scale... changes it as one step that Undo takes back.
+
+#include "cgradingscaledlg.h"
+#include "editorclass.h"
+#include "editorfixture.h"
+#include "scriptedinteraction.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+
+namespace
+{
+
+class GradingScaleWindow : public EditorFixture
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); }
+    void TearDown() override { QLocale::setDefault(before); }
+
+    // The first student's only mark at 72 % in a gradebook with the German grades.
+    void openGerman()
+    {
+        Gradebook book = editorClass();
+        book.cls.m_scale = *GradingScale::preset("de-1-6");
+        open(book);
+        cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("36");
+        selectTerm(1);
+        selectCategory(1);
+        view->onPercent(); // letter mode
+    }
+
+    const QLocale before;
+};
+
+} // namespace
+
+TEST_F(GradingScaleWindow, LetterModeAndDetailsShowTheGermanGrades)
+{
+    openGerman();
+    EXPECT_EQ(cell(0, 3), QStringLiteral("2\u2212"));
+    selectCategory(0);
+    selectCell(0, 3);
+    EXPECT_NE(view->detailsText().indexOf(QStringLiteral("(2\u2212)")), -1)
+        << view->detailsText().toStdString();
+    view->onPercent(); // Percent mode: numbers only
+    EXPECT_EQ(cell(0, 3), QStringLiteral("72,0"));
+    EXPECT_EQ(view->detailsText().indexOf(QStringLiteral("(")), -1)
+        << view->detailsText().toStdString();
+}
+
+TEST_F(GradingScaleWindow, TheDialogChangesTheScaleAsOneStep)
+{
+    openGerman();
+    const int stepsBefore = doc->canUndo() ? 1 : 0;
+    (void)stepsBefore;
+    ScriptedInteraction ui;
+    QString preview;
+    ui.dialogs = {[&](QDialog &dialog) {
+        auto &scale = dynamic_cast<CGradingScaleDlg &>(dialog);
+        EXPECT_EQ(scale.table()->rowCount(), 16);
+        const int french = scale.presets()->findData(QStringLiteral("fr-20"));
+        scale.presets()->setCurrentIndex(french);
+        emit scale.presets()->activated(french);
+        preview = scale.preview()->text();
+        scale.accept();
+        return scale.result();
+    }};
+    view->onGradingScale();
+    EXPECT_EQ(cell(0, 3), QStringLiteral("14,4/20"));
+    EXPECT_NE(preview.indexOf(QStringLiteral("72,5 % \u2192 14,5/20")), -1)
+        << preview.toStdString();
+    EXPECT_EQ(doc->undoName(), QStringLiteral("Grading Scale"));
+    ASSERT_TRUE(doc->undo());
+    settle();
+    EXPECT_EQ(cell(0, 3), QStringLiteral("2\u2212"));
+    EXPECT_EQ(cls().m_scale, *GradingScale::preset("de-1-6"));
+}
+
+TEST_F(GradingScaleWindow, TheDialogRefusesAnUnsoundScaleNamingTheRow)
+{
+    ScriptedInteraction ui;
+    CGradingScaleDlg dialog(*GradingScale::preset("es-10"));
+    QTableWidget *table = dialog.table();
+    table->item(2, 1)->setText(QStringLiteral("70")); // Bien as high as Notable
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral("Row 3:")))
+        << ui.messages[0].toStdString();
+    table->item(2, 1)->setText(QStringLiteral("60,5")); // the German decimal comma
+    table->item(4, 0)->setText(QStringLiteral("Bien"));
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.messages.last().startsWith(QStringLiteral("Row 5:")))
+        << ui.messages.last().toStdString();
+    table->item(4, 0)->setText(QStringLiteral("Insuficiente"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.scale().bands[2].lower, 60.5f);
+}
