@@ -554,6 +554,149 @@ directamente a su centro escolar.</translation>
     </message>
 </context>
 <context>
+    <name>CGradingScaleDlg</name>
+    <message>
+        <location filename="../src/editor/cgradingscaledlg.cpp" line="+32"/>
+        <source>A scale of grades has 2 to 30 grades.</source>
+        <translation>Una escala de notas con nombre tiene de 2 a 30 notas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the grade has no name.</source>
+        <translation>Fila %1: la nota no tiene nombre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the name is longer than %2 characters.</source>
+        <translation>Fila %1: el nombre tiene más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Row %1: another grade has the same name.</source>
+        <translation>Fila %1: otra nota tiene el mismo nombre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the lower bound must be between 0 and 100.</source>
+        <translation>Fila %1: el límite inferior debe estar entre 0 y 100.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the lower bounds must rise or fall from row to row, none twice.</source>
+        <translation>Fila %1: los límites inferiores deben subir o bajar de fila en fila, ninguno repetido.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The best and the worst points must differ.</source>
+        <translation>Los mejores y los peores puntos deben ser distintos.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Grading Scale</source>
+        <translation>Escala de calificación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose a preset...</source>
+        <translation>Elegir una predefinida...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letters F to A+</source>
+        <translation>Letras F a A+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Named grades</source>
+        <translation>Notas con nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The letters F to A+, with the thresholds of the settings.</source>
+        <translation>Las letras F a A+, con los umbrales de la configuración.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Letter Thresholds...</source>
+        <translation>&amp;Umbrales de las letras...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>From (%)</source>
+        <translation>Desde (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grades and their lower bounds</source>
+        <translation>Notas y sus límites inferiores</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add Grade</source>
+        <translation>&amp;Añadir nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove Grade</source>
+        <translation>&amp;Quitar nota</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Show the best points after a slash (14.5/20)</source>
+        <translation>Mostrar los mejores puntos tras una barra (14,5/20)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points at 100 %:</source>
+        <translation>Puntos al 100 %:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points at 0 %:</source>
+        <translation>Puntos al 0 %:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decimals:</source>
+        <translation>Decimales:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Predefinida:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>%1 %: %2</source>
+        <translation>%1 %: %2</translation>
+    </message>
+</context>
+<context>
     <name>CGraphSetupDlg</name>
     <message>
         <location filename="../src/graphs/cgraphsetupdlg.cpp" line="+18"/>
@@ -1075,6 +1218,11 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>&amp;Grading Scale...</source>
+        <translation>&amp;Escala de calificación...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Student Properties...</source>
         <translation>&amp;Propiedades del alumno...</translation>
     </message>
@@ -1278,17 +1426,17 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="-17"/>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edición</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Student</source>
         <translation>A&amp;lumno</translation>
     </message>
@@ -1555,7 +1703,7 @@ Would you like to check now?</source>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+17"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+19"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Cuaderno de calificaciones (*.QL2)</translation>
     </message>
@@ -1567,7 +1715,7 @@ Please note: The new file format is not compatible with older versions of Quilla
 Tenga en cuenta que el nuevo formato no es compatible con versiones anteriores de Quillane.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+65"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>No se pudo abrir «%1».
@@ -1695,7 +1843,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+106"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+107"/>
         <source>Delete Student</source>
         <translation>Eliminar alumno</translation>
     </message>
@@ -1703,6 +1851,11 @@ El archivo del disco no se ha modificado.</translation>
         <location line="+24"/>
         <source>Edit Class Properties</source>
         <translation>Editar propiedades de la clase</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Grading Scale</source>
+        <translation>Escala de calificación</translation>
     </message>
     <message>
         <location filename="../src/editor/structurecommands.cpp" line="+24"/>
@@ -2140,7 +2293,7 @@ El archivo del disco no se ha modificado.</translation>
 <context>
     <name>DetailsPanel</name>
     <message numerus="yes">
-        <location filename="../src/editor/detailspanel.cpp" line="+40"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+42"/>
         <source>and %n more</source>
         <translation>
             <numerusform>y %n más</numerusform>
@@ -2186,7 +2339,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>La nota más baja, la más alta y la media de la columna actual de la cuadrícula.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>Lowest mark: %1</source>
         <translation>Nota más baja: %1</translation>
     </message>

@@ -60,7 +60,7 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent)
     setWindowTitle(tr("Grading Scale"));
     m_presets = new QComboBox(this);
     m_presets->addItem(tr("Choose a preset..."));
-    m_presets->addItem(tr("A\u2013F letters"), QStringLiteral("letters"));
+    m_presets->addItem(tr("Letters F to A+"), QStringLiteral("letters"));
     m_presets->addItem(QStringLiteral("Noten 1\u20136 mit Tendenz"), QStringLiteral("de-1-6"));
     m_presets->addItem(QStringLiteral("Punkte 15\u20130"), QStringLiteral("de-15-0"));
     m_presets->addItem(QStringLiteral("Note sur 20"), QStringLiteral("fr-20"));
@@ -226,7 +226,7 @@ void CGradingScaleDlg::updatePreview()
     }
     QStringList samples;
     for (float average : sampleAverages)
-        samples.append(tr("%1 % \u2192 %2")
+        samples.append(tr("%1 %: %2")
                            .arg(LocalNumbers::shown(QString::number(double(average), 'f', 1)),
                                 LocalNumbers::shown(QString::fromStdString(shown.text(average)))));
     m_preview->setText(samples.join(QStringLiteral(", ")));
