@@ -70,8 +70,7 @@ TEST_F(GradingScaleWindow, TheDialogChangesTheScaleAsOneStep)
     }};
     view->onGradingScale();
     EXPECT_EQ(cell(0, 3), QStringLiteral("14,4/20"));
-    EXPECT_NE(preview.indexOf(QStringLiteral("72,5 %: 14,5/20")), -1)
-        << preview.toStdString();
+    EXPECT_NE(preview.indexOf(QStringLiteral("72,5 %: 14,5/20")), -1) << preview.toStdString();
     EXPECT_EQ(doc->undoName(), QStringLiteral("Grading Scale"));
     ASSERT_TRUE(doc->undo());
     settle();

@@ -258,8 +258,9 @@ TEST_F(Translation, NewGradebooksProposeTheLanguagesGradingScale)
     for (const auto &[language, preset] : cases) {
         SCOPED_TRACE(language);
         if (*language)
-            ASSERT_EQ(Translations::install(QStringLiteral("quillane"), QString::fromLatin1(language)),
-                      QString::fromLatin1(language));
+            ASSERT_EQ(
+                Translations::install(QStringLiteral("quillane"), QString::fromLatin1(language)),
+                QString::fromLatin1(language));
         else
             removeTranslations();
         CQuillaneDoc fromTemplate;
