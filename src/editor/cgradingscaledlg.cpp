@@ -1,6 +1,7 @@
 #include "cgradingscaledlg.h"
 
 #include "localnumbers.h"
+#include "quillanesettings.h"
 #include "userinteraction.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -54,8 +56,9 @@ QString problemText(const GradingScale::Check &check)
 
 } // namespace
 
-CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent)
-    : QDialog(parent), m_lettersScale(scale.letters)
+CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent,
+                                   QuillaneSettings *settings)
+    : QDialog(parent), m_lettersScale(scale.letters), m_settings(settings)
 {
     setWindowTitle(tr("Grading Scale"));
     m_presets = new QComboBox(this);
@@ -65,6 +68,7 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent)
     m_presets->addItem(QStringLiteral("Punkte 15\u20130"), QStringLiteral("de-15-0"));
     m_presets->addItem(QStringLiteral("Note sur 20"), QStringLiteral("fr-20"));
     m_presets->addItem(QStringLiteral("Calificaci\u00f3n 0\u201310"), QStringLiteral("es-10"));
+    listSaved();
     m_kinds = new QComboBox(this);
     m_kinds->addItems({tr("Letters"), tr("Named grades"), tr("Points")});
 
@@ -139,6 +143,9 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent)
     form->addRow(tr("&Preset:"), m_presets);
     form->addRow(tr("&Kind:"), m_kinds);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_saveAs = buttons->addButton(tr("&Save as..."), QDialogButtonBox::ActionRole);
+    m_saveAs->setVisible(m_settings != nullptr);
+    connect(m_saveAs, &QPushButton::clicked, this, &CGradingScaleDlg::saveAs);
     connect(buttons, &QDialogButtonBox::accepted, this, &CGradingScaleDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CGradingScaleDlg::reject);
     auto *layout = new QVBoxLayout(this);
@@ -148,7 +155,11 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent)
     layout->addWidget(buttons);
 
     connect(m_presets, &QComboBox::activated, this, [this](int index) {
-        if (auto chosen = GradingScale::preset(m_presets->itemData(index).toString().toStdString()))
+        const QString id = m_presets->itemData(index).toString();
+        if (m_settings && id.startsWith(savedItemData(QString()))) {
+            if (auto saved = m_settings->savedScale(id.mid(savedItemData(QString()).size())))
+                show(saved->withLetters(m_lettersScale));
+        } else if (auto chosen = GradingScale::preset(m_presets->itemData(index).toString().toStdString()))
             show(chosen->withLetters(m_lettersScale));
     });
     connect(m_kinds, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -156,6 +167,50 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent)
         updatePreview();
     });
     show(scale);
+}
+
+QString CGradingScaleDlg::savedItemData(const QString &name)
+{
+    return QStringLiteral("saved:") + name;
+}
+
+void CGradingScaleDlg::listSaved()
+{
+    if (!m_settings)
+        return;
+    for (int i = m_presets->count() - 1; i >= 0; --i)
+        if (m_presets->itemData(i).toString().startsWith(savedItemData(QString())))
+            m_presets->removeItem(i);
+    for (const QString &name : m_settings->savedScaleNames())
+        m_presets->addItem(name, savedItemData(name));
+}
+
+void CGradingScaleDlg::saveAs()
+{
+    if (const GradingScale::Check found = scale().check(); !found) {
+        UserInteraction::current().tell(problemText(found));
+        return;
+    }
+    QDialog ask(this);
+    ask.setWindowTitle(tr("Save Grading Scale"));
+    auto *name = new QLineEdit(&ask);
+    name->setObjectName(QStringLiteral("scaleName"));
+    name->setMaxLength(60);
+    auto *askButtons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
+    connect(askButtons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+    connect(askButtons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+    auto *askLayout = new QFormLayout(&ask);
+    askLayout->addRow(tr("&Name of the scale:"), name);
+    askLayout->addRow(askButtons);
+    if (UserInteraction::current().runDialog(ask) != QDialog::Accepted)
+        return;
+    const QString chosen = name->text().simplified();
+    if (chosen.isEmpty())
+        return;
+    m_settings->saveScale(chosen, scale());
+    listSaved();
+    m_presets->setCurrentIndex(m_presets->findData(savedItemData(chosen)));
 }
 
 void CGradingScaleDlg::setLetters(const LetterScale &letters)

@@ -185,7 +185,7 @@ void CQuillaneView::onGradingScale()
     const CClass *cls = m_doc->classRecord();
     if (!cls)
         return;
-    CGradingScaleDlg dialog(cls->m_scale.withLetters(m_settings.letterScale()), this);
+    CGradingScaleDlg dialog(cls->m_scale.withLetters(m_settings.letterScale()), this, &m_settings);
     connect(&dialog, &CGradingScaleDlg::lettersRequested, this, [this, &dialog] {
         onScale();
         dialog.setLetters(m_settings.letterScale());

@@ -8,6 +8,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QLocale>
 #include <QTableWidget>
 
@@ -99,4 +102,55 @@ TEST_F(GradingScaleWindow, TheDialogRefusesAnUnsoundScaleNamingTheRow)
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.scale().bands[2].lower, 60.5f);
+}
+
+TEST_F(GradingScaleWindow, ASavedScaleServesAnotherGradebook)
+{
+    openGerman();
+    ScriptedInteraction ui;
+    // Edit the German grades, save them by name, and cancel: the gradebook keeps its scale.
+    ui.dialogs = {[&](QDialog &dialog) {
+                      auto &scale = dynamic_cast<CGradingScaleDlg &>(dialog);
+                      EXPECT_FALSE(scale.saveAsButton()->isHidden());
+                      scale.table()->item(0, 0)->setText(QStringLiteral("Eins plus"));
+                      scale.saveAsButton()->click();
+                      EXPECT_NE(scale.presets()->findData(
+                                    CGradingScaleDlg::savedItemData(QStringLiteral("Meine Noten"))),
+                                -1);
+                      return int(QDialog::Rejected);
+                  },
+                  [&](QDialog &ask) {
+                      auto *name = ask.findChild<QLineEdit *>(QStringLiteral("scaleName"));
+                      EXPECT_NE(name, nullptr);
+                      if (name)
+                          QTest::keyClicks(name, QStringLiteral(" Meine Noten "));
+                      return int(QDialog::Accepted);
+                  }};
+    view->onGradingScale();
+    EXPECT_EQ(cls().m_scale, *GradingScale::preset("de-1-6"));
+    EXPECT_EQ(settings.savedScaleNames(), QStringList{QStringLiteral("Meine Noten")});
+
+    // Another gradebook, with the letters: the saved scale is listed beside the presets and
+    // choosing it fills the table.
+    open(editorClass());
+    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("36");
+    selectTerm(1);
+    selectCategory(1);
+    view->onPercent();
+    QString firstGrade;
+    ui.dialogs = {[&](QDialog &dialog) {
+        auto &scale = dynamic_cast<CGradingScaleDlg &>(dialog);
+        const int saved =
+            scale.presets()->findData(CGradingScaleDlg::savedItemData(QStringLiteral("Meine Noten")));
+        EXPECT_GT(saved, scale.presets()->findData(QStringLiteral("es-10")));
+        scale.presets()->setCurrentIndex(saved);
+        emit scale.presets()->activated(saved);
+        firstGrade = scale.table()->item(0, 0)->text();
+        scale.accept();
+        return scale.result();
+    }};
+    view->onGradingScale();
+    EXPECT_EQ(firstGrade, QStringLiteral("Eins plus"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("2\u2212"));
+    EXPECT_EQ(cls().m_scale.bands.front().name, "Eins plus");
 }

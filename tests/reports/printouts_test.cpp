@@ -319,3 +319,34 @@ TEST_F(Printouts, ABlockTallerThanThePageIsCutAndSaysSo)
 }
 
 } // namespace
+
+TEST_F(Printouts, AStudentSummaryShowsTheSchoolsGradeBesideTheAverage)
+{
+    // One student whose only mark is 36 of 50: an average of 72 %.
+    Gradebook g = printedClass(1, 1, 1);
+    g.cls.GetGroupDefinition(1)->m_arrAssignments[0].m_nWeight = 50;
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("36");
+    PrintoutData data;
+    data.cls = &g.cls;
+    data.term = 1;
+    data.students = firstStudents(1);
+    data.items = {1};
+    data.percent = false;
+    const auto averageLine = [&](const GradingScale &scale) {
+        data.scale = scale;
+        const QString pdf = print(PrintoutJob::Kind::StudentSummary, data, QPageSize::A4);
+        const QStringList lines = pdfText(pdf).split('\n').filter(QStringLiteral("Average"));
+        return lines.isEmpty() ? QString() : lines.first().simplified();
+    };
+
+    const struct {
+        const char *preset;
+        QString line;
+    } cases[] = {
+        {"de-1-6", QStringLiteral("Average: 72.0% (2\u2212)")},
+        {"fr-20", QStringLiteral("Average: 72.0% (14.4)")},
+        {"letters", QStringLiteral("Average: C-%")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(averageLine(*GradingScale::preset(c.preset)), c.line) << c.preset;
+}
