@@ -556,7 +556,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CGradingScaleDlg</name>
     <message>
-        <location filename="../src/editor/cgradingscaledlg.cpp" line="+32"/>
+        <location filename="../src/editor/cgradingscaledlg.cpp" line="+34"/>
         <source>A scale of grades has 2 to 30 grades.</source>
         <translation>Eine Skala benannter Noten hat 2 bis 30 Noten.</translation>
     </message>
@@ -591,7 +591,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Beste und schlechteste Punktzahl müssen sich unterscheiden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Grading Scale</source>
         <translation>Notenskala</translation>
     </message>
@@ -606,7 +606,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Buchstaben F bis A+</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Letters</source>
         <translation>Buchstaben</translation>
     </message>
@@ -691,7 +691,22 @@ direkt an Ihre Schule senden.</translation>
         <translation>&amp;Art:</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+2"/>
+        <source>&amp;Save as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Save Grading Scale</source>
+        <translation>Notenskala speichern</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Name of the scale:</source>
+        <translation>&amp;Name der Skala:</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>%1 %: %2</source>
         <translation>%1 %: %2</translation>
     </message>
@@ -3555,7 +3570,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>QuillaneSettings</name>
     <message>
-        <location filename="../src/document/quillanesettings.cpp" line="+194"/>
+        <location filename="../src/document/quillanesettings.cpp" line="+281"/>
         <source>The Quillane developers</source>
         <translation>Die Entwickler von Quillane</translation>
     </message>

@@ -556,7 +556,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CGradingScaleDlg</name>
     <message>
-        <location filename="../src/editor/cgradingscaledlg.cpp" line="+32"/>
+        <location filename="../src/editor/cgradingscaledlg.cpp" line="+34"/>
         <source>A scale of grades has 2 to 30 grades.</source>
         <translation>Una escala de notas con nombre tiene de 2 a 30 notas.</translation>
     </message>
@@ -591,7 +591,7 @@ directamente a su centro escolar.</translation>
         <translation>Los mejores y los peores puntos deben ser distintos.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Grading Scale</source>
         <translation>Escala de calificación</translation>
     </message>
@@ -606,7 +606,7 @@ directamente a su centro escolar.</translation>
         <translation>Letras F a A+</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Letters</source>
         <translation>Letras</translation>
     </message>
@@ -691,7 +691,22 @@ directamente a su centro escolar.</translation>
         <translation>&amp;Tipo:</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+2"/>
+        <source>&amp;Save as...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Save Grading Scale</source>
+        <translation>Guardar escala de calificación</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Name of the scale:</source>
+        <translation>&amp;Nombre de la escala:</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>%1 %: %2</source>
         <translation>%1 %: %2</translation>
     </message>
@@ -3555,7 +3570,7 @@ Do you want to replace it?</source>
 <context>
     <name>QuillaneSettings</name>
     <message>
-        <location filename="../src/document/quillanesettings.cpp" line="+194"/>
+        <location filename="../src/document/quillanesettings.cpp" line="+281"/>
         <source>The Quillane developers</source>
         <translation>Los desarrolladores de Quillane</translation>
     </message>

@@ -556,7 +556,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CGradingScaleDlg</name>
     <message>
-        <location filename="../src/editor/cgradingscaledlg.cpp" line="+32"/>
+        <location filename="../src/editor/cgradingscaledlg.cpp" line="+34"/>
         <source>A scale of grades has 2 to 30 grades.</source>
         <translation>Un barème de notes nommées a de 2 à 30 notes.</translation>
     </message>
@@ -591,7 +591,7 @@ directement à votre établissement.</translation>
         <translation>Les meilleurs et les pires points doivent différer.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Grading Scale</source>
         <translation>Barème de notation</translation>
     </message>
@@ -606,7 +606,7 @@ directement à votre établissement.</translation>
         <translation>Lettres F à A+</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Letters</source>
         <translation>Lettres</translation>
     </message>
@@ -691,7 +691,22 @@ directement à votre établissement.</translation>
         <translation>&amp;Sorte :</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+2"/>
+        <source>&amp;Save as...</source>
+        <translation>&amp;Enregistrer sous...</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Save Grading Scale</source>
+        <translation>Enregistrer le barème</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Name of the scale:</source>
+        <translation>&amp;Nom du barème :</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>%1 %: %2</source>
         <translation>%1 % : %2</translation>
     </message>
@@ -3555,7 +3570,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>QuillaneSettings</name>
     <message>
-        <location filename="../src/document/quillanesettings.cpp" line="+194"/>
+        <location filename="../src/document/quillanesettings.cpp" line="+281"/>
         <source>The Quillane developers</source>
         <translation>Les développeurs de Quillane</translation>
     </message>

@@ -128,7 +128,9 @@ TEST_F(GradingScaleWindow, ASavedScaleServesAnotherGradebook)
                   }};
     view->onGradingScale();
     EXPECT_EQ(cls().m_scale, *GradingScale::preset("de-1-6"));
-    EXPECT_EQ(settings.savedScaleNames(), QStringList{QStringLiteral("Meine Noten")});
+    settings.sync();
+    EXPECT_EQ(QuillaneSettings(settings.fileName()).savedScaleNames(),
+              QStringList{QStringLiteral("Meine Noten")});
 
     // Another gradebook, with the letters: the saved scale is listed beside the presets and
     // choosing it fills the table.

@@ -335,7 +335,7 @@ TEST_F(Printouts, AStudentSummaryShowsTheSchoolsGradeBesideTheAverage)
     const auto averageLine = [&](const GradingScale &scale) {
         data.scale = scale;
         const QString pdf = print(PrintoutJob::Kind::StudentSummary, data, QPageSize::A4);
-        const QStringList lines = pdfText(pdf).split('\n').filter(QStringLiteral("Average"));
+        const QStringList lines = pdfText(pdf).split('\n').filter(QStringLiteral("Avg:"));
         return lines.isEmpty() ? QString() : lines.first().simplified();
     };
 
@@ -343,9 +343,9 @@ TEST_F(Printouts, AStudentSummaryShowsTheSchoolsGradeBesideTheAverage)
         const char *preset;
         QString line;
     } cases[] = {
-        {"de-1-6", QStringLiteral("Average: 72.0% (2\u2212)")},
-        {"fr-20", QStringLiteral("Average: 72.0% (14.4)")},
-        {"letters", QStringLiteral("Average: C-%")},
+        {"de-1-6", QStringLiteral("Avg: 72.0% (2\u2212)")},
+        {"fr-20", QStringLiteral("Avg: 72.0% (14.4)")},
+        {"letters", QStringLiteral("Avg: C-%")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(averageLine(*GradingScale::preset(c.preset)), c.line) << c.preset;
