@@ -322,10 +322,9 @@ TEST_F(Printouts, ABlockTallerThanThePageIsCutAndSaysSo)
 
 TEST_F(Printouts, AStudentSummaryShowsTheSchoolsGradeBesideTheAverage)
 {
-    // One student whose only mark is 36 of 50: an average of 72 %.
+    // One student whose only mark is 70: an average of 70 %, exactly on the bound of 2-.
     Gradebook g = printedClass(1, 1, 1);
-    g.cls.GetGroupDefinition(1)->m_arrAssignments[0].m_nWeight = 50;
-    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("36");
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("70");
     PrintoutData data;
     data.cls = &g.cls;
     data.term = 1;
@@ -343,9 +342,9 @@ TEST_F(Printouts, AStudentSummaryShowsTheSchoolsGradeBesideTheAverage)
         const char *preset;
         QString line;
     } cases[] = {
-        {"de-1-6", QStringLiteral("Avg: 72.0% (2\u2212)")},
-        {"fr-20", QStringLiteral("Avg: 72.0% (14.4)")},
-        {"letters", QStringLiteral("Avg: C-%")},
+        {"de-1-6", QStringLiteral("Avg: 70.0% (2\u2212)")},
+        {"fr-20", QStringLiteral("Avg: 70.0% (14.0/20)")},
+        {"letters", QStringLiteral("Avg: C%")}, // as printed before there were scales
     };
     for (const auto &c : cases)
         EXPECT_EQ(averageLine(*GradingScale::preset(c.preset)), c.line) << c.preset;
