@@ -159,7 +159,8 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent,
         if (m_settings && id.startsWith(savedItemData(QString()))) {
             if (auto saved = m_settings->savedScale(id.mid(savedItemData(QString()).size())))
                 show(saved->withLetters(m_lettersScale));
-        } else if (auto chosen = GradingScale::preset(m_presets->itemData(index).toString().toStdString()))
+        } else if (auto chosen =
+                       GradingScale::preset(m_presets->itemData(index).toString().toStdString()))
             show(chosen->withLetters(m_lettersScale));
     });
     connect(m_kinds, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -196,8 +197,7 @@ void CGradingScaleDlg::saveAs()
     auto *name = new QLineEdit(&ask);
     name->setObjectName(QStringLiteral("scaleName"));
     name->setMaxLength(60);
-    auto *askButtons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
+    auto *askButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
     connect(askButtons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
     connect(askButtons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
     auto *askLayout = new QFormLayout(&ask);

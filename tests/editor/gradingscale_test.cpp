@@ -9,10 +9,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <QLocale>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace
 {
@@ -142,8 +142,8 @@ TEST_F(GradingScaleWindow, ASavedScaleServesAnotherGradebook)
     QString firstGrade;
     ui.dialogs = {[&](QDialog &dialog) {
         auto &scale = dynamic_cast<CGradingScaleDlg &>(dialog);
-        const int saved =
-            scale.presets()->findData(CGradingScaleDlg::savedItemData(QStringLiteral("Meine Noten")));
+        const int saved = scale.presets()->findData(
+            CGradingScaleDlg::savedItemData(QStringLiteral("Meine Noten")));
         EXPECT_GT(saved, scale.presets()->findData(QStringLiteral("es-10")));
         scale.presets()->setCurrentIndex(saved);
         emit scale.presets()->activated(saved);
