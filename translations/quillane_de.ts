@@ -595,6 +595,164 @@ direkt an Ihre Schule senden.</translation>
     </message>
 </context>
 <context>
+    <name>CGradingScaleDlg</name>
+    <message>
+        <location filename="../src/editor/cgradingscaledlg.cpp" line="+34"/>
+        <source>A scale of grades has 2 to 30 grades.</source>
+        <translation>Eine Skala benannter Noten hat 2 bis 30 Noten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the grade has no name.</source>
+        <translation>Zeile %1: Die Note hat keinen Namen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the name is longer than %2 characters.</source>
+        <translation>Zeile %1: Der Name ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Row %1: another grade has the same name.</source>
+        <translation>Zeile %1: Eine andere Note hat denselben Namen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the lower bound must be between 0 and 100.</source>
+        <translation>Zeile %1: Die Untergrenze muss zwischen 0 und 100 liegen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the lower bounds must rise or fall from row to row, none twice.</source>
+        <translation>Zeile %1: Die Untergrenzen müssen von Zeile zu Zeile steigen oder fallen, keine doppelt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The best and the worst points must differ.</source>
+        <translation>Beste und schlechteste Punktzahl müssen sich unterscheiden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Grading Scale</source>
+        <translation>Notenskala</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose a preset...</source>
+        <translation>Vorlage wählen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letters F to A+</source>
+        <translation>Buchstaben F bis A+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Named grades</source>
+        <translation>Benannte Noten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The letters F to A+, with the thresholds of the settings.</source>
+        <translation>Die Buchstaben F bis A+ mit den Schwellen der Einstellungen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Letter Thresholds...</source>
+        <translation>&amp;Buchstabenschwellen...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>From (%)</source>
+        <translation>Ab (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grades and their lower bounds</source>
+        <translation>Noten und ihre Untergrenzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add Grade</source>
+        <translation>Note &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove Grade</source>
+        <translation>Note &amp;entfernen</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Show the best points after a slash (14.5/20)</source>
+        <translation>Beste Punktzahl nach einem Schrägstrich zeigen (14,5/20)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points at 100 %:</source>
+        <translation>Punkte bei 100 %:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points at 0 %:</source>
+        <translation>Punkte bei 0 %:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decimals:</source>
+        <translation>Nachkommastellen:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Save as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Save Grading Scale</source>
+        <translation>Notenskala speichern</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Name of the scale:</source>
+        <translation>&amp;Name der Skala:</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>%1 %: %2</source>
+        <translation>%1 %: %2</translation>
+    </message>
+</context>
+<context>
     <name>CGraphSetupDlg</name>
     <message>
         <location filename="../src/graphs/cgraphsetupdlg.cpp" line="+18"/>
@@ -928,7 +1086,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>S&amp;tatusleiste</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+262"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -1171,6 +1329,11 @@ direkt an Ihre Schule senden.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>&amp;Grading Scale...</source>
+        <translation>&amp;Notenskala...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Student Properties...</source>
         <translation>&amp;Schülereigenschaften...</translation>
     </message>
@@ -1374,17 +1537,17 @@ direkt an Ihre Schule senden.</translation>
     </message>
     <message>
         <location line="-17"/>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Student</source>
         <translation>&amp;Schüler</translation>
     </message>
@@ -1576,7 +1739,7 @@ direkt an Ihre Schule senden.</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../src/documentflows/documentflows.cpp" line="+22"/>
+        <location filename="../src/documentflows/documentflows.cpp" line="+24"/>
         <source>Invalid password.</source>
         <translation>Ungültiges Kennwort.</translation>
     </message>
@@ -1662,7 +1825,7 @@ Möchten Sie jetzt danach suchen?</translation>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+18"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+20"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Notenbuch (*.QL2)</translation>
     </message>
@@ -1674,7 +1837,7 @@ Please note: The new file format is not compatible with older versions of Quilla
 Bitte beachten Sie: Das neue Dateiformat ist nicht mit älteren Versionen von Quillane kompatibel.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+65"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>„%1“ konnte nicht geöffnet werden.
@@ -1809,7 +1972,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Leistungen</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+111"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+112"/>
         <source>Delete Student</source>
         <translation>Schüler löschen</translation>
     </message>
@@ -1817,6 +1980,11 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <location line="+24"/>
         <source>Edit Class Properties</source>
         <translation>Klasseneigenschaften bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Grading Scale</source>
+        <translation>Notenskala</translation>
     </message>
     <message>
         <location filename="../src/editor/structurecommands.cpp" line="-18"/>
@@ -2379,7 +2547,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
 <context>
     <name>DetailsPanel</name>
     <message numerus="yes">
-        <location filename="../src/editor/detailspanel.cpp" line="+40"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+42"/>
         <source>and %n more</source>
         <translation>
             <numerusform>und %n weiterer</numerusform>
@@ -2425,7 +2593,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
         <translation>Die niedrigste und die höchste Note sowie der Durchschnitt der aktuellen Spalte des Rasters.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>Lowest mark: %1</source>
         <translation>Niedrigste Note: %1</translation>
     </message>
@@ -3674,7 +3842,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>QuillaneSettings</name>
     <message>
-        <location filename="../src/document/quillanesettings.cpp" line="+194"/>
+        <location filename="../src/document/quillanesettings.cpp" line="+281"/>
         <source>The Quillane developers</source>
         <translation>Die Entwickler von Quillane</translation>
     </message>

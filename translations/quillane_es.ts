@@ -595,6 +595,164 @@ directamente a su centro escolar.</translation>
     </message>
 </context>
 <context>
+    <name>CGradingScaleDlg</name>
+    <message>
+        <location filename="../src/editor/cgradingscaledlg.cpp" line="+34"/>
+        <source>A scale of grades has 2 to 30 grades.</source>
+        <translation>Una escala de notas con nombre tiene de 2 a 30 notas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the grade has no name.</source>
+        <translation>Fila %1: la nota no tiene nombre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the name is longer than %2 characters.</source>
+        <translation>Fila %1: el nombre tiene más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Row %1: another grade has the same name.</source>
+        <translation>Fila %1: otra nota tiene el mismo nombre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the lower bound must be between 0 and 100.</source>
+        <translation>Fila %1: el límite inferior debe estar entre 0 y 100.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the lower bounds must rise or fall from row to row, none twice.</source>
+        <translation>Fila %1: los límites inferiores deben subir o bajar de fila en fila, ninguno repetido.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The best and the worst points must differ.</source>
+        <translation>Los mejores y los peores puntos deben ser distintos.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Grading Scale</source>
+        <translation>Escala de calificación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose a preset...</source>
+        <translation>Elegir una predefinida...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letters F to A+</source>
+        <translation>Letras F a A+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Named grades</source>
+        <translation>Notas con nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The letters F to A+, with the thresholds of the settings.</source>
+        <translation>Las letras F a A+, con los umbrales de la configuración.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Letter Thresholds...</source>
+        <translation>&amp;Umbrales de las letras...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>From (%)</source>
+        <translation>Desde (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grades and their lower bounds</source>
+        <translation>Notas y sus límites inferiores</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add Grade</source>
+        <translation>&amp;Añadir nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove Grade</source>
+        <translation>&amp;Quitar nota</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Show the best points after a slash (14.5/20)</source>
+        <translation>Mostrar los mejores puntos tras una barra (14,5/20)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points at 100 %:</source>
+        <translation>Puntos al 100 %:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points at 0 %:</source>
+        <translation>Puntos al 0 %:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decimals:</source>
+        <translation>Decimales:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Predefinida:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Save as...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Save Grading Scale</source>
+        <translation>Guardar escala de calificación</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Name of the scale:</source>
+        <translation>&amp;Nombre de la escala:</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>%1 %: %2</source>
+        <translation>%1 %: %2</translation>
+    </message>
+</context>
+<context>
     <name>CGraphSetupDlg</name>
     <message>
         <location filename="../src/graphs/cgraphsetupdlg.cpp" line="+18"/>
@@ -928,7 +1086,7 @@ directamente a su centro escolar.</translation>
         <translation>Barra de e&amp;stado</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+262"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -1171,6 +1329,11 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>&amp;Grading Scale...</source>
+        <translation>&amp;Escala de calificación...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Student Properties...</source>
         <translation>&amp;Propiedades del alumno...</translation>
     </message>
@@ -1374,17 +1537,17 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="-17"/>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edición</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Student</source>
         <translation>A&amp;lumno</translation>
     </message>
@@ -1576,7 +1739,7 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../src/documentflows/documentflows.cpp" line="+22"/>
+        <location filename="../src/documentflows/documentflows.cpp" line="+24"/>
         <source>Invalid password.</source>
         <translation>Contraseña incorrecta.</translation>
     </message>
@@ -1662,7 +1825,7 @@ Would you like to check now?</source>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+18"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+20"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Cuaderno de calificaciones (*.QL2)</translation>
     </message>
@@ -1674,7 +1837,7 @@ Please note: The new file format is not compatible with older versions of Quilla
 Tenga en cuenta que el nuevo formato no es compatible con versiones anteriores de Quillane.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+65"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>No se pudo abrir «%1».
@@ -1809,7 +1972,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+111"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+112"/>
         <source>Delete Student</source>
         <translation>Eliminar alumno</translation>
     </message>
@@ -1817,6 +1980,11 @@ El archivo del disco no se ha modificado.</translation>
         <location line="+24"/>
         <source>Edit Class Properties</source>
         <translation>Editar propiedades de la clase</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Grading Scale</source>
+        <translation>Escala de calificación</translation>
     </message>
     <message>
         <location filename="../src/editor/structurecommands.cpp" line="-18"/>
@@ -2379,7 +2547,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
 <context>
     <name>DetailsPanel</name>
     <message numerus="yes">
-        <location filename="../src/editor/detailspanel.cpp" line="+40"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+42"/>
         <source>and %n more</source>
         <translation>
             <numerusform>y %n más</numerusform>
@@ -2425,7 +2593,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>La nota más baja, la más alta y la media de la columna actual de la cuadrícula.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>Lowest mark: %1</source>
         <translation>Nota más baja: %1</translation>
     </message>
@@ -3674,7 +3842,7 @@ Do you want to replace it?</source>
 <context>
     <name>QuillaneSettings</name>
     <message>
-        <location filename="../src/document/quillanesettings.cpp" line="+194"/>
+        <location filename="../src/document/quillanesettings.cpp" line="+281"/>
         <source>The Quillane developers</source>
         <translation>Los desarrolladores de Quillane</translation>
     </message>

@@ -595,6 +595,164 @@ directement à votre établissement.</translation>
     </message>
 </context>
 <context>
+    <name>CGradingScaleDlg</name>
+    <message>
+        <location filename="../src/editor/cgradingscaledlg.cpp" line="+34"/>
+        <source>A scale of grades has 2 to 30 grades.</source>
+        <translation>Un barème de notes nommées a de 2 à 30 notes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the grade has no name.</source>
+        <translation>Ligne %1 : la note n&apos;a pas de nom.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the name is longer than %2 characters.</source>
+        <translation>Ligne %1 : le nom dépasse %2 caractères.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Row %1: another grade has the same name.</source>
+        <translation>Ligne %1 : une autre note porte le même nom.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the lower bound must be between 0 and 100.</source>
+        <translation>Ligne %1 : la borne inférieure doit être entre 0 et 100.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: the lower bounds must rise or fall from row to row, none twice.</source>
+        <translation>Ligne %1 : les bornes inférieures doivent monter ou descendre d&apos;une ligne à l&apos;autre, aucune deux fois.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The best and the worst points must differ.</source>
+        <translation>Les meilleurs et les pires points doivent différer.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Grading Scale</source>
+        <translation>Barème de notation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose a preset...</source>
+        <translation>Choisir un préréglage...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letters F to A+</source>
+        <translation>Lettres F à A+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Named grades</source>
+        <translation>Notes nommées</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The letters F to A+, with the thresholds of the settings.</source>
+        <translation>Les lettres F à A+, avec les seuils des paramètres.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Letter Thresholds...</source>
+        <translation>&amp;Seuils des lettres...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>From (%)</source>
+        <translation>À partir de (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grades and their lower bounds</source>
+        <translation>Notes et leurs bornes inférieures</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add Grade</source>
+        <translation>&amp;Ajouter une note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove Grade</source>
+        <translation>&amp;Retirer la note</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Show the best points after a slash (14.5/20)</source>
+        <translation>Afficher les meilleurs points après une barre oblique (14,5/20)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points at 100 %:</source>
+        <translation>Points à 100 % :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points at 0 %:</source>
+        <translation>Points à 0 % :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decimals:</source>
+        <translation>Décimales :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Préréglage :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Sorte :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Save as...</source>
+        <translation>&amp;Enregistrer sous...</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Save Grading Scale</source>
+        <translation>Enregistrer le barème</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Name of the scale:</source>
+        <translation>&amp;Nom du barème :</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>%1 %: %2</source>
+        <translation>%1 % : %2</translation>
+    </message>
+</context>
+<context>
     <name>CGraphSetupDlg</name>
     <message>
         <location filename="../src/graphs/cgraphsetupdlg.cpp" line="+18"/>
@@ -928,7 +1086,7 @@ directement à votre établissement.</translation>
         <translation>Barre d&apos;ét&amp;at</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+262"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -1171,6 +1329,11 @@ directement à votre établissement.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>&amp;Grading Scale...</source>
+        <translation>&amp;Barème de notation...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Student Properties...</source>
         <translation>&amp;Propriétés de l&apos;élève...</translation>
     </message>
@@ -1374,17 +1537,17 @@ directement à votre établissement.</translation>
     </message>
     <message>
         <location line="-17"/>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>&amp;Help</source>
         <translation>Aid&amp;e</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Student</source>
         <translation>É&amp;lève</translation>
     </message>
@@ -1576,7 +1739,7 @@ directement à votre établissement.</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../src/documentflows/documentflows.cpp" line="+22"/>
+        <location filename="../src/documentflows/documentflows.cpp" line="+24"/>
         <source>Invalid password.</source>
         <translation>Mot de passe incorrect.</translation>
     </message>
@@ -1662,7 +1825,7 @@ Voulez-vous vérifier maintenant&#xa0;?</translation>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+18"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+20"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Carnet de notes (*.QL2)</translation>
     </message>
@@ -1674,7 +1837,7 @@ Please note: The new file format is not compatible with older versions of Quilla
 Attention&#xa0;: le nouveau format de fichier n&apos;est pas compatible avec les anciennes versions de Quillane.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+65"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;».
@@ -1809,7 +1972,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Devoirs</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+111"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+112"/>
         <source>Delete Student</source>
         <translation>Supprimer l&apos;élève</translation>
     </message>
@@ -1817,6 +1980,11 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <location line="+24"/>
         <source>Edit Class Properties</source>
         <translation>Modifier les propriétés de la classe</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Grading Scale</source>
+        <translation>Barème de notation</translation>
     </message>
     <message>
         <location filename="../src/editor/structurecommands.cpp" line="-18"/>
@@ -2379,7 +2547,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
 <context>
     <name>DetailsPanel</name>
     <message numerus="yes">
-        <location filename="../src/editor/detailspanel.cpp" line="+40"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+42"/>
         <source>and %n more</source>
         <translation>
             <numerusform>et %n de plus</numerusform>
@@ -2425,7 +2593,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
         <translation>La note la plus basse, la note la plus haute et la moyenne de la colonne actuelle de la grille.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>Lowest mark: %1</source>
         <translation>Note la plus basse&#xa0;: %1</translation>
     </message>
@@ -3674,7 +3842,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>QuillaneSettings</name>
     <message>
-        <location filename="../src/document/quillanesettings.cpp" line="+194"/>
+        <location filename="../src/document/quillanesettings.cpp" line="+281"/>
         <source>The Quillane developers</source>
         <translation>Les développeurs de Quillane</translation>
     </message>

@@ -11,6 +11,8 @@ void runDump(const std::vector<std::string> &words);
 void runConvert(const std::vector<std::string> &words);
 void runInfo(const std::vector<std::string> &words);
 void runGrades(const std::vector<std::string> &words);
+// Prints the gradebook's grading scale, or sets it (--preset, --bands, --points) and saves.
+void runScale(const std::vector<std::string> &words);
 void runStats(const std::vector<std::string> &words);
 void runOrder(const std::vector<std::string> &words);
 void runExport(const std::vector<std::string> &words);

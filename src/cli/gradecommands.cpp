@@ -5,11 +5,12 @@
 #include "commands.h"
 #include "displayorder.h"
 #include "gradebookio.h"
-#include "letterscale.h"
+#include "gradingscale.h"
 #include "leveloptions.h"
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -48,7 +49,9 @@ void runGrades(const std::vector<std::string> &words)
     const int category = args.integer("category", 0);
     requireRange("category", category, "term " + std::to_string(cls.m_nCurrentTerm), "categories",
                  0, cls.m_nCurrentTerm == 0 ? 0 : cls.GetGroupCount() - 1);
-    const LetterScale scale = args.has("scale") ? parseScale(*args.text("scale")) : LetterScale();
+    // Averages become the gradebook's grades; --scale gives the letters' thresholds.
+    const GradingScale scale = cls.m_scale.withLetters(
+        args.has("scale") ? parseScale(*args.text("scale")) : LetterScale());
     const bool numbersOnly = !args.has("letters");
     const bool percent = args.has("percent");
 
@@ -113,4 +116,39 @@ void runOrder(const std::vector<std::string> &words)
     const CharacterCollator collator; // the user's own language
     for (unsigned position : displayOrder(gradebook.cls, mode, collator))
         std::printf("%u\n", position);
+}
+
+void runScale(const std::vector<std::string> &words)
+{
+    const std::string usage = "scale FILE [--preset letters|de-1-6|de-15-0|fr-20|es-10 | "
+                              "--bands NAME:MIN,... | --points BEST,WORST[,DECIMALS]]";
+    Arguments args(words, {"preset", "bands", "points"});
+    args.expectPositional(1, usage);
+    const int choices = int(args.has("preset")) + int(args.has("bands")) + int(args.has("points"));
+    if (choices > 1)
+        throw UsageError("give one of --preset, --bands and --points");
+    const std::string &path = args.positional()[0];
+    Gradebook gradebook = loadGradebook(path);
+    if (choices == 1) {
+        std::optional<GradingScale> scale;
+        std::string error;
+        if (args.has("preset")) {
+            scale = GradingScale::preset(*args.text("preset"));
+            if (!scale)
+                throw UsageError("--preset " + *args.text("preset") +
+                                 ": letters, de-1-6, de-15-0, fr-20 or es-10");
+        } else if (args.has("bands")) {
+            scale = GradingScale::parseBands(*args.text("bands"), error);
+            if (!scale)
+                throw UsageError("--bands: " + error);
+        } else {
+            scale = GradingScale::parsePoints(*args.text("points"), error);
+            if (!scale)
+                throw UsageError("--points: " + error);
+        }
+        gradebook.cls.m_scale = *scale;
+        storeGradebook(path, gradebook);
+    }
+    for (const std::string &line : gradebook.cls.m_scale.lines())
+        std::puts(line.c_str());
 }

@@ -25,6 +25,8 @@ const char *usageText =
     "  convert IN OUT.QL2\n"
     "  info FILE\n"
     "  grades FILE [--term T] [--category G] [--letters] [--percent] [--scale F,DM,...,AP]\n"
+    "  scale FILE [--preset letters|de-1-6|de-15-0|fr-20|es-10 | --bands NAME:MIN,...\n"
+    "        | --points BEST,WORST[,DECIMALS]]\n"
     "  stats FILE --term T --level L --index I --assignment J\n"
     "  order FILE --mode M [--term T]\n"
     "  export FILE [--term T] (--csv OUT | --xlsx OUT)\n"
@@ -59,15 +61,11 @@ const char *usageText =
 void runCommand(std::vector<std::string> words)
 {
     const std::map<std::string, std::function<void(const std::vector<std::string> &)>> commands = {
-        {"new", runNew},
-        {"dump", runDump},
-        {"convert", runConvert},
-        {"info", runInfo},
-        {"grades", runGrades},
-        {"stats", runStats},
-        {"order", runOrder},
-        {"export", runExport},
-        {"report", [](const auto &words) { runReport(words, {}); }},
+        {"new", runNew},         {"dump", runDump},
+        {"convert", runConvert}, {"info", runInfo},
+        {"grades", runGrades},   {"scale", runScale},
+        {"stats", runStats},     {"order", runOrder},
+        {"export", runExport},   {"report", [](const auto &words) { runReport(words, {}); }},
         {"import", runImport},
         {"password", runPassword},
     };

@@ -1,5 +1,7 @@
 #include "cquillanedoc.h"
 
+#include "translations.h"
+
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "modelerrors.h"
@@ -50,6 +52,23 @@ QString CQuillaneDoc::olderFormatMessage()
               "older versions of Quillane.");
 }
 
+namespace
+{
+// A new gradebook from the wizard or an installed template starts with the scale of the
+// program's language where it has one (German grades 1 to 6, marks out of 20, the Spanish
+// named grades); a teacher's own template keeps its own.
+void proposeLanguageScale(CClass &cls)
+{
+    const QString language = Translations::current();
+    const char *preset = language == QLatin1String("de")   ? "de-1-6"
+                         : language == QLatin1String("fr") ? "fr-20"
+                         : language == QLatin1String("es") ? "es-10"
+                                                           : nullptr;
+    if (preset && cls.m_scale.isLetters())
+        cls.m_scale = *GradingScale::preset(preset);
+}
+} // namespace
+
 void CQuillaneDoc::newBlank()
 {
     Gradebook gradebook = makeBlankGradebook();
@@ -59,7 +78,9 @@ void CQuillaneDoc::newBlank()
 
 void CQuillaneDoc::newFromWizard(const WizardAnswers &answers)
 {
-    adopt(makeWizardGradebook(answers), QString());
+    Gradebook gradebook = makeWizardGradebook(answers);
+    proposeLanguageScale(gradebook.cls);
+    adopt(std::move(gradebook), QString());
 }
 
 bool CQuillaneDoc::newFromTemplate(const QString &path, const Unlock &unlock)
@@ -70,6 +91,7 @@ bool CQuillaneDoc::newFromTemplate(const QString &path, const Unlock &unlock)
         return false;
     if (NewGradebookTexts::isInstalledTemplate(path)) {
         NewGradebookTexts::translateRecords(*m_pClass);
+        proposeLanguageScale(*m_pClass);
         emit contentsReplaced();
     }
     m_path.clear();

@@ -150,6 +150,93 @@ void QuillaneSettings::setLetterScale(const LetterScale &scale)
                  scale.thresholds()[static_cast<size_t>(i)]);
 }
 
+namespace
+{
+
+struct SavedScale {
+    QString name;
+    GradingScale scale;
+};
+
+std::vector<SavedScale> readSavedScales(QSettings &settings)
+{
+    std::vector<SavedScale> scales;
+    const int count = settings.beginReadArray(QStringLiteral("Grading Scales"));
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        SavedScale saved;
+        saved.name = settings.value(QStringLiteral("Name")).toString();
+        GradingScale &scale = saved.scale;
+        const int kind = settings.value(QStringLiteral("Kind"), 0).toInt();
+        if (kind < 0 || kind > 2)
+            continue;
+        scale.kind = static_cast<GradingScale::Kind>(kind);
+        const QStringList grades = settings.value(QStringLiteral("Grades")).toStringList();
+        const QStringList bounds = settings.value(QStringLiteral("Bounds")).toStringList();
+        for (qsizetype g = 0; g < grades.size() && g < bounds.size(); ++g)
+            scale.bands.push_back({grades[g].toStdString(), bounds[g].toFloat()});
+        scale.best = settings.value(QStringLiteral("Best"), 20).toFloat();
+        scale.worst = settings.value(QStringLiteral("Worst"), 0).toFloat();
+        scale.decimals = settings.value(QStringLiteral("Decimals"), 1).toInt();
+        scale.showTop = settings.value(QStringLiteral("ShowTop"), false).toBool();
+        // A hand-edited entry that no longer makes a sound scale is left out.
+        if (!saved.name.isEmpty() && scale.check())
+            scales.push_back(saved);
+    }
+    settings.endArray();
+    return scales;
+}
+
+} // namespace
+
+QStringList QuillaneSettings::savedScaleNames() const
+{
+    QStringList names;
+    for (const SavedScale &saved : readSavedScales(m_settings))
+        names.append(saved.name);
+    return names;
+}
+
+std::optional<GradingScale> QuillaneSettings::savedScale(const QString &name) const
+{
+    for (const SavedScale &saved : readSavedScales(m_settings))
+        if (saved.name == name)
+            return saved.scale.withLetters(letterScale());
+    return std::nullopt;
+}
+
+void QuillaneSettings::saveScale(const QString &name, const GradingScale &scale)
+{
+    std::vector<SavedScale> scales = readSavedScales(m_settings);
+    auto same = std::find_if(scales.begin(), scales.end(),
+                             [&name](const SavedScale &saved) { return saved.name == name; });
+    if (same != scales.end())
+        same->scale = scale;
+    else
+        scales.push_back({name, scale});
+    m_settings.remove(QStringLiteral("Grading Scales"));
+    m_settings.beginWriteArray(QStringLiteral("Grading Scales"), static_cast<int>(scales.size()));
+    for (size_t i = 0; i < scales.size(); ++i) {
+        m_settings.setArrayIndex(static_cast<int>(i));
+        const GradingScale &saved = scales[i].scale;
+        m_settings.setValue(QStringLiteral("Name"), scales[i].name);
+        m_settings.setValue(QStringLiteral("Kind"), static_cast<int>(saved.kind));
+        QStringList grades;
+        QStringList bounds;
+        for (const GradingScale::Band &band : saved.bands) {
+            grades.append(QString::fromStdString(band.name));
+            bounds.append(QString::number(static_cast<double>(band.lower), 'g', 6));
+        }
+        m_settings.setValue(QStringLiteral("Grades"), grades);
+        m_settings.setValue(QStringLiteral("Bounds"), bounds);
+        m_settings.setValue(QStringLiteral("Best"), static_cast<double>(saved.best));
+        m_settings.setValue(QStringLiteral("Worst"), static_cast<double>(saved.worst));
+        m_settings.setValue(QStringLiteral("Decimals"), saved.decimals);
+        m_settings.setValue(QStringLiteral("ShowTop"), saved.showTop);
+    }
+    m_settings.endArray();
+}
+
 QStringList QuillaneSettings::recentFiles() const
 {
     QStringList files;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gradingscale.h"
 #include "letterscale.h"
 
 #include <QDate>
@@ -67,6 +68,12 @@ public:
 
     LetterScale letterScale() const;
     void setLetterScale(const LetterScale &scale);
+
+    // "Grading Scales": the teacher's own grading scales, saved by name to reuse in other
+    // gradebooks, in the order saved. Saving under a name already used replaces that scale.
+    QStringList savedScaleNames() const;
+    std::optional<GradingScale> savedScale(const QString &name) const;
+    void saveScale(const QString &name, const GradingScale &scale);
 
     // "Display/Language": the language of the menus and dialogs, a code of
     // Translations::languages ("de"), or empty for the desktop's. It takes effect at the next

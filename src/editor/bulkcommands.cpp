@@ -9,7 +9,7 @@
 #include "editortexts.h"
 #include "gradegrid.h"
 #include "gradegridmodel.h"
-#include "letterscale.h"
+#include "gradingscale.h"
 #include "levellists.h"
 #include "quillanesettings.h"
 #include "userinteraction.h"
@@ -113,7 +113,7 @@ bool BulkCommands::copyAssignments()
     for (int c = first; c <= last; ++c)
         header.append(qs(definition->GetAssignment(c - 4)->m_strName));
     lines.append(header.join(QLatin1Char('\t')));
-    const LetterScale scale = m_view.settings().letterScale();
+    const GradingScale scale = cls.m_scale.withLetters(m_view.settings().letterScale());
     for (const CStudent &student : cls.m_arrStudents) {
         QStringList row = {qs(student.m_strID), qs(student.m_strFirstName),
                            qs(student.m_strLastName)};

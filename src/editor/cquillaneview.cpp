@@ -339,8 +339,12 @@ void CQuillaneView::showAssignment(int j)
 
 void CQuillaneView::UpdateDetails(short level, int index, int assignment)
 {
-    if (const CClass *cls = m_doc->classRecord())
-        m_details->showStatistics(*cls, level, index, assignment, m_doc->currentTerm());
+    if (const CClass *cls = m_doc->classRecord()) {
+        // A school's own scale shows its grades beside the averages, unless in Percent mode.
+        const bool grades = !cls->m_scale.isLetters() && !m_doc->viewState().percent();
+        m_details->showStatistics(*cls, level, index, assignment, m_doc->currentTerm(),
+                                  grades ? &cls->m_scale : nullptr);
+    }
 }
 
 QString CQuillaneView::detailsToolTip() const

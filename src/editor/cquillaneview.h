@@ -97,6 +97,8 @@ public:
     void onClassInformation();
     void onPercent();
     void onScale();
+    // View > Grading Scale...: the gradebook's scale, as one step.
+    void onGradingScale();
     void onSort(int mode);
     void onOptions();
     // The clipboard and bulk commands.

@@ -4,6 +4,7 @@
 
 #include "autosaver.h"
 #include "bulkcommands.h"
+#include "cgradingscaledlg.h"
 #include "coptionsdlg.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
@@ -170,6 +171,7 @@ void CQuillaneView::onPercent()
     CommitPendingEdit();
     m_doc->viewState().setPercent(!m_doc->viewState().percent());
     m_model->reread();
+    refreshDetails(); // a school's grades show beside the averages only outside Percent mode
     emit commandStateChanged();
 }
 
@@ -181,6 +183,25 @@ void CQuillaneView::onScale()
     m_settings.setLetterScale(dialog.scale());
     m_settings.sync();
     m_model->reread();
+}
+
+void CQuillaneView::onGradingScale()
+{
+    const CClass *cls = m_doc->classRecord();
+    if (!cls)
+        return;
+    CGradingScaleDlg dialog(cls->m_scale.withLetters(m_settings.letterScale()), this, &m_settings);
+    connect(&dialog, &CGradingScaleDlg::lettersRequested, this, [this, &dialog] {
+        onScale();
+        dialog.setLetters(m_settings.letterScale());
+    });
+    if (ui().runDialog(dialog) != QDialog::Accepted)
+        return;
+    const GradingScale chosen = dialog.scale();
+    m_doc->change(tr("Grading Scale"), m_doc->here(),
+                  [&chosen](CClass &records) { records.m_scale = chosen; });
+    m_model->reread();
+    refreshDetails();
 }
 
 void CQuillaneView::onSort(int mode)

@@ -1,5 +1,7 @@
 #include "detailspanel.h"
 
+#include "gradingscale.h"
+
 #include "bluecaption.h"
 #include "cclass.h"
 #include "editortexts.h"
@@ -83,12 +85,20 @@ DetailsPanel::DetailsPanel(QWidget *parent) : QWidget(parent)
 }
 
 void DetailsPanel::showStatistics(const CClass &cls, short level, int index, int assignment,
-                                  int term)
+                                  int term, const GradingScale *grades)
 {
     cls.ComputeStatistics(level, index, assignment);
-    m_values[0]->setText(LocalNumbers::shown(QString::fromStdString(cls.GetStatMinText())));
-    m_values[1]->setText(LocalNumbers::shown(QString::fromStdString(cls.GetStatMaxText())));
-    m_values[2]->setText(LocalNumbers::shown(QString::fromStdString(cls.GetStatAverageText())));
+    // Averages (levels 0 and 1) with the grade of a school's own scale beside them.
+    const auto shown = [&](const std::string &text, float value) {
+        QString result = LocalNumbers::shown(QString::fromStdString(text));
+        if (grades && level < 2 && value >= 0)
+            result += QStringLiteral(" (%1)").arg(
+                LocalNumbers::shown(QString::fromStdString(grades->text(value))));
+        return result;
+    };
+    m_values[0]->setText(shown(cls.GetStatMinText(), cls.m_fStatMin));
+    m_values[1]->setText(shown(cls.GetStatMaxText(), cls.m_fStatMax));
+    m_values[2]->setText(shown(cls.GetStatAverageText(), cls.m_fStatAverage));
     const QString above = level == 2 ? marksAboveMaximum(cls, index, assignment, term) : QString();
     for (QLabel *label : m_values)
         label->setToolTip(above);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class CClass;
+class GradingScale;
 class ElidedLabel;
 class QLabel;
 
@@ -17,7 +18,9 @@ public:
     // The statistics of a level of `cls` in term `term`: of the year (level 0), of a term's
     // categories (1), or of one assignment (2, `index` its category), computed again. Marks of
     // an assignment above its maximum are named in the tool tip.
-    void showStatistics(const CClass &cls, short level, int index, int assignment, int term);
+    // `grades`: the scale whose grade shows beside each average (level 0 and 1), or none.
+    void showStatistics(const CClass &cls, short level, int index, int assignment, int term,
+                        const GradingScale *grades = nullptr);
     void setEditing(const QString &text);
 
     QString text() const; // "min max avg"

@@ -63,7 +63,7 @@ QString GradeGridModel::cellText(int row, int column) const
 {
     const CClass &cls = *m_doc->classRecord();
     const unsigned student = m_doc->viewState().order()[static_cast<size_t>(row)];
-    const LetterScale scale = m_settings.letterScale();
+    const GradingScale scale = cls.m_scale.withLetters(m_settings.letterScale());
     const QString text = QString::fromStdString(cls.m_arrStudents[student].GetShownCellText(
         column, cls, static_cast<short>(m_doc->currentGroup()), m_doc->viewState().percent(), false,
         scale));

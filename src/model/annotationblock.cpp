@@ -3,6 +3,7 @@
 #include "bytereader.h"
 #include "bytewriter.h"
 #include "cclass.h"
+#include "gradingscaleblock.h"
 #include "textcodec.h"
 
 #include <algorithm>
@@ -61,6 +62,8 @@ std::string writeContents(const CClass &cls)
         out.writeInt(static_cast<int32_t>(d));
         out.writeText(reason);
     });
+    if (!cls.m_scale.isLetters())
+        gradingscaleblock::write(out, cls.m_scale);
     out.writeBytes(cls.m_newerNotes.records);
     return out.takeBytes();
 }
@@ -71,7 +74,7 @@ class BlockReader
 public:
     // `newer`: the block is of a newer version, which may use statuses this one does not know.
     BlockReader(std::string_view contents, size_t offset, bool newer, CClass &cls)
-        : m_in(contents, offset), m_cls(cls), m_newer(newer)
+        : m_in(contents, offset), m_cls(cls), m_newer(newer), m_start(offset)
     {
     }
 
@@ -122,6 +125,20 @@ public:
                 std::move(reason));
         }
         return m_in.ok() || fail(m_in.error());
+    }
+
+    // The grading scale record, where one follows the lists.
+    bool readScale(std::string_view contents)
+    {
+        const std::string_view rest = contents.substr(m_in.position());
+        if (!gradingscaleblock::startsRecord(rest))
+            return true;
+        size_t used = 0;
+        std::string error;
+        if (!gradingscaleblock::read(rest, m_start + m_in.position(), m_cls.m_scale, used, error))
+            return fail(error);
+        m_in.readBytes(used);
+        return true;
     }
 
     size_t remaining() const { return m_in.remaining(); }
@@ -188,6 +205,7 @@ private:
     ByteReader m_in;
     CClass &m_cls;
     bool m_newer;
+    size_t m_start;
     std::string m_error;
 };
 
@@ -197,14 +215,16 @@ void write(ByteWriter &out, const CClass &cls)
 {
     const std::string contents = writeContents(cls);
     out.writeBytes(tag);
-    out.writeWord(std::max(static_cast<uint16_t>(version), cls.m_newerNotes.version));
+    // Without a scale the block is what version 1 wrote.
+    const uint16_t written = cls.m_scale.isLetters() ? 1 : static_cast<uint16_t>(version);
+    out.writeWord(std::max(written, cls.m_newerNotes.version));
     out.writeInt(static_cast<int32_t>(contents.size()));
     out.writeBytes(contents);
 }
 
 bool needed(const CClass &cls, bool notes)
 {
-    return notes || cls.m_newerNotes.version > version;
+    return notes || !cls.m_scale.isLetters() || cls.m_newerNotes.version > version;
 }
 
 bool startsBlock(std::string_view bytes)
@@ -227,7 +247,8 @@ bool read(std::string_view bytes, size_t offset, CClass &cls, std::string &error
     }
     const size_t contentsAt = bytes.size() - size_t(length);
     BlockReader reader(bytes.substr(contentsAt), offset + contentsAt, blockVersion > version, cls);
-    if (!reader.readNotes() || !reader.readReasons()) {
+    if (!reader.readNotes() || !reader.readReasons() ||
+        (blockVersion >= 2 && !reader.readScale(bytes.substr(contentsAt)))) {
         error = "the notes block is damaged: " + reader.error();
         return false;
     }

@@ -17,11 +17,14 @@ class CClass;
 // Layout: the tag "QLAN", a version WORD (1), the length int of what follows; then the count
 // int and records of the marks' notes (student, term, category, assignment ints, status byte,
 // comment text), in the order of the records, and the count int and records of the reasons
-// (student, date ints, reason text). A newer version's block may go on after them.
+// (student, date ints, reason text). Version 2 may go on with the grading scale record
+// (gradingscaleblock.h), written only for a scale other than the letters; a block without it
+// is written as version 1, byte for byte as before. A newer version's block may go on after
+// them.
 namespace annotations
 {
 inline constexpr std::string_view tag = "QLAN";
-inline constexpr int version = 1;
+inline constexpr int version = 2;
 
 // Whether a mark has a status or comment, or an attendance entry a reason: what the block
 // keeps. The file's writer asks it of every record it writes, and writes the block only when
@@ -38,7 +41,8 @@ inline bool hasNote(const CAttendance &entry)
 void write(ByteWriter &out, const CClass &cls);
 // Whether `bytes` (what follows the file's last field) begin with the block's tag.
 bool startsBlock(std::string_view bytes);
-// Whether `cls` needs the block: a note or reason, or what a newer version added to it.
+// Whether `cls` needs the block: a note or reason, a grading scale other than the letters, or
+// what a newer version added to it.
 bool needed(const CClass &cls, bool notes);
 // Reads a whole block, which begins at byte `offset` of the file (errors name file offsets),
 // into the students of `cls`, whose records must mirror its definitions; false with `error`

@@ -153,6 +153,7 @@ void CClass::RemoveAll()
     m_arrAttendDates.clear();
     m_arrStudents.clear();
     m_newerNotes = {};
+    m_scale = {};
 }
 
 void CClass::ComputeStatistics(short level, int index, int assignment) const
@@ -171,7 +172,7 @@ void CClass::ComputeStatistics(short level, int index, int assignment) const
     }
     const int column = static_cast<int>(wide);
     const auto group = static_cast<short>(overview ? 0 : index);
-    const LetterScale scale; // unused: statistics ask for numbers only
+    const GradingScale scale; // unused: statistics ask for numbers only
 
     float sum = 0;
     int count = 0;

@@ -3,6 +3,7 @@
 #include "cattendmod.h"
 #include "cstudent.h"
 #include "ctermdefinition.h"
+#include "gradingscale.h"
 #include "marknote.h"
 
 #include <string>
@@ -80,6 +81,8 @@ public:
     std::vector<CTermDefinition> m_arrTerms;
     // What a newer Quillane added to the notes block, kept to be written back (file-format.md).
     NewerNotes m_newerNotes;
+    // How averages become grades (gradingscale.h); kept in the notes block unless letters.
+    GradingScale m_scale;
 
 private:
     CTermDefinition &currentTerm() { return m_arrTerms[static_cast<size_t>(m_nCurrentTerm)]; }

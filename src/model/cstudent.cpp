@@ -1,7 +1,7 @@
 #include "cstudent.h"
 
 #include "cclass.h"
-#include "letterscale.h"
+#include "gradingscale.h"
 #include "numbertext.h"
 #include "positions.h"
 #include "weightedaverage.h"
@@ -121,19 +121,15 @@ std::string valueText(float value)
     return value == -1.0f ? "*" : formatOneDecimal(value);
 }
 
-std::string letterText(float value, const LetterScale &scale)
+std::string letterText(float value, const GradingScale &scale)
 {
-    if (value == -1.0f)
-        return "*";
-    if (auto letter = scale.LetterFor(value))
-        return *letter;
-    return formatOneDecimal(value);
+    return scale.text(value);
 }
 
 } // namespace
 
 std::string CStudent::GetCellText(int column, const CClass &cls, short group, bool numbersOnly,
-                                  bool percent, const LetterScale &scale) const
+                                  bool percent, const GradingScale &scale) const
 {
     switch (column) {
     case 0:
@@ -163,7 +159,7 @@ std::string CStudent::GetCellText(int column, const CClass &cls, short group, bo
 }
 
 std::string CStudent::GetShownCellText(int column, const CClass &cls, short group, bool numbersOnly,
-                                       bool percent, const LetterScale &scale) const
+                                       bool percent, const GradingScale &scale) const
 {
     if (const CAssignment *mark = GetMarkInColumn(column, cls, group)) {
         const MarkStatus status = mark->GetStatus();

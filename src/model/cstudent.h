@@ -9,7 +9,7 @@
 #include <vector>
 
 class CClass;
-class LetterScale;
+class GradingScale;
 
 // One student and the student's mirror of the class's terms, categories and assignments.
 class CStudent
@@ -58,12 +58,12 @@ public:
     // 0, else that category). Averages become letters unless `numbersOnly`; with `percent`
     // marks show as percentages (and as letters too, unless `numbersOnly`).
     std::string GetCellText(int column, const CClass &cls, short group, bool numbersOnly,
-                            bool percent, const LetterScale &scale) const;
+                            bool percent, const GradingScale &scale) const;
     // GetCellText, except that a mark the teacher marked excused or missing shows as "EX" or
     // "M": what the grid, the printouts, the reports and the exports show. Computations read
     // GetCellText or GetCellValue, where such marks are not entered or an entered 0.
     std::string GetShownCellText(int column, const CClass &cls, short group, bool numbersOnly,
-                                 bool percent, const LetterScale &scale) const;
+                                 bool percent, const GradingScale &scale) const;
     // The mark behind a cell of a category's level, or none for any other cell.
     const CAssignment *GetMarkInColumn(int column, const CClass &cls, short group) const;
     // The value behind a cell from column 3 on, unrounded: an average, or a mark's points

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "letterscale.h"
+#include "gradingscale.h"
 #include "printouttexts.h"
 
 #include <string>
@@ -15,7 +15,7 @@ struct PrintoutData {
     int term = 0;                // 0: the year overview
     int group = 0;               // 0: the term's category overview
     bool percent = true;         // the editor's Percent mode: averages as numbers, not letters
-    LetterScale scale;           // letters when not in Percent mode
+    GradingScale scale;          // letters when not in Percent mode
     std::vector<int> students;   // positions in the class's student list, in print order
     std::vector<unsigned> items; // item values: list entry + 1 of PrintItemNames, ascending
     PrintoutTexts texts;         // the words and decimal sign written

@@ -1,6 +1,7 @@
 #include "studentprintout.h"
 
 #include "cclass.h"
+#include "numbertext.h"
 #include "printoutstyle.h"
 
 #include <algorithm>
@@ -77,8 +78,15 @@ std::vector<Line> Block(const PrintoutData &data, int position)
                            Bold | Plain}}});
     lines.push_back(Line{{{"  " + cls.m_strClassName + " ( " + cls.m_strTeacher + " )", Plain}}});
     // The average line keeps a missing average as "*", followed by the percent sign.
-    const std::string average =
+    std::string average =
         data.texts.number(student.GetCellText(3, cls, 0, data.percent, true, data.scale)) + "%";
+    // A school's own scale: the average as a number, its grade beside it.
+    if (!data.scale.isLetters()) {
+        const float value = student.GetCellValue(3, cls, 0, true).value_or(-1.0f);
+        average = data.texts.number(value == -1.0f ? "*" : formatOneDecimal(value)) + "%";
+        if (value != -1.0f && !data.percent)
+            average += " (" + data.texts.number(data.scale.text(value)) + ")";
+    }
     lines.push_back(
         Line{{{"  " + PrintoutTexts::fill(data.texts.averageLine, {average}), Bold | Plain}}});
     const CTermDefinition *term = cls.GetTermDefinition(data.term);

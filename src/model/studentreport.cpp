@@ -93,8 +93,12 @@ StudentReport BuildStudentReport(const PrintoutData &data, int position)
     };
     const auto weight = [&](int value) { return words.number(StudentPrintout::WeightText(value)); };
     const CTermDefinition *term = data.term == 0 ? nullptr : cls.GetTermDefinition(data.term);
-    const std::string average = words.number(
-        averageText(term ? student.GetTermAverage(cls, data.term) : student.GetYearAverage(cls)));
+    const float averageValue =
+        term ? student.GetTermAverage(cls, data.term) : student.GetYearAverage(cls);
+    std::string average = words.number(averageText(averageValue));
+    // A school's own scale: its grade beside the average (the letters stay as they were).
+    if (!data.scale.isLetters() && averageValue >= 0)
+        average += " (" + words.number(data.scale.text(averageValue)) + ")";
     const std::string level = term ? term->m_strName : words.yearOverview;
 
     std::vector<Row> rows;

@@ -31,7 +31,7 @@ ExportField number(std::string value, std::optional<float> exact = std::nullopt)
 
 // A mark as the grid shows it ("EX" and "M" for the statuses), with its value and its notes.
 ExportField markField(const CStudent &student, const CClass &cls, int column, int group,
-                      bool numbersOnly, const LetterScale &scale)
+                      bool numbersOnly, const GradingScale &scale)
 {
     const auto level = static_cast<short>(group);
     ExportField field =
@@ -66,7 +66,7 @@ std::string csvField(const ExportField &field)
 } // namespace
 
 std::vector<ExportRow> BuildTermExport(const CClass &cls, int term, bool numbersOnly,
-                                       const LetterScale &scale)
+                                       const GradingScale &scale)
 {
     cls.m_nCurrentTerm = term;
     std::vector<const CGroupDefinition *> categories;

@@ -7,7 +7,7 @@
 #include <vector>
 
 class CClass;
-class LetterScale;
+class GradingScale;
 
 // One field of the export table: a text (an ID, a name, a date), or a number field (a mark,
 // an average or a weight, which may also hold "*" or a letter).
@@ -29,7 +29,7 @@ using ExportRow = std::vector<ExportField>;
 // the class list. Averages are letters unless `numbersOnly`; marks are points, "EX" where the
 // student is excused and "M" where the mark is missing (it counts as 0).
 std::vector<ExportRow> BuildTermExport(const CClass &cls, int term, bool numbersOnly,
-                                       const LetterScale &scale);
+                                       const GradingScale &scale);
 
 // The table as comma-separated text with CRLF line ends. A field holding a comma, a quote, CR
 // or LF is quoted; a text field that a spreadsheet would take for a formula (it begins with

@@ -75,7 +75,7 @@ std::string CExportDlg::csv() const
     const CClass *cls = m_doc.classRecord();
     return cls ? WriteExportCsv(BuildTermExport(*cls, m_doc.currentTerm(),
                                                 m_doc.viewState().percent(),
-                                                m_settings.letterScale()))
+                                                cls->m_scale.withLetters(m_settings.letterScale())))
                : std::string();
 }
 
@@ -146,7 +146,7 @@ void CExportDlg::saveWorkbook()
     if (path.isEmpty() || !cls)
         return;
     const auto rows = BuildTermExport(*cls, m_doc.currentTerm(), m_doc.viewState().percent(),
-                                      m_settings.letterScale());
+                                      cls->m_scale.withLetters(m_settings.letterScale()));
     const CTermDefinition *term = cls->GetTermDefinition(m_doc.currentTerm());
     std::string error;
     if (!WriteExportXlsx(rows, path.toStdString(), term ? term->m_strName : std::string(), error)) {

@@ -24,7 +24,8 @@ PrintoutData printoutData(const CQuillaneDoc &doc, const QuillaneSettings &setti
     data.term = doc.currentTerm();
     data.group = doc.currentGroup();
     data.percent = doc.viewState().percent();
-    data.scale = settings.letterScale();
+    if (data.cls)
+        data.scale = data.cls->m_scale.withLetters(settings.letterScale());
     const int count = data.cls ? data.cls->GetStudentCount() : 0;
     for (unsigned position : doc.viewState().graphStudents())
         if (static_cast<int>(position) < count)

@@ -35,6 +35,7 @@ enum class CommandId : int {
     Properties,
     Percent,
     Scale,
+    GradingScaleCommand,
     StudentProperties,
     Attendance,
     DropLowest,

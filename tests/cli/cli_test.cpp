@@ -240,6 +240,59 @@ TEST_F(Cli, GradesPrintsEveryColumnOfTheLevel)
         expectOneLineError(run("grades " + path("c.QL2") + " " + bad));
 }
 
+// scale prints the grading scale and sets it (saved with a backup); grades --letters then shows
+// each average as the scale's grade.
+TEST_F(Cli, ScaleSetsTheGradingScaleThatGradesShows)
+{
+    std::string error;
+    ASSERT_TRUE(saveFileSafely(path("c.QL2"), writeGradebook(gradedClass()), false, error));
+    const std::string file = path("c.QL2");
+    CliResult r = run("scale " + file);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "F\tbelow 50");
+    EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+
+    struct Case {
+        std::string set;
+        std::string shown;  // the scale command's lines
+        std::string grades; // grades --letters
+    };
+    const Case cases[] = {
+        {"--preset fr-20", "points 20 to 0, 1 decimal, out of 20\n",
+         "S3\tCy\tNg\t16.7/20\t16.7/20\nS1\tAnn\tNg\t*\t*\nS2\tBob\tNg\t19.0/20\t19.0/20\n"},
+        {"--points 1,6,1", "points 1 to 6, 1 decimal\n",
+         "S3\tCy\tNg\t1.8\t1.8\nS1\tAnn\tNg\t*\t*\nS2\tBob\tNg\t1.3\t1.3\n"},
+        {"--bands \"gut:80,schwach:0,sehr gut:95\"", "sehr gut\t95\ngut\t80\nschwach\t0\n",
+         "S3\tCy\tNg\tgut\tgut\nS1\tAnn\tNg\t*\t*\nS2\tBob\tNg\tsehr gut\tsehr gut\n"},
+        {"--preset de-1-6", "", "S3\tCy\tNg\t2+\t2+\nS1\tAnn\tNg\t*\t*\nS2\tBob\tNg\t1+\t1+\n"},
+        {"--preset letters", "", "S3\tCy\tNg\tB\tB\nS1\tAnn\tNg\t*\t*\nS2\tBob\tNg\tA\tA\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.set);
+        r = run("scale " + file + " " + c.set);
+        EXPECT_EQ(r.status, 0) << r.err;
+        if (!c.shown.empty())
+            EXPECT_EQ(r.out, c.shown);
+        EXPECT_EQ(run("scale " + file).out, r.out); // kept in the file
+        EXPECT_TRUE(std::filesystem::exists(file + ".bak"));
+        EXPECT_EQ(run("grades " + file + " --letters").out, c.grades);
+    }
+    // Back at the letters the file is what it was before any scale.
+    std::string bytes;
+    ASSERT_TRUE(readWholeFile(file, bytes, error));
+    EXPECT_EQ(bytes, writeGradebook(gradedClass()));
+
+    for (const char *bad :
+         {"--preset ch-6", "--bands A:90", "--bands \"A:90,B:90\"", "--bands \"A:90,:50\"",
+          "--points 20", "--points 20,0,5", "--preset fr-20 --points 20,0"}) {
+        const CliResult refused = run("scale " + file + " " + bad);
+        expectOneLineError(refused);
+    }
+    const CliResult refused = run("scale " + file + " --bands \"A:90,B:90\"");
+    EXPECT_NE(refused.err.find("row 2"), std::string::npos) << refused.err;
+    EXPECT_NE(run("--help").out.find("scale FILE"), std::string::npos);
+}
+
 TEST_F(Cli, StatsAndOrder)
 {
     std::string error;

@@ -153,7 +153,7 @@ TEST_F(Document, ANewerNotesBlockSurvivesAChangeAndASave)
     std::string error;
     ASSERT_TRUE(readGradebook(saved, FileFormat::Current, back, error)) << error;
     EXPECT_EQ(back.cls.GetStudent(0).m_strLastName, "Okonkwo");
-    EXPECT_EQ(back.cls.m_newerNotes.version, 2);
+    EXPECT_EQ(back.cls.m_newerNotes.version, annotations::version + 1);
     EXPECT_EQ(back.cls.GetStudent(1).GetAssignment(1, 2, 1)->m_note.get().newerStatus, 7);
     // Only the name changed: the rest is as the newer version wrote it.
     Gradebook original;

@@ -302,7 +302,8 @@ TEST(Annotations, ADamagedBlockIsRefused)
 TEST(Annotations, ANewerBlockIsReadAsFarAsItIsKnown)
 {
     const Gradebook book = sample();
-    Gradebook back = reread(withBlock(book, 2, oneNote(0, 1, 1, 0, 3, "late") + "more"));
+    Gradebook back =
+        reread(withBlock(book, annotations::version + 1, oneNote(0, 1, 1, 0, 3, "late") + "more"));
     EXPECT_EQ(markOf(back, 0, 1, 1, 0).GetStatus(), MarkStatus::Late);
     EXPECT_EQ(markOf(back, 0, 1, 1, 0).GetComment(), "late");
 }
@@ -321,11 +322,11 @@ TEST(Annotations, ANewerBlockKeepsWhatThisVersionDoesNotKnow)
     const Case cases[] = {
         {"records after this version's and an unknown status", newer.bytes},
         {"only records after this version's",
-         withBlock(sample(), 2, oneNote(0, 1, 1, 0, 3, "late") + tail)},
+         withBlock(sample(), annotations::version + 1, oneNote(0, 1, 1, 0, 3, "late") + tail)},
         {"only an unknown status, without a comment",
-         withBlock(sample(), 3, oneNote(0, 1, 1, 0, 9, ""))},
+         withBlock(sample(), annotations::version + 2, oneNote(0, 1, 1, 0, 9, ""))},
         {"no note at all, only records after this version's",
-         withBlock(sample(), 2, std::string(8, '\0') + tail)},
+         withBlock(sample(), annotations::version + 1, std::string(8, '\0') + tail)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -122,4 +122,23 @@ TEST_F(Report, AReportWritesTheWordsAndTheDecimalSignItIsGiven)
     EXPECT_NE(r.text.find("Nom       Coefficient Note\n"), std::string::npos) << r.text;
 }
 
+// A school's own grading scale: the report gives the grade beside the average, in the decimal
+// sign it is given; in letter mode the rows show grades too.
+TEST_F(Report, AGradingScaleGivesTheGradeBesideTheAverage)
+{
+    data.texts.decimalSign = ",";
+    data.scale = *GradingScale::preset("de-1-6");
+    StudentReport r = report(1, {1});
+    EXPECT_NE(r.html.find("Avg: 80,0 (2+)<br>"), std::string::npos) << r.html;
+    EXPECT_NE(r.text.find("Avg: 80,0 (2+)\n"), std::string::npos) << r.text;
+    data.scale = *GradingScale::preset("fr-20");
+    data.percent = false;
+    r = report(1, {1});
+    EXPECT_NE(r.html.find("Avg: 80,0 (16,0/20)<br>"), std::string::npos) << r.html;
+    EXPECT_NE(r.html.find("<td>100,0</td><td>16,0/20</td>"), std::string::npos) << r.html;
+    data.scale = GradingScale(); // the letters: as always, no grade beside the average
+    r = report(1, {1});
+    EXPECT_NE(r.html.find("Avg: 80,0<br>"), std::string::npos) << r.html;
+}
+
 } // namespace

@@ -373,3 +373,33 @@ TEST_F(Printouts, ABlockTallerThanThePageIsCutAndSaysSo)
 }
 
 } // namespace
+
+TEST_F(Printouts, AStudentSummaryShowsTheSchoolsGradeBesideTheAverage)
+{
+    // One student whose only mark is 70: an average of 70 %, exactly on the bound of 2-.
+    Gradebook g = printedClass(1, 1, 1);
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("70");
+    PrintoutData data;
+    data.cls = &g.cls;
+    data.term = 1;
+    data.students = firstStudents(1);
+    data.items = {1};
+    data.percent = false;
+    const auto averageLine = [&](const GradingScale &scale) {
+        data.scale = scale;
+        const QString pdf = print(PrintoutJob::Kind::StudentSummary, data, QPageSize::A4);
+        const QStringList lines = pdfText(pdf).split('\n').filter(QStringLiteral("Avg:"));
+        return lines.isEmpty() ? QString() : lines.first().simplified();
+    };
+
+    const struct {
+        const char *preset;
+        QString line;
+    } cases[] = {
+        {"de-1-6", QStringLiteral("Avg: 70.0% (2\u2212)")},
+        {"fr-20", QStringLiteral("Avg: 70.0% (14.0/20)")},
+        {"letters", QStringLiteral("Avg: C%")}, // as printed before there were scales
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(averageLine(*GradingScale::preset(c.preset)), c.line) << c.preset;
+}

@@ -118,12 +118,24 @@ protected:
 };
 
 // The commands that open a dialog, with a gradebook open.
-const char *const dialogCommands[] = {
-    "actionNew",        "actionChangePassword", "actionImport",        "actionExport",
-    "actionPrint",      "actionSendGradebook",  "actionSendReports",   "actionClassInformation",
-    "actionProperties", "actionScale",          "actionAttendance",    "actionStudentProperties",
-    "actionSetupGraph", "actionOptions",        "actionViewAddresses", "actionSendFeedback",
-    "actionAbout"};
+const char *const dialogCommands[] = {"actionNew",
+                                      "actionChangePassword",
+                                      "actionImport",
+                                      "actionExport",
+                                      "actionPrint",
+                                      "actionSendGradebook",
+                                      "actionSendReports",
+                                      "actionClassInformation",
+                                      "actionProperties",
+                                      "actionScale",
+                                      "actionGradingScale",
+                                      "actionAttendance",
+                                      "actionStudentProperties",
+                                      "actionSetupGraph",
+                                      "actionOptions",
+                                      "actionViewAddresses",
+                                      "actionSendFeedback",
+                                      "actionAbout"};
 
 } // namespace
 

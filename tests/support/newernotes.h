@@ -1,6 +1,6 @@
 #pragma once
 
-// A gradebook as a newer Quillane may write it: its notes block is of version 2 and has, after
+// A gradebook as a newer Quillane may write it: its notes block is of version 3 and has, after
 // the records this version knows, 12 bytes of its own; one of its notes has a status (7) this
 // version does not know. The bytes a save must give back unchanged.
 
@@ -40,7 +40,7 @@ inline NewerNotesFile newerNotesFile()
     out.writeBytes(withoutBlock);
     file.blockAt = withoutBlock.size();
     out.writeBytes(annotations::tag);
-    out.writeWord(2);
+    out.writeWord(annotations::version + 1);
     out.writeInt(static_cast<int32_t>(records.size()));
     out.writeBytes(records);
     file.bytes = out.takeBytes();

@@ -247,6 +247,38 @@ TEST_F(Translation, PrintoutsAndReportsSpeakTheProgramsLanguage)
     removeTranslations();
 }
 
+// New gradebooks from the installed templates and the wizard start with the grading scale of
+// the program's language; in English, and from a teacher's own template, with the letters.
+TEST_F(Translation, NewGradebooksProposeTheLanguagesGradingScale)
+{
+    const QString installed =
+        InstallPaths::dataPath(QStringLiteral("templates")) + QStringLiteral("/Two Semesters.QL2");
+    const std::pair<const char *, const char *> cases[] = {
+        {"de", "de-1-6"}, {"fr", "fr-20"}, {"es", "es-10"}, {"", "letters"}};
+    for (const auto &[language, preset] : cases) {
+        SCOPED_TRACE(language);
+        if (*language)
+            ASSERT_EQ(
+                Translations::install(QStringLiteral("quillane"), QString::fromLatin1(language)),
+                QString::fromLatin1(language));
+        else
+            removeTranslations();
+        CQuillaneDoc fromTemplate;
+        ASSERT_TRUE(fromTemplate.newFromTemplate(installed));
+        EXPECT_EQ(fromTemplate.classRecord()->m_scale.presetId(), preset);
+        CQuillaneDoc fromWizard;
+        fromWizard.newFromWizard({.courseName = "Art"});
+        EXPECT_EQ(fromWizard.classRecord()->m_scale.presetId(), preset);
+    }
+    // A German gradebook shows the German grades in letter mode: 72 % is a 2-.
+    ASSERT_EQ(Translations::install(QStringLiteral("quillane"), QStringLiteral("de")),
+              QStringLiteral("de"));
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.newFromTemplate(installed));
+    EXPECT_EQ(doc.classRecord()->m_scale.text(72.0f), "2\u2212");
+    removeTranslations();
+}
+
 TEST_F(Translation, InstalledTemplatesAndNewGradebooksSpeakTheProgramsLanguage)
 {
     // A teacher's own template named as an installed one is the teacher's: it stays as it is.
