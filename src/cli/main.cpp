@@ -66,8 +66,7 @@ void runCommand(std::vector<std::string> words)
         {"grades", runGrades},   {"scale", runScale},
         {"stats", runStats},     {"order", runOrder},
         {"export", runExport},   {"report", [](const auto &words) { runReport(words, {}); }},
-        {"import", runImport},
-        {"password", runPassword},
+        {"import", runImport},   {"password", runPassword},
     };
     const std::optional<std::string> language = LanguageOption::take(words);
     // Refuses an unknown language whatever the command, so that a slip is seen at once.

@@ -271,8 +271,9 @@ TEST_F(Cli, ScaleSetsTheGradingScaleThatGradesShows)
         SCOPED_TRACE(c.set);
         r = run("scale " + file + " " + c.set);
         EXPECT_EQ(r.status, 0) << r.err;
-        if (!c.shown.empty())
+        if (!c.shown.empty()) {
             EXPECT_EQ(r.out, c.shown);
+        }
         EXPECT_EQ(run("scale " + file).out, r.out); // kept in the file
         EXPECT_TRUE(std::filesystem::exists(file + ".bak"));
         EXPECT_EQ(run("grades " + file + " --letters").out, c.grades);
