@@ -639,7 +639,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+2"/>
         <source>Choose a preset...</source>
-        <translation>Vorlage wählen...</translation>
+        <translation>Voreinstellung wählen...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -724,7 +724,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+3"/>
         <source>&amp;Preset:</source>
-        <translation>&amp;Vorlage:</translation>
+        <translation>&amp;Voreinstellung:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2902,7 +2902,7 @@ Trotzdem einfügen?</numerusform>
     <message>
         <location line="+7"/>
         <source>Please enter the student&apos;s grade for %1 here.  You may enter a * for an absent grade. Please double-click the column header to edit properties.</source>
-        <translation>Bitte geben Sie hier die Note des Schülers für %1 ein.  Geben Sie * ein, wenn es (noch) keine Note gibt. Doppelklicken Sie auf den Spaltenkopf, um die Eigenschaften zu bearbeiten.</translation>
+        <translation>Bitte geben Sie hier die Note des Schülers für %1 ein.  Geben Sie * ein, wenn es noch keine Note gibt. Doppelklicken Sie auf den Spaltenkopf, um die Eigenschaften zu bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -3355,27 +3355,27 @@ Max.: %4</translation>
     <message>
         <location line="+1"/>
         <source>the notes block is cut short</source>
-        <translation>der Block der Anmerkungen ist abgeschnitten</translation>
+        <translation>der Block der Notizen ist abgeschnitten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the notes block&apos;s version or length is wrong</source>
-        <translation>Version oder Länge des Blocks der Anmerkungen ist falsch</translation>
+        <translation>Version oder Länge des Blocks der Notizen ist falsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the notes block goes on after its last record</source>
-        <translation>der Block der Anmerkungen geht nach seinem letzten Eintrag weiter</translation>
+        <translation>der Block der Notizen geht nach seinem letzten Eintrag weiter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the marks&apos; notes are out of order</source>
-        <translation>die Anmerkungen zu den Noten stehen nicht in der richtigen Reihenfolge</translation>
+        <translation>die Notizen zu den Noten stehen nicht in der richtigen Reihenfolge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a note names a mark the class does not have</source>
-        <translation>eine Anmerkung nennt eine Note, die die Klasse nicht hat</translation>
+        <translation>eine Notiz nennt eine Note, die die Klasse nicht hat</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3395,7 +3395,7 @@ Max.: %4</translation>
     <message>
         <location line="+1"/>
         <source>a mark&apos;s note is empty</source>
-        <translation>eine Anmerkung zu einer Note ist leer</translation>
+        <translation>eine Notiz zu einer Note ist leer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3465,7 +3465,7 @@ Max.: %4</translation>
     <message>
         <location line="+2"/>
         <source>the notes block is damaged: %1</source>
-        <translation>der Block der Anmerkungen ist beschädigt: %1</translation>
+        <translation>der Block der Notizen ist beschädigt: %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3490,7 +3490,7 @@ Max.: %4</translation>
     <message>
         <location line="+2"/>
         <source>a comment or reason is longer than %1 bytes</source>
-        <translation>ein Kommentar oder Grund ist länger als %1 Bytes</translation>
+        <translation>eine Bemerkung oder ein Grund ist länger als %1 Bytes</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3500,7 +3500,7 @@ Max.: %4</translation>
     <message>
         <location line="+2"/>
         <source>the file is larger than %1 MiB, far more than any class list</source>
-        <translation>die Datei ist größer als %1 MiB, weit mehr als jede Schülerliste</translation>
+        <translation>die Datei ist größer als %1 MiB, weit mehr als jede Klassenliste</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -147,7 +147,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     <message>
         <location line="+19"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
-        <translation>Observación: Escriba una A cuando un alumno haya faltado y una P cuando esté presente.</translation>
+        <translation>Observación: Escriba una A cuando un alumno esté ausente y una P cuando esté presente.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -182,7 +182,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     <message>
         <location line="+3"/>
         <source>Type A for absent or P for present in a student&apos;s row</source>
-        <translation>En la fila de un alumno, escriba A si faltó o P si estuvo presente</translation>
+        <translation>En la fila de un alumno, escriba A si estuvo ausente o P si estuvo presente</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1710,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+9"/>
         <source>The gradebook file is encrypted with the password: without it, nobody can read it, and it cannot be recovered if you forget it. Exports, printouts and e-mailed reports are not protected.</source>
-        <translation>El archivo del cuaderno de calificaciones se cifra con la contraseña: sin ella nadie puede leerlo, y una contraseña olvidada no se puede recuperar. Las exportaciones, las impresiones y los informes enviados por correo electrónico no están protegidos.</translation>
+        <translation>El archivo del cuaderno de calificaciones se cifra con la contraseña: sin ella nadie puede leerlo, y una contraseña olvidada no se puede recuperar. Las exportaciones, los impresos y los informes enviados por correo electrónico no están protegidos.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2902,7 +2902,7 @@ Paste anyway?</source>
     <message>
         <location line="+7"/>
         <source>Please enter the student&apos;s grade for %1 here.  You may enter a * for an absent grade. Please double-click the column header to edit properties.</source>
-        <translation>Escriba aquí la nota del alumno en %1.  Puede escribir un * si no hay nota. Haga doble clic en el encabezado de la columna para editar sus propiedades.</translation>
+        <translation>Escriba aquí la nota del alumno en %1.  Escriba un * para dejarla sin nota. Haga doble clic en el encabezado de la columna para editar sus propiedades.</translation>
     </message>
 </context>
 <context>
@@ -3500,7 +3500,7 @@ Máx.: %4</translation>
     <message>
         <location line="+2"/>
         <source>the file is larger than %1 MiB, far more than any class list</source>
-        <translation>el archivo ocupa más de %1 MiB, mucho más que cualquier lista de alumnos</translation>
+        <translation>el archivo ocupa más de %1 MiB, mucho más que cualquier lista de la clase</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3657,7 +3657,7 @@ Máx.: %4</translation>
     <message>
         <location filename="../src/reports/printoutpages.cpp" line="+20"/>
         <source>Quillane Student Printout</source>
-        <translation>Quillane – Informe del alumno</translation>
+        <translation>Quillane – Impreso del alumno</translation>
     </message>
 </context>
 <context>

@@ -1574,7 +1574,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+2"/>
         <source>Sort by Grade</source>
-        <translation>Trier par moyenne</translation>
+        <translation>Trier par note</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2877,7 +2877,7 @@ Coller quand même&#xa0;?</numerusform>
     <message>
         <location line="+10"/>
         <source>Please enter the student ID here.</source>
-        <translation>Veuillez saisir ici le numéro de l&apos;élève.</translation>
+        <translation>Veuillez saisir ici le numéro d&apos;élève.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2902,7 +2902,7 @@ Coller quand même&#xa0;?</numerusform>
     <message>
         <location line="+7"/>
         <source>Please enter the student&apos;s grade for %1 here.  You may enter a * for an absent grade. Please double-click the column header to edit properties.</source>
-        <translation>Veuillez saisir ici la note de l&apos;élève pour %1.  Saisissez * s&apos;il n&apos;y a pas (encore) de note. Double-cliquez sur l&apos;en-tête de colonne pour modifier les propriétés.</translation>
+        <translation>Veuillez saisir ici la note de l&apos;élève pour %1.  Saisissez * s&apos;il n&apos;y a encore aucune note. Double-cliquez sur l&apos;en-tête de colonne pour modifier les propriétés.</translation>
     </message>
 </context>
 <context>
@@ -3495,12 +3495,12 @@ Max.&#xa0;: %4</translation>
     <message>
         <location line="+2"/>
         <source>a mark has an unknown status %1</source>
-        <translation>une note a un état inconnu %1</translation>
+        <translation>une note a un statut inconnu %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file is larger than %1 MiB, far more than any class list</source>
-        <translation>le fichier dépasse %1 Mio, bien plus que toute liste d&apos;élèves</translation>
+        <translation>le fichier dépasse %1 Mio, bien plus que toute liste de la classe</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3593,7 +3593,7 @@ Max.&#xa0;: %4</translation>
     <message>
         <location line="+1"/>
         <source>Homework</source>
-        <translation>Devoirs</translation>
+        <translation>Devoirs maison</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3624,7 +3624,7 @@ Max.&#xa0;: %4</translation>
         <location line="+10"/>
         <source>Homework</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation>Devoirs</translation>
+        <translation>Devoirs maison</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3657,7 +3657,7 @@ Max.&#xa0;: %4</translation>
     <message>
         <location filename="../src/reports/printoutpages.cpp" line="+20"/>
         <source>Quillane Student Printout</source>
-        <translation>Quillane – Relevé de l&apos;élève</translation>
+        <translation>Quillane – Impression de l&apos;élève</translation>
     </message>
 </context>
 <context>
