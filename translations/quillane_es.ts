@@ -767,7 +767,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+3"/>
         <source>Note: The gradebook graphs the year overview, current term or current category. Please select the year overview, term, or category before starting graphing.</source>
-        <translation>Observación: El gráfico muestra el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de crear el gráfico.</translation>
+        <translation>Observación: El cuaderno de calificaciones representa en el gráfico el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de crear el gráfico.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -3887,7 +3887,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+6"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
-        <translation>Observación: Se imprime el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de imprimir.</translation>
+        <translation>Observación: El cuaderno de calificaciones imprime el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de imprimir.</translation>
     </message>
     <message>
         <location line="+7"/>
