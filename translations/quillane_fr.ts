@@ -739,7 +739,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+50"/>
         <source>Save Grading Scale</source>
-        <translation>Enregistrer le barème</translation>
+        <translation>Enregistrer le barème de notation</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1235,7 +1235,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+5"/>
         <source>Send E-&amp;Mail Reports...</source>
-        <translation>Envoyer les &amp;relevés par courriel...</translation>
+        <translation>Envoyer les &amp;relevés de notes par courriel...</translation>
     </message>
     <message>
         <location line="+1"/>
