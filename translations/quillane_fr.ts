@@ -3500,7 +3500,7 @@ Max.&#xa0;: %4</translation>
     <message>
         <location line="+2"/>
         <source>the file is larger than %1 MiB, far more than any class list</source>
-        <translation>le fichier dépasse %1 Mio, bien plus que toute liste de la classe</translation>
+        <translation>le fichier dépasse %1 Mio, bien plus que ce que contient une liste de la classe</translation>
     </message>
     <message>
         <location line="+10"/>
