@@ -3130,7 +3130,7 @@ Max.: %4</translation>
     <message>
         <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
         <source>Gaps are missing marks (*).</source>
-        <translation>Lücken stehen für „keine Note“ (*).</translation>
+        <translation>Lücken sind fehlende Noten (*).</translation>
     </message>
     <message>
         <location line="+248"/>
