@@ -475,7 +475,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+4"/>
         <source>Please sit back and answer all the questions required.</source>
-        <translation>Bitte lehnen Sie sich zurück und beantworten Sie alle nötigen Fragen.</translation>
+        <translation>Beantworten Sie dazu bitte die folgenden Fragen.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -581,12 +581,12 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+3"/>
         <source>I have all the information needed to create your new gradebook!</source>
-        <translation>Ich habe alle Angaben, um Ihr neues Notenbuch anzulegen!</translation>
+        <translation>Damit sind alle Angaben beisammen, um Ihr neues Notenbuch anzulegen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please use the manual (Help &gt; Help Topics, or F1) to learn this program; the panel beside the grid says what each part is for.  Please enjoy this program.</source>
-        <translation>Bitte lernen Sie das Programm mit dem Handbuch kennen (Hilfe &gt; Hilfethemen oder F1); die Leiste neben dem Raster erklärt, wozu jeder Teil dient.  Viel Freude mit diesem Programm.</translation>
+        <translation>Das Handbuch (Hilfe &gt; Hilfethemen oder F1) führt in das Programm ein; die Leiste neben der Notentabelle erklärt, wozu jeder Teil dient.  Viel Freude mit Quillane!</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -639,7 +639,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+2"/>
         <source>Choose a preset...</source>
-        <translation>Vorlage wählen...</translation>
+        <translation>Voreinstellung wählen...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -724,7 +724,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+3"/>
         <source>&amp;Preset:</source>
-        <translation>&amp;Vorlage:</translation>
+        <translation>&amp;Voreinstellung:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1656,7 +1656,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+2"/>
         <source>Auto-Save Document</source>
-        <translation>Automatisch speichern</translation>
+        <translation>Automatisches Speichern</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1692,7 +1692,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+10"/>
         <source>Auto-save every (minutes)</source>
-        <translation>Automatisch speichern alle (Minuten)</translation>
+        <translation>Intervall für automatisches Speichern (Minuten)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1769,12 +1769,12 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location filename="../src/reports/cprintselectdlg.cpp" line="+20"/>
         <source>C&amp;lass Summary</source>
-        <translation>&amp;Klassenübersicht</translation>
+        <translation>&amp;Notenliste der Klasse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Student Summary</source>
-        <translation>&amp;Schülerübersicht</translation>
+        <translation>Noten&amp;blatt je Schüler</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2093,7 +2093,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Missing</source>
-        <translation>&amp;Fehlend</translation>
+        <translation>&amp;Nicht abgegeben</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2590,7 +2590,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
     <message>
         <location line="+9"/>
         <source>The lowest, highest and average mark of the grid&apos;s current column.</source>
-        <translation>Die niedrigste und die höchste Note sowie der Durchschnitt der aktuellen Spalte des Rasters.</translation>
+        <translation>Die niedrigste und die höchste Note sowie der Durchschnitt der aktuellen Spalte der Notentabelle.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2902,7 +2902,7 @@ Trotzdem einfügen?</numerusform>
     <message>
         <location line="+7"/>
         <source>Please enter the student&apos;s grade for %1 here.  You may enter a * for an absent grade. Please double-click the column header to edit properties.</source>
-        <translation>Bitte geben Sie hier die Note des Schülers für %1 ein.  Für eine fehlende Note können Sie * eingeben. Doppelklicken Sie auf den Spaltenkopf, um die Eigenschaften zu bearbeiten.</translation>
+        <translation>Bitte geben Sie hier die Note des Schülers für %1 ein.  Geben Sie * ein, wenn es noch keine Note gibt. Doppelklicken Sie auf den Spaltenkopf, um die Eigenschaften zu bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -2920,7 +2920,7 @@ Trotzdem einfügen?</numerusform>
     <message>
         <location line="+3"/>
         <source>Missing: counts as 0 until a mark is typed.</source>
-        <translation>Fehlend: Zählt als 0, bis eine Note eingetragen wird.</translation>
+        <translation>Nicht abgegeben: Zählt als 0, bis eine Note eingetragen wird.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3218,12 +3218,12 @@ Max.: %4</translation>
     <message>
         <location line="+2"/>
         <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
-        <translation>Die Halbjahre des Schuljahres; das Raster zeigt das gewählte. Einfg fügt ein Halbjahr hinzu.</translation>
+        <translation>Die Halbjahre des Schuljahres; die Notentabelle zeigt das gewählte. Einfg fügt ein Halbjahr hinzu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
-        <translation>Die Bereiche des gewählten Halbjahres; das Raster zeigt den gewählten. Einfg fügt einen Bereich hinzu.</translation>
+        <translation>Die Bereiche des gewählten Halbjahres; die Notentabelle zeigt den gewählten. Einfg fügt einen Bereich hinzu.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3355,27 +3355,27 @@ Max.: %4</translation>
     <message>
         <location line="+1"/>
         <source>the notes block is cut short</source>
-        <translation>der Block der Anmerkungen ist abgeschnitten</translation>
+        <translation>der Block der Notizen ist abgeschnitten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the notes block&apos;s version or length is wrong</source>
-        <translation>Version oder Länge des Blocks der Anmerkungen ist falsch</translation>
+        <translation>Version oder Länge des Blocks der Notizen ist falsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the notes block goes on after its last record</source>
-        <translation>der Block der Anmerkungen geht nach seinem letzten Eintrag weiter</translation>
+        <translation>der Block der Notizen geht nach seinem letzten Eintrag weiter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the marks&apos; notes are out of order</source>
-        <translation>die Anmerkungen zu den Noten stehen nicht in der richtigen Reihenfolge</translation>
+        <translation>die Notizen zu den Noten stehen nicht in der richtigen Reihenfolge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a note names a mark the class does not have</source>
-        <translation>eine Anmerkung nennt eine Note, die die Klasse nicht hat</translation>
+        <translation>eine Notiz nennt eine Note, die die Klasse nicht hat</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3395,7 +3395,7 @@ Max.: %4</translation>
     <message>
         <location line="+1"/>
         <source>a mark&apos;s note is empty</source>
-        <translation>eine Anmerkung zu einer Note ist leer</translation>
+        <translation>eine Notiz zu einer Note ist leer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3405,7 +3405,7 @@ Max.: %4</translation>
     <message>
         <location line="+1"/>
         <source>a missing mark is not an entered 0</source>
-        <translation>eine fehlende Note ist keine eingetragene 0</translation>
+        <translation>eine als „nicht abgegeben“ markierte Note ist keine eingetragene 0</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3465,7 +3465,7 @@ Max.: %4</translation>
     <message>
         <location line="+2"/>
         <source>the notes block is damaged: %1</source>
-        <translation>der Block der Anmerkungen ist beschädigt: %1</translation>
+        <translation>der Block der Notizen ist beschädigt: %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3490,7 +3490,7 @@ Max.: %4</translation>
     <message>
         <location line="+2"/>
         <source>a comment or reason is longer than %1 bytes</source>
-        <translation>ein Kommentar oder Grund ist länger als %1 Bytes</translation>
+        <translation>eine Bemerkung oder ein Grund ist länger als %1 Bytes</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3500,7 +3500,7 @@ Max.: %4</translation>
     <message>
         <location line="+2"/>
         <source>the file is larger than %1 MiB, far more than any class list</source>
-        <translation>die Datei ist größer als %1 MiB, weit mehr als jede Schülerliste</translation>
+        <translation>die Datei ist größer als %1 MiB, weit mehr als jede Klassenliste</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3713,8 +3713,8 @@ Max.: %4</translation>
 Unexcused
 Absents</source>
         <translation>Summe
-unentschuldigt
-gefehlt</translation>
+unentschuldigte
+Fehltage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3722,8 +3722,8 @@ gefehlt</translation>
 Excused
 Absents</source>
         <translation>Summe
-entschuldigt
-gefehlt</translation>
+entschuldigte
+Fehltage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3731,7 +3731,7 @@ gefehlt</translation>
 Late
 Minutes</source>
         <translation>Summe
-Verspätung
+Verspätungen
 (Minuten)</translation>
     </message>
     <message>
@@ -3767,7 +3767,7 @@ Verspätung
     <message>
         <location line="+1"/>
         <source>Missing (counts as 0)</source>
-        <translation>Fehlt (zählt als 0)</translation>
+        <translation>Nicht abgegeben (zählt als 0)</translation>
     </message>
     <message>
         <location line="+1"/>

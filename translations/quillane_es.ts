@@ -147,7 +147,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     <message>
         <location line="+19"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
-        <translation>Nota: Escriba una A cuando un alumno haya faltado y una P cuando esté presente.</translation>
+        <translation>Observación: Escriba una A cuando un alumno esté ausente y una P cuando esté presente.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -182,7 +182,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     <message>
         <location line="+3"/>
         <source>Type A for absent or P for present in a student&apos;s row</source>
-        <translation>En la fila de un alumno, escriba A si faltó o P si estuvo presente</translation>
+        <translation>En la fila de un alumno, escriba A si estuvo ausente o P si estuvo presente</translation>
     </message>
 </context>
 <context>
@@ -198,7 +198,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     <message>
         <location filename="../src/shell/cchildframe.cpp" line="+26"/>
         <source>Gradebook</source>
-        <translation>Cuaderno</translation>
+        <translation>Cuaderno de calificaciones</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -369,7 +369,7 @@ en el llavero del escritorio, nunca en un archivo.</translation>
 E-mailed reports show as tables in mail programs that display HTML
 mail, web mail for one; others show the plain text sent with them.
 </source>
-        <translation>Notas:
+        <translation>Observaciones:
 Los informes enviados por correo se ven como tablas en los programas que muestran
 correo HTML, como el correo web; los demás muestran el texto sin formato que los acompaña.
 </translation>
@@ -378,7 +378,7 @@ correo HTML, como el correo web; los demás muestran el texto sin formato que lo
         <location line="+3"/>
         <source>Note: By using a new &quot;send to&quot; address, you can send your reports
 straight to your school.</source>
-        <translation>Nota: Con una nueva dirección en «Enviar a», puede enviar sus informes
+        <translation>Observación: Con una nueva dirección en «Enviar a», puede enviar sus informes
 directamente a su centro escolar.</translation>
     </message>
 </context>
@@ -414,7 +414,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+13"/>
         <source>Done</source>
-        <translation>Cerrar</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location line="+96"/>
@@ -767,7 +767,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+3"/>
         <source>Note: The gradebook graphs the year overview, current term or current category. Please select the year overview, term, or category before starting graphing.</source>
-        <translation>Nota: El gráfico muestra el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de crear el gráfico.</translation>
+        <translation>Observación: El cuaderno de calificaciones representa en el gráfico el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de crear el gráfico.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -858,7 +858,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+142"/>
         <source>Student ID</source>
-        <translation>ID del alumno</translation>
+        <translation>N.º de alumno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -903,7 +903,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+8"/>
         <source>Student &amp;ID</source>
-        <translation>&amp;ID del alumno</translation>
+        <translation>N.º &amp;de alumno</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -968,7 +968,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+8"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation>Nota:  Los campos obligatorios están marcados con un *</translation>
+        <translation>Observación:  Los campos obligatorios están marcados con un *</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1225,7 +1225,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+4"/>
         <source>Sen&amp;d Current Gradebook...</source>
-        <translation>Enviar el cua&amp;derno actual...</translation>
+        <translation>Enviar el cua&amp;derno de calificaciones actual...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1381,7 +1381,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+2"/>
         <source>Toggles between graph and gradebook.</source>
-        <translation>Alterna entre el gráfico y el cuaderno.</translation>
+        <translation>Alterna entre el gráfico y el cuaderno de calificaciones.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1559,7 +1559,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+1"/>
         <source>Sort by ID</source>
-        <translation>Ordenar por ID</translation>
+        <translation>Ordenar por n.º de alumno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1615,7 +1615,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+1"/>
         <source>Blank Gradebook</source>
-        <translation>Cuaderno en blanco</translation>
+        <translation>Cuaderno de calificaciones en blanco</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1625,7 +1625,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+1"/>
         <source>Open a Gradebook</source>
-        <translation>Abrir un cuaderno</translation>
+        <translation>Abrir un cuaderno de calificaciones</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1666,7 +1666,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+1"/>
         <source>Note:  Setting auto-save to 0 will disable it.</source>
-        <translation>Nota:  Si pone el guardado automático en 0, queda desactivado.</translation>
+        <translation>Observación:  Si pone el guardado automático en 0, queda desactivado.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1710,17 +1710,17 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+9"/>
         <source>The gradebook file is encrypted with the password: without it, nobody can read it, and it cannot be recovered if you forget it. Exports, printouts and e-mailed reports are not protected.</source>
-        <translation>El archivo del cuaderno se cifra con la contraseña: sin ella nadie puede leerlo, y una contraseña olvidada no se puede recuperar. Las exportaciones, las impresiones y los informes enviados por correo electrónico no están protegidos.</translation>
+        <translation>El archivo del cuaderno de calificaciones se cifra con la contraseña: sin ella nadie puede leerlo, y una contraseña olvidada no se puede recuperar. Las exportaciones, los impresos y los informes enviados por correo electrónico no están protegidos.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>This password does not open the gradebook: the password is wrong, or the file is damaged.</source>
-        <translation>Esta contraseña no abre el cuaderno: la contraseña es incorrecta o el archivo está dañado.</translation>
+        <translation>Esta contraseña no abre el cuaderno de calificaciones: la contraseña es incorrecta o el archivo está dañado.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This gradebook is password protected.  Please enter your password to continue.</source>
-        <translation>Este cuaderno está protegido con contraseña.  Escriba su contraseña para continuar.</translation>
+        <translation>Este cuaderno de calificaciones está protegido con contraseña.  Escriba su contraseña para continuar.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1746,7 +1746,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+5"/>
         <source>Remove the password? The gradebook will be saved without encryption: anyone who has the file can read it.</source>
-        <translation>¿Quitar la contraseña? El cuaderno se guardará sin cifrar: cualquiera que tenga el archivo podrá leerlo.</translation>
+        <translation>¿Quitar la contraseña? El cuaderno de calificaciones se guardará sin cifrar: cualquiera que tenga el archivo podrá leerlo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1756,7 +1756,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+18"/>
         <source>There is not enough memory to protect the gradebook with a password. Close other programs and try again.</source>
-        <translation>No hay memoria suficiente para proteger el cuaderno con contraseña. Cierre otros programas e inténtelo de nuevo.</translation>
+        <translation>No hay memoria suficiente para proteger el cuaderno de calificaciones con contraseña. Cierre otros programas e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1769,12 +1769,12 @@ directamente a su centro escolar.</translation>
     <message>
         <location filename="../src/reports/cprintselectdlg.cpp" line="+20"/>
         <source>C&amp;lass Summary</source>
-        <translation>Resumen de la &amp;clase</translation>
+        <translation>Listado de la &amp;clase</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Student Summary</source>
-        <translation>Resumen por &amp;alumno</translation>
+        <translation>Ficha por &amp;alumno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1857,7 +1857,7 @@ Tenga en cuenta que el nuevo formato no es compatible con versiones anteriores d
     <message>
         <location line="+13"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
-        <translation>«%1» estaba dañado: a algunos alumnos les faltaban notas o datos de asistencia de la clase. Se han añadido como no introducidos. Guarde el cuaderno para conservar la reparación.</translation>
+        <translation>«%1» estaba dañado: a algunos alumnos les faltaban notas o datos de asistencia de la clase. Se han añadido como no introducidos. Guarde el cuaderno de calificaciones para conservar la reparación.</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -1881,7 +1881,7 @@ El archivo del disco no se ha modificado.</translation>
     <message>
         <location line="+131"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
-        <translation>No se pudo %1 el cambio; el cuaderno queda como estaba.</translation>
+        <translation>No se pudo %1 el cambio; el cuaderno de calificaciones queda como estaba.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1900,7 +1900,7 @@ El archivo del disco no se ha modificado.</translation>
         <location filename="../src/editor/bulkcommands.cpp" line="+111"/>
         <location line="+41"/>
         <source>Student ID</source>
-        <translation>ID del alumno</translation>
+        <translation>N.º de alumno</translation>
     </message>
     <message>
         <location line="-41"/>
@@ -2088,12 +2088,12 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
         <source>&amp;Excused</source>
-        <translation>&amp;Justificada</translation>
+        <translation>&amp;Exenta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Missing</source>
-        <translation>No &amp;entregada</translation>
+        <translation>&amp;No entregada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2252,7 +2252,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     <message>
         <location line="+1"/>
         <source>New gradebook from a template</source>
-        <translation>Cuaderno nuevo a partir de una plantilla</translation>
+        <translation>Nuevo cuaderno de calificaciones a partir de una plantilla</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2262,27 +2262,27 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     <message>
         <location line="+1"/>
         <source>New gradebook with the wizard</source>
-        <translation>Cuaderno nuevo con el asistente</translation>
+        <translation>Nuevo cuaderno de calificaciones con el asistente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Blank Gradebook</source>
-        <translation>Cuaderno en &amp;blanco</translation>
+        <translation>Cuaderno de calificaciones en &amp;blanco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New blank gradebook</source>
-        <translation>Cuaderno nuevo en blanco</translation>
+        <translation>Nuevo cuaderno de calificaciones en blanco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open a Gradebook...</source>
-        <translation>Abrir un &amp;cuaderno...</translation>
+        <translation>Abrir un &amp;cuaderno de calificaciones...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a gradebook</source>
-        <translation>Abrir un cuaderno</translation>
+        <translation>Abrir un cuaderno de calificaciones</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2297,17 +2297,17 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     <message>
         <location line="+10"/>
         <source>Recent gradebooks</source>
-        <translation>Cuadernos recientes</translation>
+        <translation>Cuadernos de calificaciones recientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>None yet: the gradebooks you open or save will be listed here.</source>
-        <translation>Ninguno todavía: aquí aparecerán los cuadernos que abra o guarde.</translation>
+        <translation>Ninguno todavía: aquí aparecerán los cuadernos de calificaciones que abra o guarde.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>New gradebook</source>
-        <translation>Cuaderno nuevo</translation>
+        <translation>Nuevo cuaderno de calificaciones</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -2348,7 +2348,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     <message>
         <location line="+1"/>
         <source>Student ID</source>
-        <translation>ID del alumno</translation>
+        <translation>N.º de alumno</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2434,7 +2434,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     <message>
         <location line="+7"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation>Nota:  Los campos obligatorios están marcados con un *</translation>
+        <translation>Observación:  Los campos obligatorios están marcados con un *</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2492,7 +2492,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     <message>
         <location filename="../src/documentflows/ctemplatedlg.cpp" line="+22"/>
         <source>New Gradebook using a Template</source>
-        <translation>Nuevo cuaderno a partir de una plantilla</translation>
+        <translation>Nuevo cuaderno de calificaciones a partir de una plantilla</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2690,7 +2690,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <source>1 of the %1 students in this class is not the one the marks were copied for (the ID or name differs). Marks are pasted by each student&apos;s place in the class list, so they would go to another student.
 
 Paste anyway?</source>
-        <translation>En 1 de los %1 alumnos de esta clase, el ID o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otro alumno.
+        <translation>En 1 de los %1 alumnos de esta clase, el número de alumno o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otro alumno.
 
 ¿Pegar de todos modos?</translation>
     </message>
@@ -2700,10 +2700,10 @@ Paste anyway?</source>
 
 Paste anyway?</source>
         <translation>
-            <numerusform>En %n de los %1 alumnos de esta clase, el ID o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otro alumno.
+            <numerusform>En %n de los %1 alumnos de esta clase, el número de alumno o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otro alumno.
 
 ¿Pegar de todos modos?</numerusform>
-            <numerusform>En %n de los %1 alumnos de esta clase, el ID o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
+            <numerusform>En %n de los %1 alumnos de esta clase, el número de alumno o el nombre no coincide con el del alumno para el que se copiaron las notas. Las notas se pegan según el puesto de cada alumno en la lista de la clase, así que irían a otros alumnos.
 
 ¿Pegar de todos modos?</numerusform>
         </translation>
@@ -2877,7 +2877,7 @@ Paste anyway?</source>
     <message>
         <location line="+10"/>
         <source>Please enter the student ID here.</source>
-        <translation>Escriba aquí el ID del alumno.</translation>
+        <translation>Escriba aquí el número de alumno.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2902,7 +2902,7 @@ Paste anyway?</source>
     <message>
         <location line="+7"/>
         <source>Please enter the student&apos;s grade for %1 here.  You may enter a * for an absent grade. Please double-click the column header to edit properties.</source>
-        <translation>Escriba aquí la nota del alumno en %1.  Puede escribir un * si no hay nota. Haga doble clic en el encabezado de la columna para editar sus propiedades.</translation>
+        <translation>Escriba aquí la nota del alumno en %1.  Escriba un * para dejarla sin nota. Haga doble clic en el encabezado de la columna para editar sus propiedades.</translation>
     </message>
 </context>
 <context>
@@ -2915,7 +2915,7 @@ Paste anyway?</source>
     <message>
         <location line="+6"/>
         <source>Excused: this mark counts nowhere.</source>
-        <translation>Justificada: esta nota no cuenta en ningún cálculo.</translation>
+        <translation>Exenta: esta nota no cuenta en ningún cálculo.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2935,7 +2935,7 @@ Paste anyway?</source>
     <message>
         <location line="+17"/>
         <source>Student ID</source>
-        <translation>ID del alumno</translation>
+        <translation>N.º de alumno</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2981,7 +2981,7 @@ Máx.: %4</translation>
     <message>
         <location line="+118"/>
         <source>Typing in %1</source>
-        <translation>Escribir en %1</translation>
+        <translation>escritura en %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3400,12 +3400,12 @@ Máx.: %4</translation>
     <message>
         <location line="+1"/>
         <source>an excused mark is entered</source>
-        <translation>una nota justificada está introducida</translation>
+        <translation>una nota marcada como exenta tiene un valor introducido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a missing mark is not an entered 0</source>
-        <translation>una nota que falta no es un 0 introducido</translation>
+        <translation>una nota marcada como no entregada no es un 0 introducido</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3500,7 +3500,7 @@ Máx.: %4</translation>
     <message>
         <location line="+2"/>
         <source>the file is larger than %1 MiB, far more than any class list</source>
-        <translation>el archivo ocupa más de %1 MiB, mucho más que cualquier lista de alumnos</translation>
+        <translation>el archivo ocupa más de %1 MiB, mucho más que cualquier lista de la clase</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3657,7 +3657,7 @@ Máx.: %4</translation>
     <message>
         <location filename="../src/reports/printoutpages.cpp" line="+20"/>
         <source>Quillane Student Printout</source>
-        <translation>Quillane – Informe del alumno</translation>
+        <translation>Quillane – Impreso del alumno</translation>
     </message>
 </context>
 <context>
@@ -3680,7 +3680,7 @@ Máx.: %4</translation>
     <message>
         <location line="+1"/>
         <source>Student ID</source>
-        <translation>ID del alumno</translation>
+        <translation>N.º de alumno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3762,7 +3762,7 @@ retraso</translation>
     <message>
         <location line="+1"/>
         <source>Excused</source>
-        <translation>Justificada</translation>
+        <translation>Exenta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3836,7 +3836,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Clear All</source>
-        <translation>Borrar todo</translation>
+        <translation>Quitar selección</translation>
     </message>
 </context>
 <context>
@@ -3882,17 +3882,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+5"/>
         <source>This gradebook is encrypted with its password, but what you export, print or send from it is not: anyone who gets the output can read it.</source>
-        <translation>Este cuaderno está cifrado con su contraseña, pero lo que exporte, imprima o envíe desde él no lo está: cualquiera que lo reciba puede leerlo.</translation>
+        <translation>Este cuaderno de calificaciones está cifrado con su contraseña, pero lo que exporte, imprima o envíe desde él no lo está: cualquiera que lo reciba puede leerlo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
-        <translation>Nota: Se imprime el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de imprimir.</translation>
+        <translation>Observación: El cuaderno de calificaciones imprime el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de imprimir.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Note: At the year overview a report shows every term; at a term, the categories chosen with their assignments. Please select the year overview or a term before sending the reports.</source>
-        <translation>Nota: en el resumen del curso, un informe muestra cada trimestre; en un trimestre, las categorías elegidas con sus tareas. Seleccione el resumen del curso o un trimestre antes de enviar los informes.</translation>
+        <translation>Observación: en el resumen del curso, un informe muestra cada trimestre; en un trimestre, las categorías elegidas con sus tareas. Seleccione el resumen del curso o un trimestre antes de enviar los informes.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3922,7 +3922,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+5"/>
         <source>Note: &quot;Open in spreadsheet program&quot; shows the term in the desktop&apos;s program for CSV files. The workbook and the CSV file are saved where you choose. Files are written in UTF-8.</source>
-        <translation>Nota: «Abrir en la hoja de cálculo» muestra el trimestre en el programa del escritorio para archivos CSV. El libro y el archivo CSV se guardan donde usted elija. Los archivos se escriben en UTF-8.</translation>
+        <translation>Observación: «Abrir en la hoja de cálculo» muestra el trimestre en el programa del escritorio para archivos CSV. El libro y el archivo CSV se guardan donde usted elija. Los archivos se escriben en UTF-8.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4105,7 +4105,7 @@ No enviados:
     <message>
         <location line="+6"/>
         <source>Your mail program has opened a new message with the gradebook &quot;%1&quot; attached. Add the recipients and send it from there.</source>
-        <translation>Su programa de correo ha abierto un mensaje nuevo con el cuaderno «%1» adjunto. Añada los destinatarios y envíelo desde allí.</translation>
+        <translation>Su programa de correo ha abierto un mensaje nuevo con el cuaderno de calificaciones «%1» adjunto. Añada los destinatarios y envíelo desde allí.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -147,12 +147,12 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     <message>
         <location line="+19"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
-        <translation>Note&#xa0;: tapez A quand un élève a été absent et P quand il est présent.</translation>
+        <translation>Remarque&#xa0;: saisissez A quand un élève a été absent et P quand il est présent.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&quot;%1&quot; is no number of minutes. Please type a whole number from 0 to 32767.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de minutes. Veuillez taper un nombre entier de 0 à 32767.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de minutes. Veuillez saisir un nombre entier de 0 à 32767.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -182,7 +182,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     <message>
         <location line="+3"/>
         <source>Type A for absent or P for present in a student&apos;s row</source>
-        <translation>Tapez A pour absent ou P pour présent dans la ligne d&apos;un élève</translation>
+        <translation>Saisissez A pour absent ou P pour présent dans la ligne d&apos;un élève</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     <message>
         <location line="+1"/>
         <source>empty: no login</source>
-        <translation>vide&#xa0;: sans connexion</translation>
+        <translation>vide&#xa0;: sans identification</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -378,7 +378,7 @@ qui affichent le courrier HTML, comme les webmails&#xa0;; les autres affichent l
         <location line="+3"/>
         <source>Note: By using a new &quot;send to&quot; address, you can send your reports
 straight to your school.</source>
-        <translation>Note&#xa0;: en indiquant une autre adresse «&#xa0;Envoyer à&#xa0;», vous pouvez envoyer vos relevés de notes
+        <translation>Remarque&#xa0;: en indiquant une autre adresse «&#xa0;Envoyer à&#xa0;», vous pouvez envoyer vos relevés de notes
 directement à votre établissement.</translation>
     </message>
 </context>
@@ -739,7 +739,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+50"/>
         <source>Save Grading Scale</source>
-        <translation>Enregistrer le barème</translation>
+        <translation>Enregistrer le barème de notation</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -767,7 +767,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+3"/>
         <source>Note: The gradebook graphs the year overview, current term or current category. Please select the year overview, term, or category before starting graphing.</source>
-        <translation>Note&#xa0;: le carnet de notes représente le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de créer le graphique.</translation>
+        <translation>Remarque&#xa0;: le carnet de notes représente le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de créer le graphique.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -968,7 +968,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+8"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation>Note&#xa0;: les champs obligatoires sont marqués d&apos;un *</translation>
+        <translation>Remarque&#xa0;: les champs obligatoires sont marqués d&apos;un *</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1235,7 +1235,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+5"/>
         <source>Send E-&amp;Mail Reports...</source>
-        <translation>Envoyer les &amp;relevés par courriel...</translation>
+        <translation>Envoyer les &amp;relevés de notes par courriel...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1574,7 +1574,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+2"/>
         <source>Sort by Grade</source>
-        <translation>Trier par moyenne</translation>
+        <translation>Trier par note</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1666,7 +1666,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+1"/>
         <source>Note:  Setting auto-save to 0 will disable it.</source>
-        <translation>Note&#xa0;: mettre l&apos;enregistrement automatique à 0 le désactive.</translation>
+        <translation>Remarque&#xa0;: mettre l&apos;enregistrement automatique à 0 le désactive.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1710,7 +1710,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+9"/>
         <source>The gradebook file is encrypted with the password: without it, nobody can read it, and it cannot be recovered if you forget it. Exports, printouts and e-mailed reports are not protected.</source>
-        <translation>Le fichier du carnet de notes est chiffré avec le mot de passe&#xa0;: sans lui, personne ne peut le lire, et un mot de passe oublié ne peut pas être retrouvé. Les exportations, les impressions et les bulletins envoyés par e-mail ne sont pas protégés.</translation>
+        <translation>Le fichier du carnet de notes est chiffré avec le mot de passe&#xa0;: sans lui, personne ne peut le lire, et un mot de passe oublié ne peut pas être retrouvé. Les exportations, les impressions et les relevés de notes envoyés par courriel ne sont pas protégés.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2434,7 +2434,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
     <message>
         <location line="+7"/>
         <source>Note:  The required fields are marked with a *</source>
-        <translation>Note&#xa0;: les champs obligatoires sont marqués d&apos;un *</translation>
+        <translation>Remarque&#xa0;: les champs obligatoires sont marqués d&apos;un *</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2663,7 +2663,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a mark. Please type the points as a number, such as 7.5 or 7,5, or * for no mark.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une note. Veuillez taper les points sous forme de nombre, par exemple 7.5 ou 7,5, ou * pour aucune note.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une note. Veuillez saisir les points sous forme de nombre, par exemple 7.5 ou 7,5, ou * pour aucune note.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2721,7 +2721,7 @@ Coller quand même&#xa0;?</numerusform>
     <message>
         <location line="+7"/>
         <source>What you typed was not stored: the student it was typed for has been deleted.</source>
-        <translation>Ce que vous avez tapé n&apos;a pas été enregistré&#xa0;: l&apos;élève pour lequel vous l&apos;avez tapé a été supprimé.</translation>
+        <translation>Votre saisie n&apos;a pas été enregistrée&#xa0;: l&apos;élève pour lequel vous l&apos;avez faite a été supprimé.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2877,7 +2877,7 @@ Coller quand même&#xa0;?</numerusform>
     <message>
         <location line="+10"/>
         <source>Please enter the student ID here.</source>
-        <translation>Veuillez saisir ici le numéro de l&apos;élève.</translation>
+        <translation>Veuillez saisir ici le numéro d&apos;élève.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2902,7 +2902,7 @@ Coller quand même&#xa0;?</numerusform>
     <message>
         <location line="+7"/>
         <source>Please enter the student&apos;s grade for %1 here.  You may enter a * for an absent grade. Please double-click the column header to edit properties.</source>
-        <translation>Veuillez saisir ici la note de l&apos;élève pour %1.  Vous pouvez taper * pour une note absente. Double-cliquez sur l&apos;en-tête de colonne pour modifier les propriétés.</translation>
+        <translation>Veuillez saisir ici la note de l&apos;élève pour %1.  Saisissez * s&apos;il n&apos;y a encore aucune note. Double-cliquez sur l&apos;en-tête de colonne pour modifier les propriétés.</translation>
     </message>
 </context>
 <context>
@@ -3130,7 +3130,7 @@ Max.&#xa0;: %4</translation>
     <message>
         <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
         <source>Gaps are missing marks (*).</source>
-        <translation>Les trous sont des notes manquantes (*).</translation>
+        <translation>Les trous sont des cellules sans note (*).</translation>
     </message>
     <message>
         <location line="+248"/>
@@ -3400,12 +3400,12 @@ Max.&#xa0;: %4</translation>
     <message>
         <location line="+1"/>
         <source>an excused mark is entered</source>
-        <translation>une note justifiée est saisie</translation>
+        <translation>une note «&#xa0;Dispensé&#xa0;» contient une valeur saisie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a missing mark is not an entered 0</source>
-        <translation>une note manquante n&apos;est pas un 0 saisi</translation>
+        <translation>une note «&#xa0;Non rendu&#xa0;» n&apos;est pas un 0 saisi</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3495,12 +3495,12 @@ Max.&#xa0;: %4</translation>
     <message>
         <location line="+2"/>
         <source>a mark has an unknown status %1</source>
-        <translation>une note a un état inconnu %1</translation>
+        <translation>une note a un statut inconnu %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file is larger than %1 MiB, far more than any class list</source>
-        <translation>le fichier dépasse %1 Mio, bien plus que toute liste d&apos;élèves</translation>
+        <translation>le fichier dépasse %1 Mio, bien plus que ce que contient une liste de la classe</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3593,7 +3593,7 @@ Max.&#xa0;: %4</translation>
     <message>
         <location line="+1"/>
         <source>Homework</source>
-        <translation>Devoirs</translation>
+        <translation>Devoirs maison</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3624,7 +3624,7 @@ Max.&#xa0;: %4</translation>
         <location line="+10"/>
         <source>Homework</source>
         <comment>proposed category of a new gradebook</comment>
-        <translation>Devoirs</translation>
+        <translation>Devoirs maison</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3657,7 +3657,7 @@ Max.&#xa0;: %4</translation>
     <message>
         <location filename="../src/reports/printoutpages.cpp" line="+20"/>
         <source>Quillane Student Printout</source>
-        <translation>Quillane – Relevé de l&apos;élève</translation>
+        <translation>Quillane – Impression de l&apos;élève</translation>
     </message>
 </context>
 <context>
@@ -3887,12 +3887,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location line="+6"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
-        <translation>Note&#xa0;: le carnet de notes imprime le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de lancer l&apos;impression.</translation>
+        <translation>Remarque&#xa0;: le carnet de notes imprime le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de lancer l&apos;impression.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Note: At the year overview a report shows every term; at a term, the categories chosen with their assignments. Please select the year overview or a term before sending the reports.</source>
-        <translation>Note&#xa0;: au bilan de l&apos;année, un relevé de notes montre chaque trimestre&#xa0;; dans un trimestre, les catégories choisies avec leurs devoirs. Veuillez sélectionner le bilan de l&apos;année ou un trimestre avant d&apos;envoyer les relevés de notes.</translation>
+        <translation>Remarque&#xa0;: au bilan de l&apos;année, un relevé de notes montre chaque trimestre&#xa0;; dans un trimestre, les catégories choisies avec leurs devoirs. Veuillez sélectionner le bilan de l&apos;année ou un trimestre avant d&apos;envoyer les relevés de notes.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3922,7 +3922,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location line="+5"/>
         <source>Note: &quot;Open in spreadsheet program&quot; shows the term in the desktop&apos;s program for CSV files. The workbook and the CSV file are saved where you choose. Files are written in UTF-8.</source>
-        <translation>Note&#xa0;: «&#xa0;Ouvrir dans le tableur&#xa0;» affiche le trimestre dans le programme du bureau associé aux fichiers CSV. Le classeur et le fichier CSV sont enregistrés à l&apos;endroit choisi. Les fichiers sont écrits en UTF-8.</translation>
+        <translation>Remarque&#xa0;: «&#xa0;Ouvrir dans le tableur&#xa0;» affiche le trimestre dans le programme du bureau associé aux fichiers CSV. Le classeur et le fichier CSV sont enregistrés à l&apos;endroit choisi. Les fichiers sont écrits en UTF-8.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3991,7 +3991,7 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
     <message>
         <location line="+2"/>
         <source>The mail server refused the login</source>
-        <translation>Le serveur de messagerie a refusé la connexion</translation>
+        <translation>Le serveur de messagerie a refusé l&apos;identification</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4061,7 +4061,7 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
     <message>
         <location line="+4"/>
         <source>the mail server refused the login</source>
-        <translation>le serveur de messagerie a refusé la connexion</translation>
+        <translation>le serveur de messagerie a refusé l&apos;identification</translation>
     </message>
     <message>
         <location line="+5"/>
