@@ -127,6 +127,13 @@ CsvTable::Separator CsvTable::findSeparator(std::string_view text)
 {
     // Enough lines to see the heading and a few students; a class list seldom differs later.
     constexpr size_t rows = 20;
+    // So is the first MiB: a file of one huge line is not read three times over. A row the
+    // window cuts off would count too few fields, so the window ends at a line's end if it can.
+    constexpr size_t windowBytes = size_t{1} << 20;
+    if (text.size() > windowBytes) {
+        const size_t lineEnd = text.rfind('\n', windowBytes);
+        text = text.substr(0, lineEnd == std::string_view::npos ? windowBytes : lineEnd + 1);
+    }
     Separator best = Separator::Comma;
     size_t bestAgreeing = 0, bestFields = 1;
     for (const Separator candidate : {Separator::Comma, Separator::Semicolon, Separator::Tab}) {

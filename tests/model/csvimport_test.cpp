@@ -269,6 +269,17 @@ TEST(CsvImport, ParseCsvGivesEveryRowWithItsFields)
 
 // Lists from spreadsheets on German, French or Spanish desktops are separated by semicolons,
 // some by tabs: the reader finds the separator from the first lines, quotes respected.
+TEST(CsvImport, ALineLongerThanWhatIsLookedAtStillGivesItsSeparator)
+{
+    std::string oneLine;
+    for (int i = 0; i < 400'000; ++i)
+        oneLine += "ab;";
+    EXPECT_EQ(CsvTable::findSeparator(oneLine), CsvTable::Separator::Semicolon);
+    // The window ends after the last whole line in it; the long line after it is not counted.
+    const std::string rows = "ID\tName\nS1\tNg\n" + oneLine + "\n";
+    EXPECT_EQ(CsvTable::findSeparator(rows), CsvTable::Separator::Tab);
+}
+
 TEST(CsvImport, FindsTheSeparatorFromTheFirstLines)
 {
     using Separator = CsvTable::Separator;
