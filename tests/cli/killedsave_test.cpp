@@ -109,6 +109,31 @@ private:
     int m_calls = 0;
 };
 
+// A save with a backup takes nine operations; a kill can fall before any of them.
+constexpr int saveOperations = 9;
+
+std::string newFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "quillane-killed-XXXXXX").string();
+    return ::mkdtemp(pattern.data());
+}
+
+// Saves `bytes` over `target` with a backup in a child that is killed before its operation
+// `step`, and returns what the file holds then.
+std::string afterASaveKilledBefore(int step, const std::string &target, const std::string &bytes)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        KillingSaveIo io(step);
+        std::string ignored;
+        saveFileSafely(target, bytes, true, ignored);
+        ::_exit(0);
+    }
+    const int status = finish(pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    return contents(target);
+}
+
 } // namespace
 
 // A save killed between any two of its steps, also between replacing the file and making the
@@ -117,8 +142,7 @@ private:
 // where it replaced nothing, the backup from before) and nothing else is left.
 TEST(KilledSave, AtEveryStepTheBackupBecomesTheVersionTheSaveReplaced)
 {
-    std::string pattern = (fs::temp_directory_path() / "quillane-killed-XXXXXX").string();
-    const std::string folder = ::mkdtemp(pattern.data());
+    const std::string folder = newFolder();
     fs::create_directory(folder + "/elsewhere");
     SampleShape shape;
     const std::string olderBytes = "the backup before";
@@ -135,20 +159,11 @@ TEST(KilledSave, AtEveryStepTheBackupBecomesTheVersionTheSaveReplaced)
     };
     for (const auto &[next, command] : nextSteps) {
         int replaced = 0;
-        for (int step = 0; step < 9; ++step) { // the nine operations of a save with a backup
+        for (int step = 0; step < saveOperations; ++step) {
             SCOPED_TRACE(std::string(next) + ", killed before operation " + std::to_string(step));
             overwrite(target, oldBytes);
             overwrite(target + ".bak", olderBytes);
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                KillingSaveIo io(step);
-                std::string ignored;
-                saveFileSafely(target, newBytes, true, ignored);
-                ::_exit(0);
-            }
-            const int status = finish(pid);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-            const std::string now = contents(target);
+            const std::string now = afterASaveKilledBefore(step, target, newBytes);
             ASSERT_TRUE(now == oldBytes || now == newBytes);
             ASSERT_EQ(finish(start(command, true)), 0);
             EXPECT_TRUE(contents(target) == now);
@@ -171,8 +186,7 @@ TEST(KilledSave, AtEveryStepTheBackupBecomesTheVersionTheSaveReplaced)
 
 TEST(KilledSave, TheFileIsAlwaysTheWholeOldOrTheWholeNewOne)
 {
-    std::string pattern = (fs::temp_directory_path() / "quillane-killed-XXXXXX").string();
-    const std::string folder = ::mkdtemp(pattern.data());
+    const std::string folder = newFolder();
     SampleShape shape;
     shape.students = 1000;
     shape.terms = 4;
@@ -241,8 +255,7 @@ TEST(KilledSave, TheFileIsAlwaysTheWholeOldOrTheWholeNewOne)
 // backup, encrypted as it was.
 TEST(KilledSave, AnEncryptedSaveKilledAtAnyStepLeavesOneWholeEncryptedFile)
 {
-    std::string pattern = (fs::temp_directory_path() / "quillane-killed-XXXXXX").string();
-    const std::string folder = ::mkdtemp(pattern.data());
+    const std::string folder = newFolder();
     const std::unique_ptr<GradebookKey> key = GradebookKey::create("owl-42");
     SampleShape shape;
     const std::string oldBytes = sealGradebook(writeGradebook(makeSampleGradebook(shape)), *key);
@@ -251,20 +264,11 @@ TEST(KilledSave, AnEncryptedSaveKilledAtAnyStepLeavesOneWholeEncryptedFile)
     const std::string target = folder + "/class.QL2", password = folder + "/password.txt";
     overwrite(password, "owl-42\n");
     int replaced = 0;
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < saveOperations; ++step) {
         SCOPED_TRACE("killed before operation " + std::to_string(step));
         overwrite(target, oldBytes);
         overwrite(target + ".bak", "the backup before");
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            KillingSaveIo io(step);
-            std::string ignored;
-            saveFileSafely(target, newBytes, true, ignored);
-            ::_exit(0);
-        }
-        const int status = finish(pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        const std::string now = contents(target);
+        const std::string now = afterASaveKilledBefore(step, target, newBytes);
         ASSERT_TRUE(now == oldBytes || now == newBytes);
         ASSERT_EQ(finish(start({"dump", target, "--password-file", password}, true)), 0);
         EXPECT_TRUE(contents(target) == now);
