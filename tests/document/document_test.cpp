@@ -27,6 +27,20 @@ namespace fs = std::filesystem;
 namespace
 {
 
+// A dialog handler that types each of `texts` in turn, pressing OK after each (the dialog asks
+// again after a wrong password, and asks to confirm a new one).
+ScriptedInteraction::DialogHandler typePasswords(const QStringList &texts)
+{
+    return [texts](QDialog &dialog) {
+        auto &password = dynamic_cast<CPasswordDlg &>(dialog);
+        for (const QString &text : texts) {
+            password.passwordEdit()->setText(text);
+            password.accept();
+        }
+        return password.result();
+    };
+}
+
 class Document : public ::testing::Test
 {
 protected:
@@ -54,12 +68,7 @@ protected:
     // A dialog handler that types a password and presses OK once.
     static ScriptedInteraction::DialogHandler typePassword(const QString &text)
     {
-        return [text](QDialog &dialog) {
-            auto &password = dynamic_cast<CPasswordDlg &>(dialog);
-            password.passwordEdit()->setText(text);
-            password.accept();
-            return password.result();
-        };
+        return typePasswords({text});
     }
 
     QString folder;
@@ -231,14 +240,7 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
         CQuillaneDoc doc;
         doc.newBlank();
         ui.answers = {true};
-        ui.dialogs = {[](QDialog &dialog) {
-            auto &password = dynamic_cast<CPasswordDlg &>(dialog);
-            password.passwordEdit()->setText("owl-42");
-            password.accept(); // asks "Are you sure ...?"
-            password.passwordEdit()->setText("owl-42");
-            password.accept();
-            return password.result();
-        }};
+        ui.dialogs = {typePasswords({"owl-42", "owl-42"})}; // the second OK confirms
         DocumentFlows::changePassword(doc);
         EXPECT_TRUE(doc.IsModified());
         ASSERT_TRUE(doc.hasPassword());
@@ -252,14 +254,7 @@ TEST_F(Document, APasswordIsAskedForWhenOpening)
     {
         // A wrong password is refused and asked again; the right one opens.
         ScriptedInteraction ui;
-        ui.dialogs = {[](QDialog &dialog) {
-            auto &password = dynamic_cast<CPasswordDlg &>(dialog);
-            password.passwordEdit()->setText("owl");
-            password.accept();
-            password.passwordEdit()->setText("owl-42");
-            password.accept();
-            return password.result();
-        }};
+        ui.dialogs = {typePasswords({"owl", "owl-42"})};
         CQuillaneDoc doc;
         EXPECT_TRUE(DocumentFlows::open(doc, path("secret.QL2")));
         EXPECT_EQ(ui.messages, QStringList{CPasswordDlg::wrongOrDamaged()});
@@ -618,14 +613,7 @@ namespace
 void changePasswordTo(CQuillaneDoc &doc, ScriptedInteraction &ui, const QString &typed)
 {
     ui.answers.push_back(true);
-    ui.dialogs.push_back([typed](QDialog &dialog) {
-        auto &password = dynamic_cast<CPasswordDlg &>(dialog);
-        password.passwordEdit()->setText(typed);
-        password.accept();
-        password.passwordEdit()->setText(typed);
-        password.accept();
-        return password.result();
-    });
+    ui.dialogs.push_back(typePasswords({typed, typed}));
     DocumentFlows::changePassword(doc);
 }
 
@@ -709,12 +697,7 @@ TEST_F(Document, ADamagedEncryptedFileOpensNothing)
     sealed[sealed.size() / 2] ^= 0x10;
     write(path("damaged.QL2"), sealed);
     ScriptedInteraction ui;
-    ui.dialogs = {[](QDialog &dialog) {
-        auto &password = dynamic_cast<CPasswordDlg &>(dialog);
-        password.passwordEdit()->setText("owl-42");
-        password.accept();
-        return password.result(); // still open: Cancel
-    }};
+    ui.dialogs = {typePassword("owl-42")}; // still open after it: Cancel
     CQuillaneDoc doc;
     EXPECT_FALSE(DocumentFlows::open(doc, path("damaged.QL2")));
     EXPECT_EQ(ui.messages, (QStringList{CPasswordDlg::wrongOrDamaged(), "Access Denied"}));
@@ -737,14 +720,7 @@ TEST_F(Document, AnOlderHashOnlyGradebookIsSavedEncryptedFromThenOn)
     gradebook.password = hashPassword("owl-42").value();
     write(path("old.QL2"), writeGradebook(gradebook));
     ScriptedInteraction ui;
-    ui.dialogs = {[](QDialog &dialog) {
-        auto &password = dynamic_cast<CPasswordDlg &>(dialog);
-        password.passwordEdit()->setText("owl");
-        password.accept();
-        password.passwordEdit()->setText("owl-42");
-        password.accept();
-        return password.result();
-    }};
+    ui.dialogs = {typePasswords({"owl", "owl-42"})};
     CQuillaneDoc doc;
     ASSERT_TRUE(DocumentFlows::open(doc, path("old.QL2")));
     ASSERT_EQ(ui.messages.size(), 2);
