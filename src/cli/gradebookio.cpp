@@ -6,7 +6,6 @@
 #include "passwordhash.h"
 #include "sealedgradebook.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 
@@ -111,6 +110,9 @@ bool isEncryptedFile(const std::string &path)
 
 Gradebook loadGradebook(const std::string &path)
 {
+    // The file is read whole and decoded with the plain allocator. Most of the time goes to the
+    // first touch of each fresh page; allocator settings and kernel hints only helped where the
+    // kernel granted huge pages (docs/performance.md, the command line as a whole process).
     // A save of this file killed after it replaced the file gets its backup first.
     finishInterruptedSaves(path);
     std::string bytes, error;
