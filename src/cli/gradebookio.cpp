@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
+#include "mappedfile.h"
 #include "passwordhash.h"
 #include "sealedgradebook.h"
 
@@ -110,14 +111,16 @@ bool isEncryptedFile(const std::string &path)
 
 Gradebook loadGradebook(const std::string &path)
 {
-    // The file is read whole and decoded with the plain allocator. Most of the time goes to the
-    // first touch of each fresh page; allocator settings and kernel hints only helped where the
-    // kernel granted huge pages (docs/performance.md, the command line as a whole process).
     // A save of this file killed after it replaced the file gets its backup first.
     finishInterruptedSaves(path);
-    std::string bytes, error;
-    if (!readWholeFile(path, bytes, error))
+    // The records are decoded straight from the mapped file: most of a command's time is the
+    // first touch of fresh pages, and a copy of the file would add one for every 4 KiB of it
+    // (docs/performance.md, the command line as a whole process).
+    MappedFile file;
+    std::string error;
+    if (!file.open(path, error))
         throw std::runtime_error(path + ": " + error);
+    const std::string_view bytes = file.bytes();
     Gradebook gradebook;
     lastKey.reset();
     if (isSealedGradebook(bytes)) {
