@@ -10,14 +10,16 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
 
-// Runs `command` once with its output thrown away; the wall time in milliseconds. Ends the
+// Runs `command` once with its output thrown away; the wall time in milliseconds, and in
+// `minorFaults` (when given) the pages the process touched for the first time. Ends the
 // benchmark when the command cannot be started or fails.
-inline double runOnce(const std::vector<std::string> &command)
+inline double runOnce(const std::vector<std::string> &command, long *minorFaults = nullptr)
 {
     using Clock = std::chrono::steady_clock;
     std::vector<char *> argv;
@@ -35,7 +37,10 @@ inline double runOnce(const std::vector<std::string> &command)
         std::exit(1);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (minorFaults)
+        *minorFaults = usage.ru_minflt;
     const auto end = Clock::now();
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

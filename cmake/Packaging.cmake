@@ -24,8 +24,12 @@ xlsx workbook, and e-mails reports to parents. quillane-cli does the same
 from scripts, and renovane installs signed updates.")
 # Libraries from the programs themselves; the display plugins, fonts and desktop tools by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libxlsxwriter is loaded when a workbook is written, so the linker does not see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils, libxlsxwriter4")
+# libxlsxwriter is loaded when a workbook is written, so the linker does not see it: its
+# package is the one that holds the library the export loads (cmake/XlsxWriter.cmake).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils")
+if(XLSXWRITER_PACKAGE_DEPENDENCY)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${XLSXWRITER_PACKAGE_DEPENDENCY}")
+endif()
 # Qt's own texts (its standard buttons and dialogs) in the teacher's language: qtbase_<lang>.qm.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)

@@ -3,16 +3,13 @@
 #include "arguments.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
+#include "mappedfile.h"
 #include "passwordhash.h"
 #include "sealedgradebook.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 
-#include <malloc.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,41 +18,6 @@
 
 namespace
 {
-// A command reads one file, builds its records, and ends. What costs most on a virtual machine
-// is not the work but the memory's first touch: a fault for every 4 KiB. So the heap for the
-// file's bytes and its records (about twice the file again) is taken at once and made present
-// in one call, in huge pages where the system offers them (2 MiB zeroed at once instead of 512
-// faults). The file is read, not mapped: a file cut short while mapped would end the command
-// with a bus error instead of a message.
-void prepareHeapFor(const std::string &path)
-{
-    struct stat info {
-    };
-    // Only for the sizes classes have (10,000 students: 19 MB): a larger file, damaged or not
-    // a gradebook, is read as before rather than quadrupled in memory before it is refused.
-    if (::stat(path.c_str(), &info) != 0 || info.st_size <= 0 || info.st_size > (32 << 20))
-        return;
-    constexpr uintptr_t hugePage = 2 << 20;
-    const size_t bytes = static_cast<size_t>(info.st_size) * 4 + hugePage;
-    // Large blocks from the heap too, and nothing given back while the command runs.
-    mallopt(M_MMAP_THRESHOLD, 512 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1024 << 20);
-    void *block = std::malloc(bytes);
-    if (!block)
-        return;
-    const uintptr_t start = reinterpret_cast<uintptr_t>(block);
-    const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const uintptr_t first = (start + page - 1) & ~(page - 1);
-    const uintptr_t end = (start + bytes) & ~(page - 1);
-    const uintptr_t firstHuge = (start + hugePage - 1) & ~(hugePage - 1);
-    const uintptr_t endHuge = (start + bytes) & ~(hugePage - 1);
-    if (endHuge > firstHuge)
-        ::madvise(reinterpret_cast<void *>(firstHuge), endHuge - firstHuge, MADV_HUGEPAGE);
-    if (end > first)
-        ::madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
-    std::free(block);
-}
-
 std::optional<std::string> passwordFile;
 std::unique_ptr<GradebookKey> lastKey;
 
@@ -149,12 +111,16 @@ bool isEncryptedFile(const std::string &path)
 
 Gradebook loadGradebook(const std::string &path)
 {
-    prepareHeapFor(path);
     // A save of this file killed after it replaced the file gets its backup first.
     finishInterruptedSaves(path);
-    std::string bytes, error;
-    if (!readWholeFile(path, bytes, error))
+    // The records are decoded straight from the mapped file: most of a command's time is the
+    // first touch of fresh pages, and a copy of the file would add one for every 4 KiB of it
+    // (docs/performance.md, the command line as a whole process).
+    MappedFile file;
+    std::string error;
+    if (!file.open(path, error))
         throw std::runtime_error(path + ": " + error);
+    const std::string_view bytes = file.bytes();
     Gradebook gradebook;
     lastKey.reset();
     if (isSealedGradebook(bytes)) {

@@ -4,7 +4,8 @@
 
 namespace
 {
-const char *libraryName = "libxlsxwriter.so." LXW_SOVERSION;
+// The SONAME of the library the build found, which the package also depends on by it.
+const char *libraryName = QUILLANE_XLSXWRITER_SONAME;
 
 template <typename Function> bool resolve(void *handle, const char *name, Function &function)
 {

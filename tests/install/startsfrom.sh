@@ -62,4 +62,9 @@ run "$prefix/bin/quillane-cli" print "$template" --out "$home/printed.pdf" --stu
 run "$prefix/bin/quillane-cli" --language de print "$template" --out "$home/german.pdf" \
   --student-summary || fail "quillane-cli --language de did not find the translations"
 [ -s "$home/german.pdf" ] || fail "quillane-cli --language de print wrote no PDF"
+# The .xlsx export loads libxlsxwriter only now, by the name the build found it by: a workbook
+# is written only where it is installed (for the package: where its dependency brought it).
+run "$prefix/bin/quillane-cli" export "$template" --xlsx "$home/exported.xlsx" ||
+  fail "quillane-cli export --xlsx could not write a workbook"
+[ "$(head -c 2 "$home/exported.xlsx")" = PK ] || fail "quillane-cli export --xlsx wrote no workbook"
 echo "the programs under $prefix find their files"
