@@ -53,7 +53,7 @@ void sendHundredReports(benchmark::State &state)
         for (int i = 0; i < 100; ++i) {
             const StudentReport report = BuildStudentReport(data, i % 30);
             std::string error;
-            if (!mailer.Send({{"parent@example.org"},
+            if (!mailer.send({{"parent@example.org"},
                               "office@school.example",
                               "Grades",
                               report.text,

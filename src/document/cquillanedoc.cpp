@@ -35,6 +35,66 @@ QString currentFormatName(QString name)
         return name + QStringLiteral(".QL2");
     return name;
 }
+
+// What came of reading a gradebook file's bytes: the gradebook, an error that says why not, or
+// no password that opens it.
+enum class Reading { Read, Failed, Denied };
+
+// An encrypted gradebook: nothing of it is read until a password opens it.
+Reading readSealed(const std::string &bytes, const CQuillaneDoc::Unlock &unlock,
+                   Gradebook &gradebook, std::unique_ptr<GradebookKey> &key, std::string &error)
+{
+    SealedHeader header;
+    if (!readSealedHeader(bytes, header, error))
+        return Reading::Failed;
+    std::string plain;
+    const CQuillaneDoc::PasswordCheck accepts = [&](const std::string &password) {
+        std::unique_ptr<GradebookKey> candidate = GradebookKey::derive(password, header);
+        std::string refusal;
+        if (!candidate || !openSealedGradebook(bytes, *candidate, plain, refusal))
+            return false;
+        key = std::move(candidate);
+        return true;
+    };
+    if (!(unlock && unlock(accepts, true)))
+        return Reading::Denied;
+    if (!readGradebook(plain, FileFormat::Current, gradebook, error))
+        return Reading::Failed;
+    gradebook.password.clear(); // the key protects it, not a hash
+    return Reading::Read;
+}
+
+// A gradebook that is not encrypted, in either format. One with a password is from before
+// files were encrypted: the password is checked against its hash and becomes the key of the
+// encrypted file from the next save on.
+Reading readPlain(const std::string &bytes, FileFormat format, const QString &path,
+                  const CQuillaneDoc::Unlock &unlock, Gradebook &gradebook,
+                  std::unique_ptr<GradebookKey> &key, std::string &error)
+{
+    UserInteraction &ui = UserInteraction::current();
+    if (!readGradebook(bytes, format, gradebook, error))
+        return Reading::Failed;
+    // Told once the whole file has been read: a damaged file gets only the damage message.
+    if (format == FileFormat::Older)
+        ui.tell(CQuillaneDoc::olderFormatMessage());
+    if (gradebook.password.empty())
+        return Reading::Read;
+    const std::string stored = gradebook.password;
+    const CQuillaneDoc::PasswordCheck accepts = [&](const std::string &password) {
+        if (!verifyPassword(stored, password))
+            return false;
+        key = GradebookKey::create(password);
+        return key != nullptr;
+    };
+    if (!(unlock && unlock(accepts, false)))
+        return Reading::Denied;
+    gradebook.password.clear();
+    ui.tell(CQuillaneDoc::tr("The password of \"%1\" has so far only kept Quillane from opening "
+                             "it: the file itself is not encrypted. From your next save on, it "
+                             "is saved encrypted with the password.")
+                .arg(QFileInfo(path).fileName()));
+    return Reading::Read;
+}
 } // namespace
 
 CQuillaneDoc::CQuillaneDoc(QObject *parent) : QObject(parent)
@@ -111,61 +171,23 @@ bool CQuillaneDoc::OnOpenDocument(const QString &path, const Unlock &unlock)
     std::string bytes, error;
     Gradebook gradebook;
     std::unique_ptr<GradebookKey> key;
-    const auto refuse = [&] {
+    Reading reading = Reading::Failed;
+    if (readWholeFile(path.toStdString(), bytes, error)) {
+        if (isSealedGradebook(bytes)) {
+            m_nFileFormat = static_cast<short>(FileFormat::Current);
+            reading = readSealed(bytes, unlock, gradebook, key, error);
+        } else {
+            reading = readPlain(bytes, format, path, unlock, gradebook, key, error);
+        }
+    }
+    if (reading == Reading::Failed) {
         ui.tell(tr("Could not open \"%1\".\n%2.")
                     .arg(QFileInfo(path).fileName(), ModelErrors::translated(error)));
         return false;
-    };
-    if (!readWholeFile(path.toStdString(), bytes, error))
-        return refuse();
-    if (isSealedGradebook(bytes)) {
-        // Encrypted: nothing of it is read until a password opens it.
-        m_nFileFormat = static_cast<short>(FileFormat::Current);
-        SealedHeader header;
-        if (!readSealedHeader(bytes, header, error))
-            return refuse();
-        std::string plain;
-        const PasswordCheck accepts = [&](const std::string &password) {
-            std::unique_ptr<GradebookKey> candidate = GradebookKey::derive(password, header);
-            std::string refusal;
-            if (!candidate || !openSealedGradebook(bytes, *candidate, plain, refusal))
-                return false;
-            key = std::move(candidate);
-            return true;
-        };
-        if (!(unlock && unlock(accepts, true))) {
-            ui.tell(tr("Access Denied"));
-            return false;
-        }
-        if (!readGradebook(plain, FileFormat::Current, gradebook, error))
-            return refuse();
-        gradebook.password.clear(); // the key protects it, not a hash
-    } else {
-        if (!readGradebook(bytes, format, gradebook, error))
-            return refuse();
-        // Told once the whole file has been read: a damaged file gets only the damage message.
-        if (format == FileFormat::Older)
-            ui.tell(olderFormatMessage());
-        if (!gradebook.password.empty()) {
-            // From before files were encrypted: the password is checked against its hash and
-            // becomes the key of the encrypted file from the next save on.
-            const std::string stored = gradebook.password;
-            const PasswordCheck accepts = [&](const std::string &password) {
-                if (!verifyPassword(stored, password))
-                    return false;
-                key = GradebookKey::create(password);
-                return key != nullptr;
-            };
-            if (!(unlock && unlock(accepts, false))) {
-                ui.tell(tr("Access Denied"));
-                return false;
-            }
-            gradebook.password.clear();
-            ui.tell(tr("The password of \"%1\" has so far only kept Quillane from opening it: "
-                       "the file itself is not encrypted. From your next save on, it is saved "
-                       "encrypted with the password.")
-                        .arg(QFileInfo(path).fileName()));
-        }
+    }
+    if (reading == Reading::Denied) {
+        ui.tell(tr("Access Denied"));
+        return false;
     }
     const short version = gradebook.version;
     const bool repaired = gradebook.repaired;

@@ -72,7 +72,40 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent,
     m_kinds = new QComboBox(this);
     m_kinds->addItems({tr("Letters"), tr("Named grades"), tr("Points")});
 
-    // The letters page.
+    QWidget *lettersPage = makeLettersPage();
+    QWidget *bandsPage = makeBandsPage();
+    QWidget *pointsPage = makePointsPage();
+
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(lettersPage);
+    m_pages->addWidget(bandsPage);
+    m_pages->addWidget(pointsPage);
+    m_preview = new QLabel(this);
+    m_preview->setWordWrap(true);
+    m_preview->setAccessibleName(tr("Preview"));
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("&Preset:"), m_presets);
+    form->addRow(tr("&Kind:"), m_kinds);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_saveAs = buttons->addButton(tr("&Save as..."), QDialogButtonBox::ActionRole);
+    m_saveAs->setVisible(m_settings != nullptr);
+    connect(m_saveAs, &QPushButton::clicked, this, &CGradingScaleDlg::saveAs);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CGradingScaleDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CGradingScaleDlg::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_pages);
+    layout->addWidget(m_preview);
+    layout->addWidget(buttons);
+
+    connectChoices();
+    show(scale);
+}
+
+// The letters page: the letters F to A+, whose thresholds are the settings'.
+QWidget *CGradingScaleDlg::makeLettersPage()
+{
     auto *lettersPage = new QWidget(this);
     auto *lettersLayout = new QVBoxLayout(lettersPage);
     lettersLayout->addWidget(new QLabel(tr("The letters F to A+, with the thresholds of the "
@@ -82,8 +115,12 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent,
     lettersLayout->addWidget(m_letters);
     lettersLayout->addStretch();
     connect(m_letters, &QPushButton::clicked, this, &CGradingScaleDlg::lettersRequested);
+    return lettersPage;
+}
 
-    // The grades page.
+// The grades page: a table of named grades and their lower bounds.
+QWidget *CGradingScaleDlg::makeBandsPage()
+{
     auto *bandsPage = new QWidget(this);
     auto *bandsLayout = new QVBoxLayout(bandsPage);
     m_table = new QTableWidget(0, 2, bandsPage);
@@ -110,8 +147,12 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent,
         updatePreview();
     });
     connect(m_table, &QTableWidget::itemChanged, this, &CGradingScaleDlg::updatePreview);
+    return bandsPage;
+}
 
-    // The points page.
+// The points page: the points at 100 % and at 0 %, their decimals and the slash.
+QWidget *CGradingScaleDlg::makePointsPage()
+{
     auto *pointsPage = new QWidget(this);
     auto *pointsLayout = new QFormLayout(pointsPage);
     m_best = new QDoubleSpinBox(pointsPage);
@@ -130,30 +171,12 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent,
     pointsLayout->addRow(m_showTop);
     connect(m_decimals, &QSpinBox::valueChanged, this, &CGradingScaleDlg::updatePreview);
     connect(m_showTop, &QCheckBox::toggled, this, &CGradingScaleDlg::updatePreview);
+    return pointsPage;
+}
 
-    m_pages = new QStackedWidget(this);
-    m_pages->addWidget(lettersPage);
-    m_pages->addWidget(bandsPage);
-    m_pages->addWidget(pointsPage);
-    m_preview = new QLabel(this);
-    m_preview->setWordWrap(true);
-    m_preview->setAccessibleName(tr("Preview"));
-
-    auto *form = new QFormLayout;
-    form->addRow(tr("&Preset:"), m_presets);
-    form->addRow(tr("&Kind:"), m_kinds);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_saveAs = buttons->addButton(tr("&Save as..."), QDialogButtonBox::ActionRole);
-    m_saveAs->setVisible(m_settings != nullptr);
-    connect(m_saveAs, &QPushButton::clicked, this, &CGradingScaleDlg::saveAs);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CGradingScaleDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CGradingScaleDlg::reject);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(m_pages);
-    layout->addWidget(m_preview);
-    layout->addWidget(buttons);
-
+// A preset (or a saved scale) fills the dialog; the kind shows its page.
+void CGradingScaleDlg::connectChoices()
+{
     connect(m_presets, &QComboBox::activated, this, [this](int index) {
         const QString id = m_presets->itemData(index).toString();
         if (m_settings && id.startsWith(savedItemData(QString()))) {
@@ -167,7 +190,6 @@ CGradingScaleDlg::CGradingScaleDlg(const GradingScale &scale, QWidget *parent,
         m_pages->setCurrentIndex(index);
         updatePreview();
     });
-    show(scale);
 }
 
 QString CGradingScaleDlg::savedItemData(const QString &name)

@@ -50,6 +50,10 @@ public:
     void setLetters(const LetterScale &letters);
 
 private:
+    QWidget *makeLettersPage();
+    QWidget *makeBandsPage();
+    QWidget *makePointsPage();
+    void connectChoices();
     void show(const GradingScale &scale);
     void updatePreview();
     void saveAs();

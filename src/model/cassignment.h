@@ -60,7 +60,7 @@ public:
     void ClearMark();
 
     float m_fMark = -1.0f;
-    int m_bEntered = 0;
+    int m_bEntered = 0; // non-zero: entered; the file's int32, any value kept as it was read
     Sparse<MarkNote> m_note;
 
 private:

@@ -282,6 +282,28 @@ std::string saveTarget(const std::string &path)
 
 namespace
 {
+// Whether the file at `path`, whose status is `existing`, may be replaced by a save or an
+// output; `error` says why not.
+bool mayReplace(const std::string &path, const struct stat &existing, std::string &error)
+{
+    if (S_ISDIR(existing.st_mode)) {
+        error = reason(EISDIR);
+        return false;
+    }
+    if (!S_ISREG(existing.st_mode)) {
+        error = "not a regular file";
+        return false;
+    }
+    // The rename would replace a file its owner made read-only (root may write anything, so
+    // the mode itself is asked too).
+    if (::access(path.c_str(), W_OK) != 0 ||
+        (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        error = "the file is read-only";
+        return false;
+    }
+    return true;
+}
+
 // The save of a gradebook and the writing of an output, which differ only in what they do
 // with a symbolic link at `requested` (save its target, or replace the link) and the backup.
 bool replaceFile(const std::string &requested, std::string_view bytes, bool keepBackup,
@@ -296,21 +318,8 @@ bool replaceFile(const std::string &requested, std::string_view bytes, bool keep
     // written through it, and its target stays as it was.
     if (exists && S_ISLNK(existing.st_mode))
         exists = false;
-    if (exists && S_ISDIR(existing.st_mode)) {
-        error = reason(EISDIR);
+    if (exists && !mayReplace(path, existing, error))
         return false;
-    }
-    if (exists && !S_ISREG(existing.st_mode)) {
-        error = "not a regular file";
-        return false;
-    }
-    // The rename would replace a file its owner made read-only (root may write anything, so
-    // the mode itself is asked too).
-    if (exists && (::access(path.c_str(), W_OK) != 0 ||
-                   (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
-        error = "the file is read-only";
-        return false;
-    }
 
     SaveIo &io = SaveIo::current();
     const FolderLock lock(folderOf(path));

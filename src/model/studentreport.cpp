@@ -79,6 +79,64 @@ std::string tableStart(const PrintoutTexts &words)
            HtmlEscape(words.name) + "</td><td>" + HtmlEscape(words.weight) + "</td><td>" +
            HtmlEscape(words.mark) + "</td></tr>\n";
 }
+
+// What a report says, before it is written as a web page or as plain text.
+struct ReportContent {
+    const CStudent &student;
+    const CClass &cls;
+    const PrintoutTexts &words;
+    const std::string &average;
+    const std::string &level; // the term's name, or the year overview
+    bool term;                // a term's report, whose assignments stand under their category
+    const std::vector<Row> &rows;
+};
+
+std::string reportHtml(const ReportContent &c)
+{
+    const CStudent &student = c.student;
+    std::string html = "<html><body><p><strong>" + HtmlEscape(student.m_strFirstName) + " " +
+                       HtmlEscape(student.m_strLastName) + " (" + HtmlEscape(student.m_strID) +
+                       ")</strong><br>\n" + HtmlEscape(c.cls.m_strClassName) + " ( " +
+                       HtmlEscape(c.cls.m_strTeacher) + " )<br>\n" +
+                       HtmlEscape(PrintoutTexts::fill(c.words.averageLine, {c.average})) +
+                       "<br>\n" + HtmlEscape(c.level) + (c.term ? "</p><br>\n" : "<br></p>\n") +
+                       tableStart(c.words);
+    for (const Row &row : c.rows) {
+        const std::string name = HtmlEscape(row.name);
+        html += "<tr>\n<td>" + (row.bold ? "<b>" + name + "</b>" : name) + "</td><td>" +
+                HtmlEscape(row.weight) + "</td><td>" + HtmlEscape(row.mark) + "</td>\n</tr>\n";
+        if (!row.note.empty())
+            html += "<tr>\n<td colspan=\"3\"><i>&nbsp;&nbsp;&nbsp;&nbsp;" + HtmlEscape(row.note) +
+                    "</i></td>\n</tr>\n";
+    }
+    return html + reportEnd;
+}
+
+std::string reportText(const ReportContent &c)
+{
+    const CStudent &student = c.student;
+    const PrintoutTexts &words = c.words;
+    std::string text = student.m_strFirstName + " " + student.m_strLastName + " (" +
+                       student.m_strID + ")\n" + c.cls.m_strClassName + " ( " + c.cls.m_strTeacher +
+                       " )\n" + PrintoutTexts::fill(words.averageLine, {c.average}) + "\n" +
+                       c.level + "\n\n";
+    size_t nameWidth = displayWidth(words.name);
+    for (const Row &row : c.rows)
+        nameWidth = std::max(nameWidth, displayWidth(row.name) + (row.bold ? 0 : 2));
+    const size_t weightWidth = std::max<size_t>(9, displayWidth(words.weight) + 1);
+    text +=
+        padded(words.name, nameWidth + 2) + padded(words.weight, weightWidth) + words.mark + "\n";
+    for (const Row &row : c.rows) {
+        // Assignments stand indented under their category.
+        const std::string name = (c.term && !row.bold ? "  " : "") + row.name;
+        std::string mark = row.mark;
+        mark.erase(0, mark.find_first_not_of(' '));
+        text += padded(name, nameWidth + 2) + padded(row.weight, weightWidth) + mark + "\n";
+        if (!row.note.empty())
+            text += "    " + row.note + "\n";
+    }
+    return text;
+}
 } // namespace
 
 StudentReport BuildStudentReport(const PrintoutData &data, int position)
@@ -127,42 +185,6 @@ StudentReport BuildStudentReport(const PrintoutData &data, int position)
         }
     }
 
-    StudentReport report;
-    std::string &html = report.html;
-    html = "<html><body><p><strong>" + HtmlEscape(student.m_strFirstName) + " " +
-           HtmlEscape(student.m_strLastName) + " (" + HtmlEscape(student.m_strID) +
-           ")</strong><br>\n" + HtmlEscape(cls.m_strClassName) + " ( " +
-           HtmlEscape(cls.m_strTeacher) + " )<br>\n" +
-           HtmlEscape(PrintoutTexts::fill(words.averageLine, {average})) + "<br>\n" +
-           HtmlEscape(level) + (term ? "</p><br>\n" : "<br></p>\n") + tableStart(words);
-    for (const Row &row : rows) {
-        const std::string name = HtmlEscape(row.name);
-        html += "<tr>\n<td>" + (row.bold ? "<b>" + name + "</b>" : name) + "</td><td>" +
-                HtmlEscape(row.weight) + "</td><td>" + HtmlEscape(row.mark) + "</td>\n</tr>\n";
-        if (!row.note.empty())
-            html += "<tr>\n<td colspan=\"3\"><i>&nbsp;&nbsp;&nbsp;&nbsp;" + HtmlEscape(row.note) +
-                    "</i></td>\n</tr>\n";
-    }
-    html += reportEnd;
-
-    std::string &text = report.text;
-    text = student.m_strFirstName + " " + student.m_strLastName + " (" + student.m_strID + ")\n" +
-           cls.m_strClassName + " ( " + cls.m_strTeacher + " )\n" +
-           PrintoutTexts::fill(words.averageLine, {average}) + "\n" + level + "\n\n";
-    size_t nameWidth = displayWidth(words.name);
-    for (const Row &row : rows)
-        nameWidth = std::max(nameWidth, displayWidth(row.name) + (row.bold ? 0 : 2));
-    const size_t weightWidth = std::max<size_t>(9, displayWidth(words.weight) + 1);
-    text +=
-        padded(words.name, nameWidth + 2) + padded(words.weight, weightWidth) + words.mark + "\n";
-    for (const Row &row : rows) {
-        // Assignments stand indented under their category.
-        const std::string name = (term && !row.bold ? "  " : "") + row.name;
-        std::string mark = row.mark;
-        mark.erase(0, mark.find_first_not_of(' '));
-        text += padded(name, nameWidth + 2) + padded(row.weight, weightWidth) + mark + "\n";
-        if (!row.note.empty())
-            text += "    " + row.note + "\n";
-    }
-    return report;
+    const ReportContent content{student, cls, words, average, level, term != nullptr, rows};
+    return {reportHtml(content), reportText(content)};
 }

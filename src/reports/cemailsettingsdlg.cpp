@@ -28,44 +28,8 @@ CEmailSettingsDlg::CEmailSettingsDlg(QuillaneSettings &settings, QWidget *parent
       m_security(new QComboBox(this)), m_user(new QLineEdit(this)), m_from(new QLineEdit(this))
 {
     setWindowTitle(tr("E-Mail Settings"));
-    const QuillaneSettings::EmailSettings email = settings.emailSettings();
-    m_rawData = email.rawData;
-    m_caFile = email.caFile;
-
-    auto *fields = new QGridLayout;
-    fields->addWidget(new CLineLabel(tr("Send to:"), this), 0, 0, 1, 2);
-    fields->addWidget(m_parents, 1, 0, 1, 2);
-    fields->addWidget(m_toAddress, 2, 0);
-    fields->addWidget(m_address, 2, 1);
-    fields->addWidget(new CLineLabel(tr("Send a carbon copy"), this), 3, 0, 1, 2);
-    fields->addWidget(m_carbonCopy, 4, 0);
-    fields->addWidget(m_carbonAddress, 4, 1);
-    fields->addWidget(new CLineLabel(tr("Subject"), this), 5, 0, 1, 2);
-    fields->addWidget(m_subject, 6, 1);
-    // The captions of these rows are line labels above them, and two choices show no text.
-    m_toAddress->setAccessibleName(tr("Send to this address"));
-    m_address->setAccessibleName(tr("Address to send to"));
-    m_carbonCopy->setAccessibleName(tr("Send a carbon copy"));
-    m_carbonAddress->setAccessibleName(tr("Carbon copy address"));
-    m_subject->setAccessibleName(tr("Subject"));
-
-    auto *serverBox = new QGroupBox(tr("Mail server"), this);
-    auto *serverLayout = new QVBoxLayout(serverBox);
-    auto *server = new QFormLayout;
-    serverLayout->addLayout(server);
-    m_port->setRange(1, 65535);
-    m_security->addItems({tr("STARTTLS"), tr("TLS"), tr("None")});
-    server->addRow(tr("Server:"), m_server);
-    server->addRow(tr("Port:"), m_port);
-    server->addRow(tr("Security:"), m_security);
-    server->addRow(tr("User name:"), m_user);
-    server->addRow(tr("From:"), m_from);
-    m_user->setPlaceholderText(tr("empty: no login"));
-    m_from->setPlaceholderText(tr("your address, as parents see it"));
-    auto *passwordNote = new QLabel(tr("The password is asked for when mail is sent and kept\nin "
-                                       "the desktop's keyring, never in a file."),
-                                    serverBox);
-    serverLayout->addWidget(passwordNote);
+    QGridLayout *fields = recipientFields();
+    QGroupBox *serverBox = serverFields();
 
     auto *notes = new QLabel(tr("Notes:\nE-mailed reports show as tables in mail programs that "
                                 "display HTML\nmail, web mail for one; others show the plain "
@@ -84,6 +48,60 @@ CEmailSettingsDlg::CEmailSettingsDlg(QuillaneSettings &settings, QWidget *parent
     layout->addWidget(notes);
     layout->addWidget(buttons);
 
+    showSettings();
+}
+
+// Where reports go: each student's parents or one address, the carbon copy and the subject.
+QGridLayout *CEmailSettingsDlg::recipientFields()
+{
+    auto *fields = new QGridLayout;
+    fields->addWidget(new CLineLabel(tr("Send to:"), this), 0, 0, 1, 2);
+    fields->addWidget(m_parents, 1, 0, 1, 2);
+    fields->addWidget(m_toAddress, 2, 0);
+    fields->addWidget(m_address, 2, 1);
+    fields->addWidget(new CLineLabel(tr("Send a carbon copy"), this), 3, 0, 1, 2);
+    fields->addWidget(m_carbonCopy, 4, 0);
+    fields->addWidget(m_carbonAddress, 4, 1);
+    fields->addWidget(new CLineLabel(tr("Subject"), this), 5, 0, 1, 2);
+    fields->addWidget(m_subject, 6, 1);
+    // The captions of these rows are line labels above them, and two choices show no text.
+    m_toAddress->setAccessibleName(tr("Send to this address"));
+    m_address->setAccessibleName(tr("Address to send to"));
+    m_carbonCopy->setAccessibleName(tr("Send a carbon copy"));
+    m_carbonAddress->setAccessibleName(tr("Carbon copy address"));
+    m_subject->setAccessibleName(tr("Subject"));
+    return fields;
+}
+
+// The mail server they go out through, and where its password is kept.
+QGroupBox *CEmailSettingsDlg::serverFields()
+{
+    auto *serverBox = new QGroupBox(tr("Mail server"), this);
+    auto *serverLayout = new QVBoxLayout(serverBox);
+    auto *server = new QFormLayout;
+    serverLayout->addLayout(server);
+    m_port->setRange(1, 65535);
+    m_security->addItems({tr("STARTTLS"), tr("TLS"), tr("None")});
+    server->addRow(tr("Server:"), m_server);
+    server->addRow(tr("Port:"), m_port);
+    server->addRow(tr("Security:"), m_security);
+    server->addRow(tr("User name:"), m_user);
+    server->addRow(tr("From:"), m_from);
+    m_user->setPlaceholderText(tr("empty: no login"));
+    m_from->setPlaceholderText(tr("your address, as parents see it"));
+    auto *passwordNote = new QLabel(tr("The password is asked for when mail is sent and kept\nin "
+                                       "the desktop's keyring, never in a file."),
+                                    serverBox);
+    serverLayout->addWidget(passwordNote);
+    return serverBox;
+}
+
+// Shows the stored settings, and from then on lets the fields follow each other.
+void CEmailSettingsDlg::showSettings()
+{
+    const QuillaneSettings::EmailSettings email = m_settings.emailSettings();
+    m_rawData = email.rawData;
+    m_caFile = email.caFile;
     (email.sendMode == 1 ? m_toAddress : m_parents)->setChecked(true);
     // Typing a send-to address chooses it; so does showing a saved one.
     connect(m_address, &QLineEdit::textChanged, this, [this] { m_toAddress->setChecked(true); });
@@ -109,7 +127,7 @@ void CEmailSettingsDlg::accept()
 {
     UserInteraction &ui = UserInteraction::current();
     const auto refuseAddress = [&](QLineEdit *edit) {
-        if (SmtpMailer::PlausibleAddress(edit->text().trimmed().toStdString()))
+        if (SmtpMailer::plausibleAddress(edit->text().trimmed().toStdString()))
             return false;
         ui.tell(ReportTexts::notAnAddress(edit->text()));
         edit->setFocus();
@@ -124,7 +142,7 @@ void CEmailSettingsDlg::accept()
         m_server->setFocus();
         return;
     }
-    if (m_security->currentIndex() == 2 && !SmtpMailer::IsLocalHost(server.toStdString())) {
+    if (m_security->currentIndex() == 2 && !SmtpMailer::isLocalHost(server.toStdString())) {
         ui.tell(ReportTexts::unencryptedOnlyLocally());
         m_security->setFocus();
         return;

@@ -4,6 +4,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -29,6 +31,10 @@ public:
     void accept() override;
 
 private:
+    QGridLayout *recipientFields();
+    QGroupBox *serverFields();
+    void showSettings();
+
     QuillaneSettings &m_settings;
     bool m_rawData;
     QString m_caFile;

@@ -235,7 +235,7 @@ Outgoing makeReports(const PrintoutData &data, const QuillaneSettings::EmailSett
             QString::fromStdString(student.m_strFirstName + " " + student.m_strLastName);
         MailMessage message;
         std::vector<std::string> refused;
-        SmtpMailer::SplitAddresses(email.sendMode == 0 ? student.m_strParentEmail
+        SmtpMailer::splitAddresses(email.sendMode == 0 ? student.m_strParentEmail
                                                        : email.address.toStdString(),
                                    message.to, refused);
         for (const std::string &address : refused)

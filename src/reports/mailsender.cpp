@@ -14,7 +14,7 @@ void MailSender::run()
 void MailSender::sendAll()
 {
     SmtpMailer mailer(m_server);
-    mailer.SetCancelFlag(&m_cancelled);
+    mailer.setCancelFlag(&m_cancelled);
     for (size_t i = 0; i < m_reports.size(); ++i) {
         Outcome &outcome = m_outcomes[i];
         if (m_cancelled) {
@@ -23,22 +23,22 @@ void MailSender::sendAll()
         }
         emit starting(static_cast<int>(i));
         std::string error;
-        if (mailer.Send(m_reports[i].message, error)) {
+        if (mailer.send(m_reports[i].message, error)) {
             outcome.kind = Outcome::Sent;
             continue;
         }
-        outcome.failure = mailer.LastFailure();
+        outcome.failure = mailer.lastFailure();
         outcome.detail = QString::fromStdString(error);
-        outcome.refusedAddress = QString::fromStdString(mailer.RefusedRecipient());
-        if (mailer.LastFailure() == SmtpMailer::Failure::Cancelled)
+        outcome.refusedAddress = QString::fromStdString(mailer.refusedRecipient());
+        if (mailer.lastFailure() == SmtpMailer::Failure::Cancelled)
             outcome.kind =
-                mailer.MayHaveBeenDelivered() ? Outcome::MayHaveBeenDelivered : Outcome::Cancelled;
-        else if (mailer.LoginRefused())
+                mailer.mayHaveBeenDelivered() ? Outcome::MayHaveBeenDelivered : Outcome::Cancelled;
+        else if (mailer.loginRefused())
             outcome.kind = Outcome::LoginRefused;
         else
             outcome.kind =
-                mailer.MayHaveBeenDelivered() ? Outcome::MayHaveBeenDelivered : Outcome::Failed;
-        if (mailer.LoginRefused()) {
+                mailer.mayHaveBeenDelivered() ? Outcome::MayHaveBeenDelivered : Outcome::Failed;
+        if (mailer.loginRefused()) {
             // Every further report would be refused as well.
             for (size_t j = i + 1; j < m_reports.size(); ++j)
                 m_outcomes[j].kind = Outcome::LoginRefused;

@@ -103,7 +103,7 @@ struct SmtpMailer::Callbacks {
         self->m_sockets.insert(socket);
         return socket;
     }
-    // Under the lock, so that CutConnections never reaches a number the system gave anew.
+    // Under the lock, so that cutConnections() never reaches a number the system gave anew.
     static int onCloseSocket(void *mailer, curl_socket_t socket)
     {
         auto *self = static_cast<SmtpMailer *>(mailer);
@@ -132,7 +132,7 @@ SmtpMailer::~SmtpMailer()
         return;
     // A connection that failed was cut at once; after a Cancel, no QUIT either.
     if (m_cancel && m_cancel->load())
-        CutConnections();
+        cutConnections();
     bool open = false;
     {
         std::lock_guard lock(m_socketsMutex);
@@ -152,7 +152,7 @@ SmtpMailer::~SmtpMailer()
         if (!cleanedUp.wait_for(
                 lock, std::chrono::seconds(std::min(m_server.timeoutSeconds, quitSeconds)),
                 [&] { return done; }))
-            CutConnections();
+            cutConnections();
     });
     curl_easy_cleanup(m_curl);
     {
@@ -163,14 +163,14 @@ SmtpMailer::~SmtpMailer()
     guard.join();
 }
 
-void SmtpMailer::CutConnections()
+void SmtpMailer::cutConnections()
 {
     std::lock_guard lock(m_socketsMutex);
     for (int socket : m_sockets)
         ::shutdown(socket, SHUT_RDWR);
 }
 
-bool SmtpMailer::PlausibleAddress(const std::string &address)
+bool SmtpMailer::plausibleAddress(const std::string &address)
 {
     const size_t at = address.find('@');
     return at != std::string::npos && at > 0 && at + 1 < address.size() &&
@@ -178,12 +178,12 @@ bool SmtpMailer::PlausibleAddress(const std::string &address)
            address.find_first_of(" \t\r\n,;<>\"()") == std::string::npos;
 }
 
-bool SmtpMailer::IsLocalHost(const std::string &host)
+bool SmtpMailer::isLocalHost(const std::string &host)
 {
     return host == "localhost" || host == "127.0.0.1" || host == "::1" || host == "[::1]";
 }
 
-std::string SmtpMailer::EncodeHeaderText(const std::string &text)
+std::string SmtpMailer::encodeHeaderText(const std::string &text)
 {
     std::string clean;
     for (char ch : text)
@@ -210,13 +210,13 @@ std::string SmtpMailer::EncodeHeaderText(const std::string &text)
     return out;
 }
 
-bool SmtpMailer::Check(const MailMessage &message, std::string &error) const
+bool SmtpMailer::check(const MailMessage &message, std::string &error) const
 {
     if (!m_curl) {
         error = "the mail library could not be started";
         return false;
     }
-    if (m_server.security == SmtpServer::Security::None && !IsLocalHost(m_server.host)) {
+    if (m_server.security == SmtpServer::Security::None && !isLocalHost(m_server.host)) {
         error = "unencrypted mail may only go to a server on this computer";
         return false;
     }
@@ -230,14 +230,14 @@ bool SmtpMailer::Check(const MailMessage &message, std::string &error) const
     if (!message.cc.empty())
         addresses.push_back(&message.cc);
     for (const std::string *address : addresses)
-        if (!PlausibleAddress(*address)) {
+        if (!plausibleAddress(*address)) {
             error = "\"" + *address + "\" is not an e-mail address";
             return false;
         }
     return true;
 }
 
-void SmtpMailer::SetUpConnection()
+void SmtpMailer::setUpConnection()
 {
     CURL *curl = m_curl;
     const bool tls = m_server.security == SmtpServer::Security::Tls;
@@ -248,7 +248,7 @@ void SmtpMailer::SetUpConnection()
     // Called at least once a second, also while the server is silent: a Cancel stops the
     // message in the middle, and the callback sees how much of the body has gone out.
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &SmtpMailer::OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &SmtpMailer::onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     // A server that stops answering ends the message rather than the program: no wait lasts
     // longer than the time-out, and no message takes longer than twice the time-out in all.
@@ -297,7 +297,7 @@ curl_mime *messageBody(CURL *curl, const MailMessage &message, SList &partHeader
 
 } // namespace
 
-bool SmtpMailer::Send(const MailMessage &message, std::string &error)
+bool SmtpMailer::send(const MailMessage &message, std::string &error)
 {
     m_failure = Failure::None;
     m_bodySent = false;
@@ -308,12 +308,12 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
         error = "cancelled";
         return false;
     }
-    if (!Check(message, error)) {
+    if (!check(message, error)) {
         m_failure = Failure::Refused;
         return false;
     }
     CURL *curl = m_curl;
-    SetUpConnection();
+    setUpConnection();
     const std::string from = "<" + m_server.from + ">";
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
     SList recipients;
@@ -333,7 +333,7 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
     headers.add("To: " + toHeader);
     if (!message.cc.empty())
         headers.add("Cc: " + message.cc);
-    headers.add("Subject: " + EncodeHeaderText(message.subject));
+    headers.add("Subject: " + encodeHeaderText(message.subject));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
 
     SList partHeaders;
@@ -350,7 +350,7 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
     curl_mime_free(mime);
     if (result == CURLE_OK)
         return true;
-    m_failure = FailureOf(result, detail);
+    m_failure = failureOf(result, detail);
     // Part of the body went out and the server's last word is still its invitation to send
     // it (354): whatever happened, the server may hold the whole message.
     curl_off_t uploaded = 0;
@@ -365,17 +365,17 @@ bool SmtpMailer::Send(const MailMessage &message, std::string &error)
         m_refusedRecipient = m_lastRecipient;
     // Whatever the server does next on this connection (answer late, never answer), it is not
     // waited for: the next message opens a new one.
-    CutConnections();
+    cutConnections();
     return false;
 }
 
-int SmtpMailer::OnProgress(void *mailer, long long, long long, long long, long long)
+int SmtpMailer::onProgress(void *mailer, long long, long long, long long, long long)
 {
     auto *self = static_cast<SmtpMailer *>(mailer);
     return self->m_cancel && self->m_cancel->load() ? 1 : 0;
 }
 
-SmtpMailer::Failure SmtpMailer::FailureOf(int code, const std::string &detail)
+SmtpMailer::Failure SmtpMailer::failureOf(int code, const std::string &detail)
 {
     // libcurl says "MAIL failed: 550", "RCPT failed: 550" or "DATA failed: 554" when the
     // server answered with a refusal.
@@ -409,7 +409,7 @@ SmtpMailer::Failure SmtpMailer::FailureOf(int code, const std::string &detail)
     }
 }
 
-void SmtpMailer::SplitAddresses(const std::string &field, std::vector<std::string> &valid,
+void SmtpMailer::splitAddresses(const std::string &field, std::vector<std::string> &valid,
                                 std::vector<std::string> &refused)
 {
     size_t start = 0;
@@ -422,7 +422,7 @@ void SmtpMailer::SplitAddresses(const std::string &field, std::vector<std::strin
         const size_t last = piece.find_last_not_of(" \t\r\n");
         piece = first == std::string::npos ? std::string() : piece.substr(first, last - first + 1);
         if (!piece.empty())
-            (PlausibleAddress(piece) ? valid : refused).push_back(piece);
+            (plausibleAddress(piece) ? valid : refused).push_back(piece);
         start = end + 1;
     }
 }

@@ -44,7 +44,7 @@ public:
     SmtpMailer(const SmtpMailer &) = delete;
     SmtpMailer &operator=(const SmtpMailer &) = delete;
 
-    // Why the last Send failed.
+    // Why the last send failed.
     enum class Failure {
         None,
         Cancelled,        // the cancel flag was set
@@ -59,54 +59,54 @@ public:
 
     // True when the server accepted the message for every recipient; otherwise false with
     // libcurl's words (or ours) in `error`.
-    bool Send(const MailMessage &message, std::string &error);
-    Failure LastFailure() const { return m_failure; }
-    bool LoginRefused() const { return m_failure == Failure::LoginRefused; }
-    // Whether the last failed Send had handed the whole message to the server before the
+    bool send(const MailMessage &message, std::string &error);
+    Failure lastFailure() const { return m_failure; }
+    bool loginRefused() const { return m_failure == Failure::LoginRefused; }
+    // Whether the last failed send had handed the whole message to the server before the
     // failure: the server may have it, and sending it again may deliver it twice.
-    bool MayHaveBeenDelivered() const { return m_bodySent; }
-    // The recipient the server refused when the last Send failed on one; otherwise empty.
-    const std::string &RefusedRecipient() const { return m_refusedRecipient; }
+    bool mayHaveBeenDelivered() const { return m_bodySent; }
+    // The recipient the server refused when the last send failed on one; otherwise empty.
+    const std::string &refusedRecipient() const { return m_refusedRecipient; }
     // While `flag` is set, a message on its way stops within a second, and none starts.
-    void SetCancelFlag(const std::atomic<bool> *flag) { m_cancel = flag; }
+    void setCancelFlag(const std::atomic<bool> *flag) { m_cancel = flag; }
 
     // The addresses of a field that may hold several, separated by ";" or ",": each trimmed,
     // the plausible ones in `valid`, the others in `refused`; empty pieces are skipped.
-    static void SplitAddresses(const std::string &field, std::vector<std::string> &valid,
+    static void splitAddresses(const std::string &field, std::vector<std::string> &valid,
                                std::vector<std::string> &refused);
 
     // One "@" with text on both sides, and no spaces, line breaks, commas or angle brackets.
-    static bool PlausibleAddress(const std::string &address);
+    static bool plausibleAddress(const std::string &address);
     // This machine's own names: the only servers that may be reached without encryption.
-    static bool IsLocalHost(const std::string &host);
+    static bool isLocalHost(const std::string &host);
     // A header text as RFC 2047 encoded words when it is not plain ASCII; line breaks never
     // survive.
-    static std::string EncodeHeaderText(const std::string &text);
+    static std::string encodeHeaderText(const std::string &text);
 
 private:
     // Whether the message can go: the library started, the addresses plausible, encryption
     // where the server is not this computer.
-    bool Check(const MailMessage &message, std::string &error) const;
-    void SetUpConnection();
+    bool check(const MailMessage &message, std::string &error) const;
+    void setUpConnection();
 
     // Cuts every connection open now: whatever libcurl waits for on it ends at once, and
     // libcurl sees it as dead instead of using it again or saying QUIT on it.
-    void CutConnections();
+    void cutConnections();
 
-    static int OnProgress(void *mailer, long long downloadTotal, long long downloaded,
+    static int onProgress(void *mailer, long long downloadTotal, long long downloaded,
                           long long uploadTotal, long long uploaded);
     struct Callbacks; // libcurl's callbacks for the protocol's lines and the sockets
     friend struct Callbacks;
-    static Failure FailureOf(int code, const std::string &detail);
+    static Failure failureOf(int code, const std::string &detail);
 
     SmtpServer m_server;
     CURL *m_curl;
     Failure m_failure = Failure::None;
     bool m_bodySent = false;
     std::string m_lastRecipient;    // of the last RCPT command sent
-    std::string m_refusedRecipient; // see RefusedRecipient
+    std::string m_refusedRecipient; // see refusedRecipient()
     const std::atomic<bool> *m_cancel = nullptr;
-    // The sockets libcurl has open, for CutConnections (also from a thread of its own).
+    // The sockets libcurl has open, for cutConnections (also from a thread of its own).
     std::mutex m_socketsMutex;
     std::set<int> m_sockets;
 };

@@ -141,9 +141,9 @@ void CStudentPropertiesDlg::loadStudent(int position)
 {
     if (position < 0)
         return;
-    if (m_nSel != -1)
+    if (m_selected != -1)
         pendingChangesCheck();
-    m_nSel = static_cast<short>(position);
+    m_selected = static_cast<short>(position);
     const CStudent &s = m_doc.classRecord()->m_arrStudents[size_t(studentAt(position))];
     for (int field = 0; field < fieldCount; ++field)
         m_fields[field]->setText(qs(fieldOf(s, field)));
@@ -151,9 +151,9 @@ void CStudentPropertiesDlg::loadStudent(int position)
 
 void CStudentPropertiesDlg::pendingChangesCheck()
 {
-    if (m_list->currentIndex() < 0 || m_nSel < 0 || m_nSel >= m_list->count())
+    if (m_list->currentIndex() < 0 || m_selected < 0 || m_selected >= m_list->count())
         return;
-    const CStudent &s = m_doc.classRecord()->m_arrStudents[size_t(studentAt(m_nSel))];
+    const CStudent &s = m_doc.classRecord()->m_arrStudents[size_t(studentAt(m_selected))];
     bool changed = false;
     for (int field = 0; field < fieldCount; ++field)
         changed |= m_fields[field]->text().toStdString() != fieldOf(s, field);
@@ -161,7 +161,7 @@ void CStudentPropertiesDlg::pendingChangesCheck()
         return;
     if (UserInteraction::current().ask(
             tr("Would you like to save changes to the selected student first?")))
-        writeFieldsTo(studentAt(m_nSel));
+        writeFieldsTo(studentAt(m_selected));
     // No: the edits are dropped when the fields are filled again.
 }
 
@@ -176,10 +176,10 @@ void CStudentPropertiesDlg::writeFieldsTo(int student)
 
 void CStudentPropertiesDlg::onUpdate()
 {
-    if (m_list->currentIndex() < 0 || m_nSel < 0)
+    if (m_list->currentIndex() < 0 || m_selected < 0)
         return;
     // The list keeps the old name until it is filled again.
-    writeFieldsTo(studentAt(m_nSel));
+    writeFieldsTo(studentAt(m_selected));
 }
 
 void CStudentPropertiesDlg::onAdd()
@@ -209,7 +209,7 @@ void CStudentPropertiesDlg::onDelete()
     const int student = studentAt(position);
     m_doc.change(tr("Delete Student"), m_doc.here(student, -1),
                  [&](CClass &records) { records.RemoveStudent(student); });
-    m_nSel = -1;
+    m_selected = -1;
     fillList();
 }
 
@@ -225,7 +225,7 @@ void CStudentPropertiesDlg::onClearText()
         field->clear();
     // The fields show no student now: choosing one later must not offer to save these empty
     // (or newly typed) fields into the one shown before.
-    m_nSel = -1;
+    m_selected = -1;
 }
 
 void CStudentPropertiesDlg::onNotes()

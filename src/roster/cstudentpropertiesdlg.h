@@ -64,7 +64,7 @@ private:
     std::function<void()> m_rebuildOrder;
     QComboBox *m_list;
     QLineEdit *m_fields[fieldCount] = {};
-    short m_nSel = -1;
+    short m_selected = -1;
     QuillaneSettings &m_settings;
     // The open import file: its rows, the next one to read, and the columns.
     std::optional<CsvTable> m_import;

@@ -94,8 +94,9 @@ TEST_F(Dialogs, AProfileThatChoseAutoSaveKeepsItsChoice)
 
 TEST_F(Dialogs, TheScaleGoesToTheSettingsAndTheGrid)
 {
-    open(editorClass());
-    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("50"); // 100 %
+    Gradebook g = editorClass();
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("50"); // 100 %
+    open(g);
     selectTerm(1);
     selectCategory(1);
     view->onPercent();
@@ -169,10 +170,11 @@ TEST_F(Dialogs, PropertiesFollowTheSelectedColumn)
 // the language's decimal sign as the grid does; what is read back is the same number.
 TEST_F(Dialogs, PropertiesShowNumbersWithTheLanguagesDecimalSign)
 {
-    open(editorClass());
-    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("33.25"); // 66.5 % of 50
-    cls().GetStudent(1).GetAssignment(0, 1, 1)->SetText("35");
-    cls().GetStudent(1).GetAssignment(1, 1, 1)->SetText("7.5");
+    Gradebook g = editorClass();
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("33.25"); // 66.5 % of 50
+    g.cls.GetStudent(1).GetAssignment(0, 1, 1)->SetText("35");
+    g.cls.GetStudent(1).GetAssignment(1, 1, 1)->SetText("7.5");
+    open(g);
     struct Shown {
         QStringList classStatistics;
         QStringList quizStatistics;

@@ -69,8 +69,9 @@ TEST_F(Editor, TheTypingRulesOfMarks)
     };
     for (const Case &c : cases) {
         ScriptedInteraction ui;
-        open(editorClass());
-        cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("40");
+        Gradebook g = editorClass();
+        g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("40");
+        open(g);
         selectTerm(1);
         selectCategory(1);
         doc->SetModifiedFlag(false);
@@ -87,9 +88,10 @@ TEST_F(Editor, TheTypingRulesOfMarks)
 
 TEST_F(Editor, LettersReplaceAveragesButNotPoints)
 {
-    open(editorClass());
-    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("40"); // 80 %
-    cls().GetStudent(0).GetAssignment(1, 1, 1)->SetText("8");  // 80 %
+    Gradebook g = editorClass();
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("40"); // 80 %
+    g.cls.GetStudent(0).GetAssignment(1, 1, 1)->SetText("8");  // 80 %
+    open(g);
     selectTerm(1);
     selectCategory(1);
     view->onPercent();
@@ -216,9 +218,10 @@ TEST_F(Editor, ChoosingAnotherLevelAsksAboutAnEditInProgress)
 
 TEST_F(Editor, TheEditingLineAndDetailsFollowTheCell)
 {
-    open(editorClass());
-    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("40");
-    cls().GetStudent(1).GetAssignment(0, 1, 1)->SetText("25");
+    Gradebook g = editorClass();
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("40");
+    g.cls.GetStudent(1).GetAssignment(0, 1, 1)->SetText("25");
+    open(g);
     selectTerm(1);
     selectCategory(1);
     selectCell(1, 4);
@@ -235,8 +238,8 @@ TEST_F(Editor, TheAutoSaveTimerSaves)
     open(editorClass());
     EXPECT_TRUE(view->autoSaveTimer()->isActive());
     EXPECT_EQ(view->autoSaveTimer()->interval(), 5 * 60000);
-    cls().m_strNotes = "changed";
-    doc->SetModifiedFlag();
+    edit([](CClass &records) { records.m_strNotes = "changed"; });
+    ASSERT_TRUE(doc->IsModified());
     view->autoSaveTimer()->setInterval(1); // a tick now rather than in five minutes
     QTRY_VERIFY_WITH_TIMEOUT(!doc->IsModified(), 5000);
     std::string bytes, error;

@@ -28,8 +28,8 @@ protected:
     {
         Gradebook book = editorClass();
         book.cls.m_scale = *GradingScale::preset("de-1-6");
+        book.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("36");
         open(book);
-        cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("36");
         selectTerm(1);
         selectCategory(1);
         view->onPercent(); // letter mode
@@ -134,8 +134,9 @@ TEST_F(GradingScaleWindow, ASavedScaleServesAnotherGradebook)
 
     // Another gradebook, with the letters: the saved scale is listed beside the presets and
     // choosing it fills the table.
-    open(editorClass());
-    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("36");
+    Gradebook other = editorClass();
+    other.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("36");
+    open(other);
     selectTerm(1);
     selectCategory(1);
     view->onPercent();

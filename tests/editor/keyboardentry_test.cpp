@@ -150,8 +150,9 @@ TEST_F(KeyboardEntry, TypingOnAComputedCellIsRefusedAloud)
         {"the Average of the new-student line", 1, 1, 3, {Qt::Key_Right, Qt::Key_Right}, 3},
     };
     for (const Case &c : cases) {
-        open(editorClass());
-        cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("40");
+        Gradebook g = editorClass();
+        g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("40");
+        open(g);
         showLevel(c.term, c.category);
         selectCell(c.row, 1);
         for (Qt::Key arrow : c.arrows)

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace
 {
@@ -292,13 +293,17 @@ TEST_F(RowBuffer, TypedValuesFollowTheirStudentWhateverMovesTheRows)
     EXPECT_EQ(cls().GetStudent(1).GetAssignment(0, 1, 1)->m_bEntered, 0);
 
     // A student typed into, then taken out of the class behind the grid's back (no command
-    // can do this: every change settles the row first).
+    // can do this: every change settles the row first, and the views hear of it; here the
+    // document's signals are held back).
     doc->change("Add Student", doc->here(),
                 [](CClass &records) { records.AddStudent("S4", "Dee").m_strLastName = "Ray"; });
     model()->rebuildDisplayOrder();
     const int dee = model()->rowOfStudent(3);
     ASSERT_TRUE(model()->setData(model()->index(dee, 4), "12", Qt::EditRole));
-    cls().RemoveStudent(3);
+    {
+        const QSignalBlocker unheard(doc.get());
+        edit([](CClass &records) { records.RemoveStudent(3); });
+    }
     model()->rebuildDisplayOrder();
     ScriptedInteraction ui;
     EXPECT_EQ(model()->commitRow(), -1);

@@ -85,10 +85,11 @@ TEST_F(Structure, MovesRefusedAtTheEnds)
 
 TEST_F(Structure, MovesKeepEveryMarkWithItsDefinition)
 {
-    open(editorClass());
-    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("40"); // Quiz
-    cls().GetStudent(0).GetAssignment(1, 1, 1)->SetText("9");  // Essay
-    cls().GetStudent(1).GetAssignment(0, 2, 1)->SetText("77"); // Midterm
+    Gradebook g = editorClass();
+    g.cls.GetStudent(0).GetAssignment(0, 1, 1)->SetText("40"); // Quiz
+    g.cls.GetStudent(0).GetAssignment(1, 1, 1)->SetText("9");  // Essay
+    g.cls.GetStudent(1).GetAssignment(0, 2, 1)->SetText("77"); // Midterm
+    open(g);
 
     selectTerm(1);
     view->structure().move(LevelLists::Terms, 1);
@@ -263,8 +264,9 @@ TEST_F(Structure, EditingATermRenamesItInTheList)
 
 TEST_F(Structure, DeletingAnAssignmentTakesItsMarks)
 {
-    open(editorClass());
-    cls().GetStudent(0).GetAssignment(1, 1, 1)->SetText("9");
+    Gradebook g = editorClass();
+    g.cls.GetStudent(0).GetAssignment(1, 1, 1)->SetText("9");
+    open(g);
     selectTerm(1);
     selectCategory(1);
     view->assignmentsList()->setCurrentRow(0);

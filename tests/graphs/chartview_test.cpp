@@ -87,8 +87,10 @@ TEST_F(ChartView, TheGraphOfAnotherCategoryStartsWithGraphSetup)
 // whole numbers.
 TEST_F(ChartView, TheTableOfValuesShowsEachValueAsTheGridDoes)
 {
-    cls().GetStudent(0).GetAssignment(0, 1, 1)->SetText("17.5");
-    cls().GetStudent(1).GetAssignment(0, 1, 1)->SetText("15.5");
+    edit([](CClass &records) {
+        records.GetStudent(0).GetAssignment(0, 1, 1)->SetText("17.5");
+        records.GetStudent(1).GetAssignment(0, 1, 1)->SetText("15.5");
+    });
     struct Case {
         const char *locale;
         const char *annsQuiz;

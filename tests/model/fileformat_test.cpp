@@ -33,8 +33,9 @@ public:
 };
 
 // One class with one student, the year overview and one term holding one category with one
-// assignment, in the layout of the given version (0: the older format without a version).
-std::string versionedFile(int version)
+// assignment, in the layout of the given version (0: the older format without a version). The
+// student's one mark is 42.5 with `entered` as its entered flag.
+std::string versionedFile(int version, int32_t entered = 1)
 {
     Bytes b;
     if (version > 0)
@@ -43,9 +44,9 @@ std::string versionedFile(int version)
     b.text("BIO1").text("Biology").text("Mr. Li").i32(3);
     b.i32(1); // students
     b.text("S1").text("Ann").text("Ng");
-    b.i32(2);                                 // term entries
-    b.i32(1).i32(0);                          // year overview: one category, no marks
-    b.i32(2).i32(0).i32(1).i32(1).f32(42.5f); // term 1: overview, then one entered mark
+    b.i32(2);                                       // term entries
+    b.i32(1).i32(0);                                // year overview: one category, no marks
+    b.i32(2).i32(0).i32(1).i32(entered).f32(42.5f); // term 1: overview, then one mark
     if (v >= 3)
         b.text("Mrs. Ng").text("ng@example.org").text("555-0101").text("555-0102");
     if (v >= 5)
@@ -230,6 +231,22 @@ TEST(FileFormat, CommittedFixturesAreTheVersionedLayouts)
         EXPECT_EQ(bytes, versionedFile(version)) << name;
         Gradebook g = read(bytes, formatForPath(file));
         EXPECT_EQ(g.version, version == 0 ? 1 : version);
+    }
+}
+
+// The entered flag is a 32-bit integer in the file: a value other than 0 or 1 (a file written
+// elsewhere) counts as entered, and is written back as it was read.
+TEST(FileFormat, AnyEnteredFlagCountsAndIsWrittenBackUnchanged)
+{
+    for (int32_t entered : {0, 1, 2, -1, 65536}) {
+        SCOPED_TRACE(entered);
+        const std::string bytes = versionedFile(6, entered);
+        const Gradebook g = read(bytes);
+        const CStudent &ann = g.cls.GetStudent(0);
+        const CAssignDefinition &quiz = g.cls.m_arrTerms[1].m_arrGroups[1].m_arrAssignments[0];
+        EXPECT_EQ(ann.GetAssignment(0, 1, 1)->m_bEntered, entered);
+        EXPECT_EQ(ann.GetAssignment(0, 1, 1)->GetMark(quiz), entered != 0 ? 42.5f : -1.0f);
+        EXPECT_EQ(writeGradebook(g), bytes);
     }
 }
 

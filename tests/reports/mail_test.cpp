@@ -122,7 +122,7 @@ TEST_F(Mail, EachReportGoesToItsOwnParentWithTheCopyAsProperMime)
 {
     SmtpTestServer server;
     useServer(server);
-    cls().GetStudent(2).m_strFirstName = "<b>Cy</b> & Co";
+    edit([](CClass &records) { records.GetStudent(2).m_strFirstName = "<b>Cy</b> & Co"; });
     ScriptedInteraction ui;
     send(ui, {0, 1, 2}, {0});
     EXPECT_EQ(ui.messages, QStringList{ReportTexts::reportsSent(3, {})});
@@ -191,7 +191,7 @@ TEST_F(Mail, TheSummaryNamesEachReportThatWasNotSentAndWhy)
 {
     SmtpTestServer server({.refuse = "bob.home@example.org"});
     useServer(server, false);
-    cls().GetStudent(2).m_strParentEmail.clear();
+    edit([](CClass &records) { records.GetStudent(2).m_strParentEmail.clear(); });
     ScriptedInteraction ui;
     send(ui, {0, 1, 2}, {});
     ASSERT_EQ(ui.messages.size(), 1);
@@ -227,8 +227,10 @@ TEST_F(Mail, EveryAddressOfAParentFieldReceivesTheReportAndEachRefusedOneIsNamed
 {
     SmtpTestServer server;
     useServer(server, false);
-    cls().GetStudent(0).m_strParentEmail = " mom@x.example ; dad@y.example, ";
-    cls().GetStudent(1).m_strParentEmail = "bob.home@example.org; not an address";
+    edit([](CClass &records) {
+        records.GetStudent(0).m_strParentEmail = " mom@x.example ; dad@y.example, ";
+        records.GetStudent(1).m_strParentEmail = "bob.home@example.org; not an address";
+    });
     ScriptedInteraction ui;
     send(ui, {0, 1}, {});
     const QList<QJsonObject> messages = server.messages();
@@ -260,7 +262,7 @@ TEST_F(Mail, CancelStopsAReportInTheMiddleAndTheWindowKeepsWorkingMeanwhile)
 {
     SmtpTestServer server({.stall = "bob.home@example.org"});
     useServer(server, false);
-    cls().GetStudent(2).m_strParentEmail = "cy at home";
+    edit([](CClass &records) { records.GetStudent(2).m_strParentEmail = "cy at home"; });
     // While Bob's report waits for a server that never answers (for 30 seconds before it
     // would give up), the window's own timers run, and Cancel ends the wait.
     int ticks = 0;
@@ -383,7 +385,7 @@ TEST_F(Mail, ARefusedAddressAmongSeveralIsNamedInTheSummary)
         SCOPED_TRACE(c.refused);
         SmtpTestServer server({.refuse = c.refused});
         useServer(server, true);
-        cls().GetStudent(0).m_strParentEmail = c.parents;
+        edit([&](CClass &records) { records.GetStudent(0).m_strParentEmail = c.parents; });
         MailPassword::forget(SmtpTestServer::user(), QStringLiteral("127.0.0.1"));
         ScriptedInteraction ui;
         send(ui, {0}, {});

@@ -162,8 +162,10 @@ TEST_F(PrintFlowTest, TheEmailModeChoosesStudentsAndCategoriesOnly)
 
 TEST_F(PrintFlowTest, MoreThan35StudentsBringTheDialogBackWithTheChoiceMade)
 {
-    for (int s = 0; s < 33; ++s)
-        cls().AddStudent("X" + std::to_string(s), "Extra");
+    edit([](CClass &records) {
+        for (int s = 0; s < 33; ++s)
+            records.AddStudent("X" + std::to_string(s), "Extra");
+    });
     doc->viewState().setOrder({});
     doc->viewState().keepOrderComplete(36);
     ScriptedInteraction ui;

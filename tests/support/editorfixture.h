@@ -54,9 +54,15 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    // The records, for setting up a test's data before it acts through the window. Changes
-    // made here are outside the undo history, as no command of the program may make them.
-    CClass &cls() { return const_cast<CClass &>(*doc->classRecord()); }
+    // The records, read-only. A test sets up its data in the Gradebook it opens, or changes
+    // the open records with edit().
+    const CClass &cls() const { return *doc->classRecord(); }
+    // Changes the open records as a command does: through the document's gate, as one step of
+    // the undo history, with the gradebook then modified and the views told.
+    void edit(const CQuillaneDoc::Edit &change)
+    {
+        ASSERT_TRUE(doc->change(QStringLiteral("Test Change"), doc->here(), change));
+    }
     GradeGrid *grid() { return view->grid(); }
     GradeGridModel *model() { return view->gridModel(); }
     QString cell(int row, int column) { return model()->index(row, column).data().toString(); }
