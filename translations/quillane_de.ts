@@ -3191,12 +3191,12 @@ Max.: %4</translation>
         <translation>Bereiche</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-5"/>
         <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
         <translation>Die Zeiträume des Schuljahres; die Notentabelle zeigt den gewählten. Einfg fügt einen Zeitraum hinzu.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
         <translation>Die Bereiche des gewählten Zeitraums; die Notentabelle zeigt den gewählten. Einfg fügt einen Bereich hinzu.</translation>
     </message>
@@ -3251,7 +3251,7 @@ Max.: %4</translation>
         <translation>Bereich nach unten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Move assignment down</source>
         <translation>Leistung nach unten</translation>
     </message>
@@ -4223,7 +4223,7 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Zeitraum</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Semester</source>
         <translation>Halbjahr</translation>
     </message>
@@ -4233,7 +4233,7 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Trimester</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Quarter</source>
         <translation>Quartal</translation>
     </message>
@@ -4243,7 +4243,7 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Zeiträume</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Semesters</source>
         <translation>Halbjahre</translation>
     </message>
@@ -4253,7 +4253,7 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Trimester</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Quarters</source>
         <translation>Quartale</translation>
     </message>
@@ -4263,7 +4263,7 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Zeitraum hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Add Semester</source>
         <translation>Halbjahr hinzufügen</translation>
     </message>
@@ -4303,7 +4303,7 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Zeitraum bearbeiten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Edit Semester</source>
         <translation>Halbjahr bearbeiten</translation>
     </message>
@@ -4363,7 +4363,7 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Zeitraum hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Add semester</source>
         <translation>Halbjahr hinzufügen</translation>
     </message>
@@ -4403,7 +4403,7 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Zeitraum bearbeiten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Edit semester</source>
         <translation>Halbjahr bearbeiten</translation>
     </message>
@@ -4463,7 +4463,7 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Neuer Zeitraum</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>New Semester</source>
         <translation>Neues Halbjahr</translation>
     </message>
@@ -4483,7 +4483,7 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <translation>Zeitraum einrichten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Semester Setup</source>
         <translation>Halbjahr einrichten</translation>
     </message>

@@ -3191,12 +3191,12 @@ Máx.: %4</translation>
         <translation>Categorías</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-5"/>
         <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
         <translation>Los periodos del curso; la cuadrícula muestra el elegido. Insert añade un periodo.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
         <translation>Las categorías del periodo elegido; la cuadrícula muestra la elegida. Insert añade una categoría.</translation>
     </message>
@@ -3251,7 +3251,7 @@ Máx.: %4</translation>
         <translation>Bajar categoría</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Move assignment down</source>
         <translation>Bajar tarea</translation>
     </message>
@@ -4223,7 +4223,7 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Periodo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Semester</source>
         <translation>Semestre</translation>
     </message>
@@ -4233,7 +4233,7 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Trimestre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Quarter</source>
         <translation>Periodo</translation>
     </message>
@@ -4243,7 +4243,7 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Periodos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Semesters</source>
         <translation>Semestres</translation>
     </message>
@@ -4253,7 +4253,7 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Trimestres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Quarters</source>
         <translation>Periodos</translation>
     </message>
@@ -4263,7 +4263,7 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Añadir periodo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Add Semester</source>
         <translation>Añadir semestre</translation>
     </message>
@@ -4303,7 +4303,7 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Editar periodo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Edit Semester</source>
         <translation>Editar semestre</translation>
     </message>
@@ -4363,7 +4363,7 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Añadir periodo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Add semester</source>
         <translation>Añadir semestre</translation>
     </message>
@@ -4403,7 +4403,7 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Editar periodo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Edit semester</source>
         <translation>Editar semestre</translation>
     </message>
@@ -4463,7 +4463,7 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Nuevo periodo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>New Semester</source>
         <translation>Nuevo semestre</translation>
     </message>
@@ -4483,7 +4483,7 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <translation>Configurar periodo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Semester Setup</source>
         <translation>Configurar semestre</translation>
     </message>

@@ -3191,12 +3191,12 @@ Max.&#xa0;: %4</translation>
         <translation>Catégories</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-5"/>
         <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
         <translation>Les périodes de l&apos;année&#xa0;; la grille affiche celle qui est choisie. La touche Inser ajoute une période.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
         <translation>Les catégories de la période choisie&#xa0;; la grille affiche celle qui est choisie. La touche Inser ajoute une catégorie.</translation>
     </message>
@@ -3251,7 +3251,7 @@ Max.&#xa0;: %4</translation>
         <translation>Descendre la catégorie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Move assignment down</source>
         <translation>Descendre le devoir</translation>
     </message>
@@ -4223,7 +4223,7 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Période</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Semester</source>
         <translation>Semestre</translation>
     </message>
@@ -4233,7 +4233,7 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Trimestre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Quarter</source>
         <translation>Période</translation>
     </message>
@@ -4243,7 +4243,7 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Périodes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Semesters</source>
         <translation>Semestres</translation>
     </message>
@@ -4253,7 +4253,7 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Trimestres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Quarters</source>
         <translation>Périodes</translation>
     </message>
@@ -4263,7 +4263,7 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Ajouter une période</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Add Semester</source>
         <translation>Ajouter un semestre</translation>
     </message>
@@ -4303,7 +4303,7 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Modifier la période</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Edit Semester</source>
         <translation>Modifier le semestre</translation>
     </message>
@@ -4363,7 +4363,7 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Ajouter une période</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Add semester</source>
         <translation>Ajouter un semestre</translation>
     </message>
@@ -4403,7 +4403,7 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Modifier la période</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Edit semester</source>
         <translation>Modifier le semestre</translation>
     </message>
@@ -4463,7 +4463,7 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Nouvelle période</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>New Semester</source>
         <translation>Nouveau semestre</translation>
     </message>
@@ -4483,7 +4483,7 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <translation>Configuration de la période</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Semester Setup</source>
         <translation>Configuration du semestre</translation>
     </message>

@@ -89,7 +89,7 @@ public:
         wizard->termsEdit = new QLineEdit(QStringLiteral("2"), specifics);
         wizard->termWordEdit =
             new QLineEdit(QCoreApplication::translate("CFileWizard", "Term",
-                                                          "proposed term word of a new gradebook"),
+                                                      "proposed term word of a new gradebook"),
                           specifics);
         specificsForm->addRow(
             QCoreApplication::translate("CFileWizard", "Amount of terms in this course:"),

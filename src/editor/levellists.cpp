@@ -103,8 +103,8 @@ void LevelLists::nameControls(int which)
     // from them: each says what it acts on, as the eye reads it from the column.
     // The terms' column says the word of the gradebook's terms (nameTermControls).
     if (which == Terms) {
-        m_lists[Terms]->setAccessibleDescription(tr(
-            "The terms of the year; the grid shows the one chosen. Insert adds a term."));
+        m_lists[Terms]->setAccessibleDescription(
+            tr("The terms of the year; the grid shows the one chosen. Insert adds a term."));
         nameTermControls(TermWords::Kind::Neutral);
         m_titles[Terms]->setBuddy(m_lists[Terms]);
         return;
@@ -119,8 +119,7 @@ void LevelLists::nameControls(int which)
     const QString deletes[] = {QString(), tr("Delete category"), tr("Delete assignment")};
     const QString edits[] = {QString(), tr("Edit category"), tr("Edit assignment")};
     const QString ups[] = {QString(), tr("Move category up"), tr("Move assignment up")};
-    const QString downs[] = {QString(), tr("Move category down"),
-                             tr("Move assignment down")};
+    const QString downs[] = {QString(), tr("Move category down"), tr("Move assignment down")};
     m_lists[which]->setAccessibleName(lists[which]);
     m_lists[which]->setAccessibleDescription(descriptions[which]);
     m_buttons[which][Add]->setAccessibleName(adds[which]);

@@ -16,26 +16,27 @@ namespace TermWords
 enum class Kind { Neutral, Semester, Trimester, Quarter };
 
 // The kind of the terms of `cls` (after the year overview): the kind whose word, in English or
-// in the program's language, every term's name starts with before its number. Neutral when
-// there is no term, a term is named otherwise, or two terms disagree.
+// in the program's language, every term's name starts with before its number (a term still
+// named as a new term of the kind, "New Quarter", counts too). Neutral when there is no term,
+// a term is named otherwise, or two terms disagree.
 Kind kindOf(const CClass *cls);
 
 enum class Text {
-    Word,               // one term ("Quarter")
-    Terms,              // the heading of the Terms list
-    AddStep,            // the steps, as the Undo menu names them ("Add Term")
+    Word,    // one term ("Quarter")
+    Terms,   // the heading of the Terms list
+    AddStep, // the steps, as the Undo menu names them ("Add Term")
     DeleteStep,
     EditStep,
     MoveUpStep,
     MoveDownStep,
-    AddButton,          // what a screen reader says for the list's buttons ("Add term")
+    AddButton, // what a screen reader says for the list's buttons ("Add term")
     DeleteButton,
     EditButton,
     MoveUpButton,
     MoveDownButton,
-    NewTerm,            // the name proposed for a new term
-    Setup,              // the title of the setup dialog of a term
-    SelectTermFirst,    // adding a category with no term chosen
+    NewTerm,         // the name proposed for a new term
+    Setup,           // the title of the setup dialog of a term
+    SelectTermFirst, // adding a category with no term chosen
 };
 
 // `text` for terms of `kind`, in the program's language.

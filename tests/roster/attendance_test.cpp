@@ -380,11 +380,11 @@ TEST_F(Attendance, TotalsHeadingsCarryTheirWholeWords)
         const QAbstractItemModel *model = grid->model();
         EXPECT_EQ(model->headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString(),
                   c.heading);
-        EXPECT_EQ(model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole).toString(),
-                  c.words);
+        EXPECT_EQ(model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole).toString(), c.words);
         EXPECT_TRUE(headerNames.contains(c.words)) << headerNames.join(", ").toStdString();
     }
     // The other headings say their words already, and need no tool tip.
-    EXPECT_FALSE(
-        grid->model()->headerData(AttendanceModel::Late, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(grid->model()
+                     ->headerData(AttendanceModel::Late, Qt::Horizontal, Qt::ToolTipRole)
+                     .isValid());
 }

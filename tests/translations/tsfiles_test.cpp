@@ -89,7 +89,6 @@ std::string missingFrom(const std::set<QString> &a, const std::set<QString> &b)
     return lines;
 }
 
-
 // One message of a .ts file, its plural forms left out.
 struct Message {
     QString context, source, comment, translation;
@@ -159,7 +158,8 @@ QString glossaryForm(QString text)
 {
     text.remove(QLatin1Char('&'));
     text = text.trimmed();
-    for (const QString &end : {QStringLiteral("..."), QStringLiteral("\u2026"), QStringLiteral(":")})
+    for (const QString &end :
+         {QStringLiteral("..."), QStringLiteral("\u2026"), QStringLiteral(":")})
         if (text.endsWith(end)) {
             text.chop(end.size());
             break;
@@ -260,8 +260,7 @@ TEST(TranslationFiles, AreCurrentWithTheSourcesAndFullyTranslated)
 
 TEST(TranslationFiles, FollowTheGlossary)
 {
-    const std::vector<QStringList> glossary =
-        readGlossary(QStringLiteral(GLOSSARY_FILE));
+    const std::vector<QStringList> glossary = readGlossary(QStringLiteral(GLOSSARY_FILE));
     ASSERT_GT(glossary.size(), 30u) << "no glossary table read from " GLOSSARY_FILE;
     const QDir committed(QStringLiteral(SOURCE_TRANSLATIONS));
     const char *languages[] = {"de", "fr", "es"}; // the glossary's columns, in order
@@ -274,7 +273,7 @@ TEST(TranslationFiles, FollowTheGlossary)
             const QStringList *row = glossaryRow(glossary, message.source);
             if (!row || isGlossaryException(language, message))
                 continue;
-            EXPECT_EQ(glossaryForm(message.translation), glossaryForm(row->at(column)))
+            EXPECT_TRUE(glossaryForm(message.translation) == glossaryForm(row->at(column)))
                 << language.toStdString() << ", " << message.context.toStdString() << " \""
                 << message.source.toStdString() << "\": the glossary says \""
                 << row->at(column).toStdString() << "\", the translation is \""
