@@ -14,7 +14,22 @@
         <translation>kein Grund</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
+        <source>Total unexcused absences</source>
+        <translation>Summe der unentschuldigten Fehltage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total excused absences</source>
+        <translation>Summe der entschuldigten Fehltage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total late minutes</source>
+        <translation>Summe der Verspätungen (Minuten)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Student</source>
         <translation>Schüler</translation>
     </message>
@@ -510,22 +525,23 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+4"/>
         <source>Term</source>
+        <comment>proposed term word of a new gradebook</comment>
         <translation>Halbjahr</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Amount of terms in this course:</source>
-        <translation>Anzahl der Halbjahre in diesem Kurs:</translation>
+        <translation>Anzahl der Zeiträume in diesem Kurs:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What do you wish to call the terms:</source>
-        <translation>Wie sollen die Halbjahre heißen:</translation>
+        <translation>Wie sollen die Zeiträume heißen:</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
-        <translation>Bitte geben Sie eine Anzahl von Halbjahren von 0 bis 1000 ein.</translation>
+        <translation>Bitte geben Sie eine Anzahl von Zeiträumen von 0 bis 1000 ein.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -541,7 +557,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="-8"/>
         <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
-        <translation>Jedes Halbjahr bekommt diese Bereiche. Die Gewichtung eines Bereichs sagt, wie viel er im Durchschnitt des Halbjahrs zählt.</translation>
+        <translation>Jeder Zeitraum bekommt diese Bereiche. Die Gewichtung eines Bereichs sagt, wie viel er im Durchschnitt des Zeitraums zählt.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -767,12 +783,12 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+3"/>
         <source>Note: The gradebook graphs the year overview, current term or current category. Please select the year overview, term, or category before starting graphing.</source>
-        <translation>Hinweis: Das Notenbuch stellt die Jahresübersicht, das aktuelle Halbjahr oder den aktuellen Bereich als Diagramm dar. Bitte wählen Sie die Jahresübersicht, ein Halbjahr oder einen Bereich aus, bevor Sie das Diagramm erstellen.</translation>
+        <translation>Hinweis: Das Notenbuch stellt die Jahresübersicht, den aktuellen Zeitraum oder den aktuellen Bereich als Diagramm dar. Bitte wählen Sie die Jahresübersicht, einen Zeitraum oder einen Bereich aus, bevor Sie das Diagramm erstellen.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please select terms.</source>
-        <translation>Bitte wählen Sie Halbjahre aus.</translation>
+        <translation>Bitte wählen Sie Zeiträume aus.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -802,7 +818,7 @@ direkt an Ihre Schule senden.</translation>
     <name>CGroupSetupDlg</name>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-44"/>
-        <source>Group Setup</source>
+        <source>Category Setup</source>
         <translation>Bereich einrichten</translation>
     </message>
     <message>
@@ -1175,7 +1191,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+1"/>
         <source>Import into the current term.</source>
-        <translation>In das aktuelle Halbjahr importieren.</translation>
+        <translation>In den aktuellen Zeitraum importieren.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1185,7 +1201,7 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+1"/>
         <source>Export the current term.</source>
-        <translation>Das aktuelle Halbjahr exportieren.</translation>
+        <translation>Den aktuellen Zeitraum exportieren.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1295,12 +1311,12 @@ direkt an Ihre Schule senden.</translation>
     <message>
         <location line="+6"/>
         <source>Copy Cate&amp;gories to Other Terms</source>
-        <translation>Bereiche in andere &amp;Halbjahre kopieren</translation>
+        <translation>Bereiche in andere &amp;Zeiträume kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Give every other term the categories of the term shown.</source>
-        <translation>Gibt jedem anderen Halbjahr die Bereiche des gezeigten Halbjahrs.</translation>
+        <translation>Gibt jedem anderen Zeitraum die Bereiche des gezeigten Zeitraums.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1961,9 +1977,9 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+41"/>
         <source>Copy Categories to Other Terms</source>
-        <translation>Bereiche in andere Halbjahre kopieren</translation>
+        <translation>Bereiche in andere Zeiträume kopieren</translation>
     </message>
     <message>
         <location line="+189"/>
@@ -1987,32 +2003,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Notenskala</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="-18"/>
-        <source>Add Term</source>
-        <translation>Halbjahr hinzufügen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete Term</source>
-        <translation>Halbjahr löschen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Term</source>
-        <translation>Halbjahr bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Move Term Up</source>
-        <translation>Halbjahr nach oben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Move Term Down</source>
-        <translation>Halbjahr nach unten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../src/editor/structurecommands.cpp" line="-13"/>
         <source>Add Category</source>
         <translation>Bereich hinzufügen</translation>
     </message>
@@ -2062,9 +2053,9 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Leistung nach unten</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+153"/>
         <source>Please select the term whose categories the other terms get.</source>
-        <translation>Bitte wählen Sie das Halbjahr, dessen Bereiche die anderen Halbjahre bekommen sollen.</translation>
+        <translation>Bitte wählen Sie den Zeitraum, dessen Bereiche die anderen Zeiträume bekommen sollen.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2074,16 +2065,16 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     <message>
         <location line="+5"/>
         <source>There is no other term to copy the categories to.</source>
-        <translation>Es gibt kein anderes Halbjahr, in das die Bereiche kopiert werden könnten.</translation>
+        <translation>Es gibt keinen anderen Zeitraum, in den die Bereiche kopiert werden könnten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
 
 Copy the categories of &quot;%1&quot; to the other terms?</source>
-        <translation>Andere Halbjahre haben schon Bereiche. Ein Bereich gleichen Namens übernimmt die Gewichtung, die er in „%1“ hat, ein fehlender wird angefügt, und nichts wird gelöscht: ihre Bereiche, Leistungen und Noten bleiben.
+        <translation>Andere Zeiträume haben schon Bereiche. Ein Bereich gleichen Namens übernimmt die Gewichtung, die er in „%1“ hat, ein fehlender wird angefügt, und nichts wird gelöscht: ihre Bereiche, Leistungen und Noten bleiben.
 
-Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
+Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -2637,11 +2628,6 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>New Term</source>
-        <translation>Neues Halbjahr</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -2740,11 +2726,6 @@ Trotzdem einfügen?</numerusform>
     </message>
     <message>
         <location line="+5"/>
-        <source>Please select a term before adding a category.</source>
-        <translation>Bitte wählen Sie ein Halbjahr aus, bevor Sie einen Bereich hinzufügen.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>You cannot delete the overview.</source>
         <translation>Die Übersicht kann nicht gelöscht werden.</translation>
     </message>
@@ -2809,13 +2790,13 @@ Trotzdem einfügen?</numerusform>
 
 4) Up/Down buttons (toolbar) will move the selected term.</source>
         <translation>Anleitung:
-1) Hinzufügen fügt ein neues Halbjahr hinzu.
+1) Hinzufügen fügt einen neuen Zeitraum hinzu.
 
-2) Löschen löscht das ausgewählte Halbjahr
+2) Löschen löscht den ausgewählten Zeitraum
 
-3) Bearbeiten zeigt die Einstellungen des ausgewählten Halbjahrs an.
+3) Bearbeiten zeigt die Einstellungen des ausgewählten Zeitraums an.
 
-4) Nach oben/Nach unten (Symbolleiste) verschieben das ausgewählte Halbjahr.</translation>
+4) Nach oben/Nach unten (Symbolleiste) verschieben den ausgewählten Zeitraum.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3169,24 +3150,18 @@ Max.: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+37"/>
-        <location line="+66"/>
-        <source>Terms</source>
-        <translation>Halbjahre</translation>
-    </message>
-    <message>
-        <location line="-65"/>
+        <location filename="../src/editor/levellists.cpp" line="+39"/>
         <source>Category</source>
         <translation>Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>Assignments</source>
         <translation>Leistungen</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-60"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
@@ -3211,19 +3186,19 @@ Max.: %4</translation>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Categories</source>
         <translation>Bereiche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-5"/>
         <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
-        <translation>Die Halbjahre des Schuljahres; die Notentabelle zeigt das gewählte. Einfg fügt ein Halbjahr hinzu.</translation>
+        <translation>Die Zeiträume des Schuljahres; die Notentabelle zeigt den gewählten. Einfg fügt einen Zeitraum hinzu.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
-        <translation>Die Bereiche des gewählten Halbjahres; die Notentabelle zeigt den gewählten. Einfg fügt einen Bereich hinzu.</translation>
+        <translation>Die Bereiche des gewählten Zeitraums; die Notentabelle zeigt den gewählten. Einfg fügt einen Bereich hinzu.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3232,11 +3207,6 @@ Max.: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Add term</source>
-        <translation>Halbjahr hinzufügen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Add category</source>
         <translation>Bereich hinzufügen</translation>
     </message>
@@ -3247,11 +3217,6 @@ Max.: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Delete term</source>
-        <translation>Halbjahr löschen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Delete category</source>
         <translation>Bereich löschen</translation>
     </message>
@@ -3262,11 +3227,6 @@ Max.: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Edit term</source>
-        <translation>Halbjahr bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Edit category</source>
         <translation>Bereich bearbeiten</translation>
     </message>
@@ -3277,11 +3237,6 @@ Max.: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Move term up</source>
-        <translation>Halbjahr nach oben</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Move category up</source>
         <translation>Bereich nach oben</translation>
     </message>
@@ -3292,16 +3247,11 @@ Max.: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Move term down</source>
-        <translation>Halbjahr nach unten</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Move category down</source>
         <translation>Bereich nach unten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Move assignment down</source>
         <translation>Leistung nach unten</translation>
     </message>
@@ -3475,7 +3425,7 @@ Max.: %4</translation>
     <message>
         <location line="+3"/>
         <source>student %1 has more terms than the class defines</source>
-        <translation>Schüler %1 hat mehr Halbjahre, als die Klasse festlegt</translation>
+        <translation>Schüler %1 hat mehr Zeiträume, als die Klasse festlegt</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3867,7 +3817,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+6"/>
         <source>Please select terms.</source>
-        <translation>Bitte wählen Sie Halbjahre aus.</translation>
+        <translation>Bitte wählen Sie Zeiträume aus.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3887,12 +3837,12 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+6"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
-        <translation>Hinweis: Das Notenbuch druckt die Jahresübersicht, das aktuelle Halbjahr oder den aktuellen Bereich. Bitte wählen Sie die Jahresübersicht, ein Halbjahr oder einen Bereich aus, bevor Sie drucken.</translation>
+        <translation>Hinweis: Das Notenbuch druckt die Jahresübersicht, den aktuellen Zeitraum oder den aktuellen Bereich. Bitte wählen Sie die Jahresübersicht, einen Zeitraum oder einen Bereich aus, bevor Sie drucken.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Note: At the year overview a report shows every term; at a term, the categories chosen with their assignments. Please select the year overview or a term before sending the reports.</source>
-        <translation>Hinweis: In der Jahresübersicht zeigt ein Notenbericht jedes Halbjahr, in einem Halbjahr die gewählten Bereiche mit ihren Leistungen. Bitte wählen Sie die Jahresübersicht oder ein Halbjahr aus, bevor Sie die Notenberichte senden.</translation>
+        <translation>Hinweis: In der Jahresübersicht zeigt ein Notenbericht jeden Zeitraum, in einem Zeitraum die gewählten Bereiche mit ihren Leistungen. Bitte wählen Sie die Jahresübersicht oder einen Zeitraum aus, bevor Sie die Notenberichte senden.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3917,12 +3867,12 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+9"/>
         <source>This command will export the current term only.</source>
-        <translation>Dieser Befehl exportiert nur das aktuelle Halbjahr.</translation>
+        <translation>Dieser Befehl exportiert nur den aktuellen Zeitraum.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Note: &quot;Open in spreadsheet program&quot; shows the term in the desktop&apos;s program for CSV files. The workbook and the CSV file are saved where you choose. Files are written in UTF-8.</source>
-        <translation>Hinweis: „In Tabellenkalkulation öffnen“ zeigt das Halbjahr im Programm des Desktops für CSV-Dateien. Die Arbeitsmappe und die CSV-Datei werden dort gespeichert, wo Sie es wählen. Dateien werden in UTF-8 geschrieben.</translation>
+        <translation>Hinweis: „In Tabellenkalkulation öffnen“ zeigt den Zeitraum im Programm des Desktops für CSV-Dateien. Die Arbeitsmappe und die CSV-Datei werden dort gespeichert, wo Sie es wählen. Dateien werden in UTF-8 geschrieben.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4263,6 +4213,309 @@ Ja überspringt sie; Nein fügt sie noch einmal hinzu.</numerusform>
         <location line="+10"/>
         <source>Please click Import before clicking Next.</source>
         <translation>Bitte klicken Sie auf „Importieren“, bevor Sie auf „Weiter“ klicken.</translation>
+    </message>
+</context>
+<context>
+    <name>TermWords</name>
+    <message>
+        <location filename="../src/editor/termwords.cpp" line="+21"/>
+        <source>Term</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semester</source>
+        <translation>Halbjahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimester</source>
+        <translation>Trimester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quarter</source>
+        <translation>Quartal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terms</source>
+        <translation>Zeiträume</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semesters</source>
+        <translation>Halbjahre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimesters</source>
+        <translation>Trimester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quarters</source>
+        <translation>Quartale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Term</source>
+        <translation>Zeitraum hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add Semester</source>
+        <translation>Halbjahr hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Trimester</source>
+        <translation>Trimester hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Quarter</source>
+        <translation>Quartal hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete Term</source>
+        <translation>Zeitraum löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Semester</source>
+        <translation>Halbjahr löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Trimester</source>
+        <translation>Trimester löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Quarter</source>
+        <translation>Quartal löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit Term</source>
+        <translation>Zeitraum bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit Semester</source>
+        <translation>Halbjahr bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Trimester</source>
+        <translation>Trimester bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Quarter</source>
+        <translation>Quartal bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Term Up</source>
+        <translation>Zeitraum nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Semester Up</source>
+        <translation>Halbjahr nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Trimester Up</source>
+        <translation>Trimester nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Quarter Up</source>
+        <translation>Quartal nach oben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Term Down</source>
+        <translation>Zeitraum nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Semester Down</source>
+        <translation>Halbjahr nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Trimester Down</source>
+        <translation>Trimester nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Quarter Down</source>
+        <translation>Quartal nach unten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add term</source>
+        <translation>Zeitraum hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add semester</source>
+        <translation>Halbjahr hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add trimester</source>
+        <translation>Trimester hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add quarter</source>
+        <translation>Quartal hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete term</source>
+        <translation>Zeitraum löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete semester</source>
+        <translation>Halbjahr löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete trimester</source>
+        <translation>Trimester löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete quarter</source>
+        <translation>Quartal löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit term</source>
+        <translation>Zeitraum bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit semester</source>
+        <translation>Halbjahr bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit trimester</source>
+        <translation>Trimester bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit quarter</source>
+        <translation>Quartal bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move term up</source>
+        <translation>Zeitraum nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move semester up</source>
+        <translation>Halbjahr nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move trimester up</source>
+        <translation>Trimester nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move quarter up</source>
+        <translation>Quartal nach oben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move term down</source>
+        <translation>Zeitraum nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move semester down</source>
+        <translation>Halbjahr nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move trimester down</source>
+        <translation>Trimester nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move quarter down</source>
+        <translation>Quartal nach unten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New Term</source>
+        <translation>Neuer Zeitraum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New Semester</source>
+        <translation>Neues Halbjahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Trimester</source>
+        <translation>Neues Trimester</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Quarter</source>
+        <translation>Neues Quartal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Term Setup</source>
+        <translation>Zeitraum einrichten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semester Setup</source>
+        <translation>Halbjahr einrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimester Setup</source>
+        <translation>Trimester einrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarter Setup</source>
+        <translation>Quartal einrichten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please select a term before adding a category.</source>
+        <translation>Bitte wählen Sie einen Zeitraum aus, bevor Sie einen Bereich hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a semester before adding a category.</source>
+        <translation>Bitte wählen Sie ein Halbjahr aus, bevor Sie einen Bereich hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a trimester before adding a category.</source>
+        <translation>Bitte wählen Sie ein Trimester aus, bevor Sie einen Bereich hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a quarter before adding a category.</source>
+        <translation>Bitte wählen Sie ein Quartal aus, bevor Sie einen Bereich hinzufügen.</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,22 @@
         <translation>sin motivo</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
+        <source>Total unexcused absences</source>
+        <translation>Total de faltas injustificadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total excused absences</source>
+        <translation>Total de faltas justificadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total late minutes</source>
+        <translation>Total de minutos de retraso</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Student</source>
         <translation>Alumno</translation>
     </message>
@@ -510,22 +525,23 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+4"/>
         <source>Term</source>
+        <comment>proposed term word of a new gradebook</comment>
         <translation>Trimestre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Amount of terms in this course:</source>
-        <translation>Número de trimestres de este curso:</translation>
+        <translation>Número de periodos de este curso:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What do you wish to call the terms:</source>
-        <translation>Nombre que desea dar a los trimestres:</translation>
+        <translation>Nombre que desea dar a los periodos:</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
-        <translation>Escriba un número de trimestres de 0 a 1000.</translation>
+        <translation>Escriba un número de periodos de 0 a 1000.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -541,7 +557,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="-8"/>
         <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
-        <translation>Cada trimestre recibe estas categorías. La ponderación de una categoría indica cuánto cuenta en la media del trimestre.</translation>
+        <translation>Cada periodo recibe estas categorías. La ponderación de una categoría indica cuánto cuenta en la media del periodo.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -767,12 +783,12 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+3"/>
         <source>Note: The gradebook graphs the year overview, current term or current category. Please select the year overview, term, or category before starting graphing.</source>
-        <translation>Observación: El cuaderno de calificaciones representa en el gráfico el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de crear el gráfico.</translation>
+        <translation>Observación: El cuaderno de calificaciones representa en el gráfico el resumen del curso, el periodo actual o la categoría actual. Seleccione el resumen del curso, un periodo o una categoría antes de crear el gráfico.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please select terms.</source>
-        <translation>Seleccione trimestres.</translation>
+        <translation>Seleccione periodos.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -802,7 +818,7 @@ directamente a su centro escolar.</translation>
     <name>CGroupSetupDlg</name>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-44"/>
-        <source>Group Setup</source>
+        <source>Category Setup</source>
         <translation>Configurar categoría</translation>
     </message>
     <message>
@@ -1175,7 +1191,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+1"/>
         <source>Import into the current term.</source>
-        <translation>Importa en el trimestre actual.</translation>
+        <translation>Importa en el periodo actual.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1185,7 +1201,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+1"/>
         <source>Export the current term.</source>
-        <translation>Exporta el trimestre actual.</translation>
+        <translation>Exporta el periodo actual.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1295,12 +1311,12 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+6"/>
         <source>Copy Cate&amp;gories to Other Terms</source>
-        <translation>Copiar categorías a los demás tri&amp;mestres</translation>
+        <translation>Copiar categorías a los demás peri&amp;odos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Give every other term the categories of the term shown.</source>
-        <translation>Da a cada uno de los demás trimestres las categorías del trimestre mostrado.</translation>
+        <translation>Da a cada uno de los demás periodos las categorías del periodo mostrado.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1961,9 +1977,9 @@ El archivo del disco no se ha modificado.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+41"/>
         <source>Copy Categories to Other Terms</source>
-        <translation>Copiar categorías a los demás trimestres</translation>
+        <translation>Copiar categorías a los demás periodos</translation>
     </message>
     <message>
         <location line="+189"/>
@@ -1987,32 +2003,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Escala de calificación</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="-18"/>
-        <source>Add Term</source>
-        <translation>Añadir trimestre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete Term</source>
-        <translation>Eliminar trimestre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Term</source>
-        <translation>Editar trimestre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Move Term Up</source>
-        <translation>Subir trimestre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Move Term Down</source>
-        <translation>Bajar trimestre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../src/editor/structurecommands.cpp" line="-13"/>
         <source>Add Category</source>
         <translation>Añadir categoría</translation>
     </message>
@@ -2062,9 +2053,9 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Bajar tarea</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+153"/>
         <source>Please select the term whose categories the other terms get.</source>
-        <translation>Elija el trimestre cuyas categorías recibirán los demás trimestres.</translation>
+        <translation>Elija el periodo cuyas categorías recibirán los demás periodos.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2074,16 +2065,16 @@ El archivo del disco no se ha modificado.</translation>
     <message>
         <location line="+5"/>
         <source>There is no other term to copy the categories to.</source>
-        <translation>No hay ningún otro trimestre al que copiar las categorías.</translation>
+        <translation>No hay ningún otro periodo al que copiar las categorías.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
 
 Copy the categories of &quot;%1&quot; to the other terms?</source>
-        <translation>Otros trimestres ya tienen categorías. Una categoría con el mismo nombre toma la ponderación que tiene en «%1», una que falte se añade y no se borra nada: sus categorías, tareas y notas se conservan.
+        <translation>Otros periodos ya tienen categorías. Una categoría con el mismo nombre toma la ponderación que tiene en «%1», una que falte se añade y no se borra nada: sus categorías, tareas y notas se conservan.
 
-¿Copiar las categorías de «%1» a los demás trimestres?</translation>
+¿Copiar las categorías de «%1» a los demás periodos?</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -2637,11 +2628,6 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>New Term</source>
-        <translation>Nuevo trimestre</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>New</source>
         <translation>Nueva</translation>
     </message>
@@ -2740,11 +2726,6 @@ Paste anyway?</source>
     </message>
     <message>
         <location line="+5"/>
-        <source>Please select a term before adding a category.</source>
-        <translation>Seleccione un trimestre antes de añadir una categoría.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>You cannot delete the overview.</source>
         <translation>No se puede eliminar el resumen.</translation>
     </message>
@@ -2809,13 +2790,13 @@ Paste anyway?</source>
 
 4) Up/Down buttons (toolbar) will move the selected term.</source>
         <translation>Instrucciones:
-1) El botón Añadir añade un trimestre nuevo.
+1) El botón Añadir añade un periodo nuevo.
 
-2) El botón Eliminar elimina el trimestre seleccionado
+2) El botón Eliminar elimina el periodo seleccionado
 
-3) El botón Editar muestra la configuración del trimestre seleccionado.
+3) El botón Editar muestra la configuración del periodo seleccionado.
 
-4) Los botones Subir/Bajar (barra de herramientas) mueven el trimestre seleccionado.</translation>
+4) Los botones Subir/Bajar (barra de herramientas) mueven el periodo seleccionado.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3169,24 +3150,18 @@ Máx.: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+37"/>
-        <location line="+66"/>
-        <source>Terms</source>
-        <translation>Trimestres</translation>
-    </message>
-    <message>
-        <location line="-65"/>
+        <location filename="../src/editor/levellists.cpp" line="+39"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>Assignments</source>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-60"/>
         <source>Move Up</source>
         <translation>Subir</translation>
     </message>
@@ -3211,19 +3186,19 @@ Máx.: %4</translation>
         <translation>Editar</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Categories</source>
         <translation>Categorías</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-5"/>
         <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
-        <translation>Los trimestres del curso; la cuadrícula muestra el elegido. Insert añade un trimestre.</translation>
+        <translation>Los periodos del curso; la cuadrícula muestra el elegido. Insert añade un periodo.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
-        <translation>Las categorías del trimestre elegido; la cuadrícula muestra la elegida. Insert añade una categoría.</translation>
+        <translation>Las categorías del periodo elegido; la cuadrícula muestra la elegida. Insert añade una categoría.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3232,11 +3207,6 @@ Máx.: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Add term</source>
-        <translation>Añadir trimestre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Add category</source>
         <translation>Añadir categoría</translation>
     </message>
@@ -3247,11 +3217,6 @@ Máx.: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Delete term</source>
-        <translation>Eliminar trimestre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Delete category</source>
         <translation>Eliminar categoría</translation>
     </message>
@@ -3262,11 +3227,6 @@ Máx.: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Edit term</source>
-        <translation>Editar trimestre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Edit category</source>
         <translation>Editar categoría</translation>
     </message>
@@ -3277,11 +3237,6 @@ Máx.: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Move term up</source>
-        <translation>Subir trimestre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Move category up</source>
         <translation>Subir categoría</translation>
     </message>
@@ -3292,16 +3247,11 @@ Máx.: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Move term down</source>
-        <translation>Bajar trimestre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Move category down</source>
         <translation>Bajar categoría</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Move assignment down</source>
         <translation>Bajar tarea</translation>
     </message>
@@ -3475,7 +3425,7 @@ Máx.: %4</translation>
     <message>
         <location line="+3"/>
         <source>student %1 has more terms than the class defines</source>
-        <translation>el alumno %1 tiene más trimestres de los que define la clase</translation>
+        <translation>el alumno %1 tiene más periodos de los que define la clase</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3867,7 +3817,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+6"/>
         <source>Please select terms.</source>
-        <translation>Seleccione trimestres.</translation>
+        <translation>Seleccione periodos.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3887,12 +3837,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+6"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
-        <translation>Observación: El cuaderno de calificaciones imprime el resumen del curso, el trimestre actual o la categoría actual. Seleccione el resumen del curso, un trimestre o una categoría antes de imprimir.</translation>
+        <translation>Observación: El cuaderno de calificaciones imprime el resumen del curso, el periodo actual o la categoría actual. Seleccione el resumen del curso, un periodo o una categoría antes de imprimir.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Note: At the year overview a report shows every term; at a term, the categories chosen with their assignments. Please select the year overview or a term before sending the reports.</source>
-        <translation>Observación: en el resumen del curso, un informe muestra cada trimestre; en un trimestre, las categorías elegidas con sus tareas. Seleccione el resumen del curso o un trimestre antes de enviar los informes.</translation>
+        <translation>Observación: en el resumen del curso, un informe muestra cada periodo; en un periodo, las categorías elegidas con sus tareas. Seleccione el resumen del curso o un periodo antes de enviar los informes.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3917,12 +3867,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+9"/>
         <source>This command will export the current term only.</source>
-        <translation>Este comando exporta solo el trimestre actual.</translation>
+        <translation>Este comando exporta solo el periodo actual.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Note: &quot;Open in spreadsheet program&quot; shows the term in the desktop&apos;s program for CSV files. The workbook and the CSV file are saved where you choose. Files are written in UTF-8.</source>
-        <translation>Observación: «Abrir en la hoja de cálculo» muestra el trimestre en el programa del escritorio para archivos CSV. El libro y el archivo CSV se guardan donde usted elija. Los archivos se escriben en UTF-8.</translation>
+        <translation>Observación: «Abrir en la hoja de cálculo» muestra el periodo en el programa del escritorio para archivos CSV. El libro y el archivo CSV se guardan donde usted elija. Los archivos se escriben en UTF-8.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4263,6 +4213,309 @@ Sí: se omiten; No: se vuelven a añadir.</numerusform>
         <location line="+10"/>
         <source>Please click Import before clicking Next.</source>
         <translation>Haga clic en Importar antes de hacer clic en Siguiente.</translation>
+    </message>
+</context>
+<context>
+    <name>TermWords</name>
+    <message>
+        <location filename="../src/editor/termwords.cpp" line="+21"/>
+        <source>Term</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semester</source>
+        <translation>Semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimester</source>
+        <translation>Trimestre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quarter</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terms</source>
+        <translation>Periodos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semesters</source>
+        <translation>Semestres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimesters</source>
+        <translation>Trimestres</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quarters</source>
+        <translation>Periodos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Term</source>
+        <translation>Añadir periodo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add Semester</source>
+        <translation>Añadir semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Trimester</source>
+        <translation>Añadir trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Quarter</source>
+        <translation>Añadir periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete Term</source>
+        <translation>Eliminar periodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Semester</source>
+        <translation>Eliminar semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Trimester</source>
+        <translation>Eliminar trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Quarter</source>
+        <translation>Eliminar periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit Term</source>
+        <translation>Editar periodo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit Semester</source>
+        <translation>Editar semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Trimester</source>
+        <translation>Editar trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Quarter</source>
+        <translation>Editar periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Term Up</source>
+        <translation>Subir periodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Semester Up</source>
+        <translation>Subir semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Trimester Up</source>
+        <translation>Subir trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Quarter Up</source>
+        <translation>Subir periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Term Down</source>
+        <translation>Bajar periodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Semester Down</source>
+        <translation>Bajar semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Trimester Down</source>
+        <translation>Bajar trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Quarter Down</source>
+        <translation>Bajar periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add term</source>
+        <translation>Añadir periodo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add semester</source>
+        <translation>Añadir semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add trimester</source>
+        <translation>Añadir trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add quarter</source>
+        <translation>Añadir periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete term</source>
+        <translation>Eliminar periodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete semester</source>
+        <translation>Eliminar semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete trimester</source>
+        <translation>Eliminar trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete quarter</source>
+        <translation>Eliminar periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit term</source>
+        <translation>Editar periodo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit semester</source>
+        <translation>Editar semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit trimester</source>
+        <translation>Editar trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit quarter</source>
+        <translation>Editar periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move term up</source>
+        <translation>Subir periodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move semester up</source>
+        <translation>Subir semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move trimester up</source>
+        <translation>Subir trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move quarter up</source>
+        <translation>Subir periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move term down</source>
+        <translation>Bajar periodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move semester down</source>
+        <translation>Bajar semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move trimester down</source>
+        <translation>Bajar trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move quarter down</source>
+        <translation>Bajar periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New Term</source>
+        <translation>Nuevo periodo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New Semester</source>
+        <translation>Nuevo semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Trimester</source>
+        <translation>Nuevo trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Quarter</source>
+        <translation>Nuevo periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Term Setup</source>
+        <translation>Configurar periodo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semester Setup</source>
+        <translation>Configurar semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimester Setup</source>
+        <translation>Configurar trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarter Setup</source>
+        <translation>Configurar periodo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please select a term before adding a category.</source>
+        <translation>Seleccione un periodo antes de añadir una categoría.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a semester before adding a category.</source>
+        <translation>Seleccione un semestre antes de añadir una categoría.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a trimester before adding a category.</source>
+        <translation>Seleccione un trimestre antes de añadir una categoría.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a quarter before adding a category.</source>
+        <translation>Seleccione un periodo antes de añadir una categoría.</translation>
     </message>
 </context>
 </TS>

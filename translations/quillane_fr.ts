@@ -14,7 +14,22 @@
         <translation>aucun motif</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
+        <source>Total unexcused absences</source>
+        <translation>Total des absences non justifiées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total excused absences</source>
+        <translation>Total des absences justifiées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total late minutes</source>
+        <translation>Total des minutes de retard</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Student</source>
         <translation>Élève</translation>
     </message>
@@ -510,22 +525,23 @@ directement à votre établissement.</translation>
     <message>
         <location line="+4"/>
         <source>Term</source>
+        <comment>proposed term word of a new gradebook</comment>
         <translation>Trimestre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Amount of terms in this course:</source>
-        <translation>Nombre de trimestres dans ce cours&#xa0;:</translation>
+        <translation>Nombre de périodes dans ce cours&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>What do you wish to call the terms:</source>
-        <translation>Comment souhaitez-vous appeler les trimestres&#xa0;:</translation>
+        <translation>Comment souhaitez-vous appeler les périodes&#xa0;:</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Please enter a number of terms from 0 to 1000.</source>
-        <translation>Veuillez saisir un nombre de trimestres de 0 à 1000.</translation>
+        <translation>Veuillez saisir un nombre de périodes de 0 à 1000.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -541,7 +557,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="-8"/>
         <source>Every term gets these categories. A category&apos;s weight says how much it counts in the term&apos;s average.</source>
-        <translation>Chaque trimestre reçoit ces catégories. Le coefficient d&apos;une catégorie indique combien elle compte dans la moyenne du trimestre.</translation>
+        <translation>Chaque période reçoit ces catégories. Le coefficient d&apos;une catégorie indique combien elle compte dans la moyenne de la période.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -767,12 +783,12 @@ directement à votre établissement.</translation>
     <message>
         <location line="+3"/>
         <source>Note: The gradebook graphs the year overview, current term or current category. Please select the year overview, term, or category before starting graphing.</source>
-        <translation>Remarque&#xa0;: le carnet de notes représente le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de créer le graphique.</translation>
+        <translation>Remarque&#xa0;: le carnet de notes représente le bilan de l&apos;année, la période en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, une période ou une catégorie avant de créer le graphique.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please select terms.</source>
-        <translation>Veuillez sélectionner des trimestres.</translation>
+        <translation>Veuillez sélectionner des périodes.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -802,7 +818,7 @@ directement à votre établissement.</translation>
     <name>CGroupSetupDlg</name>
     <message>
         <location filename="../src/editor/propertydialogs.cpp" line="-44"/>
-        <source>Group Setup</source>
+        <source>Category Setup</source>
         <translation>Configuration de la catégorie</translation>
     </message>
     <message>
@@ -1175,7 +1191,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+1"/>
         <source>Import into the current term.</source>
-        <translation>Importer dans le trimestre en cours.</translation>
+        <translation>Importer dans la période en cours.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1185,7 +1201,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+1"/>
         <source>Export the current term.</source>
-        <translation>Exporter le trimestre en cours.</translation>
+        <translation>Exporter la période en cours.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1295,12 +1311,12 @@ directement à votre établissement.</translation>
     <message>
         <location line="+6"/>
         <source>Copy Cate&amp;gories to Other Terms</source>
-        <translation>Copier les catégories dans les autres &amp;trimestres</translation>
+        <translation>Copier les catégories dans les autres &amp;périodes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Give every other term the categories of the term shown.</source>
-        <translation>Donne à chaque autre trimestre les catégories du trimestre affiché.</translation>
+        <translation>Donne à chaque autre période les catégories de la période affichée.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1961,9 +1977,9 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+41"/>
         <source>Copy Categories to Other Terms</source>
-        <translation>Copier les catégories dans les autres trimestres</translation>
+        <translation>Copier les catégories dans les autres périodes</translation>
     </message>
     <message>
         <location line="+189"/>
@@ -1987,32 +2003,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Barème de notation</translation>
     </message>
     <message>
-        <location filename="../src/editor/structurecommands.cpp" line="-18"/>
-        <source>Add Term</source>
-        <translation>Ajouter un trimestre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete Term</source>
-        <translation>Supprimer le trimestre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Term</source>
-        <translation>Modifier le trimestre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Move Term Up</source>
-        <translation>Monter le trimestre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Move Term Down</source>
-        <translation>Descendre le trimestre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../src/editor/structurecommands.cpp" line="-13"/>
         <source>Add Category</source>
         <translation>Ajouter une catégorie</translation>
     </message>
@@ -2062,9 +2053,9 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Descendre le devoir</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+153"/>
         <source>Please select the term whose categories the other terms get.</source>
-        <translation>Veuillez choisir le trimestre dont les catégories doivent être données aux autres trimestres.</translation>
+        <translation>Veuillez choisir la période dont les catégories doivent être données aux autres périodes.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2074,16 +2065,16 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     <message>
         <location line="+5"/>
         <source>There is no other term to copy the categories to.</source>
-        <translation>Il n&apos;y a aucun autre trimestre où copier les catégories.</translation>
+        <translation>Il n&apos;y a aucune autre période où copier les catégories.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Other terms already have categories. A category of the same name takes the weight it has in &quot;%1&quot;, a missing one is added, and nothing is deleted: their categories, assignments and marks stay.
 
 Copy the categories of &quot;%1&quot; to the other terms?</source>
-        <translation>D&apos;autres trimestres ont déjà des catégories. Une catégorie du même nom prend le coefficient qu&apos;elle a dans «&#xa0;%1&#xa0;», une catégorie manquante est ajoutée, et rien n&apos;est supprimé&#xa0;: leurs catégories, devoirs et notes restent.
+        <translation>D&apos;autres périodes ont déjà des catégories. Une catégorie du même nom prend le coefficient qu&apos;elle a dans «&#xa0;%1&#xa0;», une catégorie manquante est ajoutée, et rien n&apos;est supprimé&#xa0;: leurs catégories, devoirs et notes restent.
 
-Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</translation>
+Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/editor/marknotecommands.cpp" line="+29"/>
@@ -2637,11 +2628,6 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
     </message>
     <message>
         <location line="+4"/>
-        <source>New Term</source>
-        <translation>Nouveau trimestre</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
@@ -2740,11 +2726,6 @@ Coller quand même&#xa0;?</numerusform>
     </message>
     <message>
         <location line="+5"/>
-        <source>Please select a term before adding a category.</source>
-        <translation>Veuillez sélectionner un trimestre avant d&apos;ajouter une catégorie.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>You cannot delete the overview.</source>
         <translation>Vous ne pouvez pas supprimer la vue d&apos;ensemble.</translation>
     </message>
@@ -2809,13 +2790,13 @@ Coller quand même&#xa0;?</numerusform>
 
 4) Up/Down buttons (toolbar) will move the selected term.</source>
         <translation>Instructions&#xa0;:
-1) Le bouton Ajouter ajoute un nouveau trimestre.
+1) Le bouton Ajouter ajoute une nouvelle période.
 
-2) Le bouton Supprimer supprime le trimestre sélectionné
+2) Le bouton Supprimer supprime la période sélectionnée
 
-3) Le bouton Modifier affiche la fenêtre de configuration du trimestre sélectionné.
+3) Le bouton Modifier affiche la fenêtre de configuration de la période sélectionnée.
 
-4) Les boutons Monter/Descendre (barre d&apos;outils) déplacent le trimestre sélectionné.</translation>
+4) Les boutons Monter/Descendre (barre d&apos;outils) déplacent la période sélectionnée.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3169,24 +3150,18 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+37"/>
-        <location line="+66"/>
-        <source>Terms</source>
-        <translation>Trimestres</translation>
-    </message>
-    <message>
-        <location line="-65"/>
+        <location filename="../src/editor/levellists.cpp" line="+39"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>Assignments</source>
         <translation>Devoirs</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-60"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
@@ -3211,19 +3186,19 @@ Max.&#xa0;: %4</translation>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Categories</source>
         <translation>Catégories</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-5"/>
         <source>The terms of the year; the grid shows the one chosen. Insert adds a term.</source>
-        <translation>Les trimestres de l&apos;année&#xa0;; la grille affiche celui qui est choisi. La touche Inser ajoute un trimestre.</translation>
+        <translation>Les périodes de l&apos;année&#xa0;; la grille affiche celle qui est choisie. La touche Inser ajoute une période.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>The categories of the chosen term; the grid shows the one chosen. Insert adds a category.</source>
-        <translation>Les catégories du trimestre choisi&#xa0;; la grille affiche celle qui est choisie. La touche Inser ajoute une catégorie.</translation>
+        <translation>Les catégories de la période choisie&#xa0;; la grille affiche celle qui est choisie. La touche Inser ajoute une catégorie.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3232,11 +3207,6 @@ Max.&#xa0;: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Add term</source>
-        <translation>Ajouter un trimestre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Add category</source>
         <translation>Ajouter une catégorie</translation>
     </message>
@@ -3247,11 +3217,6 @@ Max.&#xa0;: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Delete term</source>
-        <translation>Supprimer le trimestre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Delete category</source>
         <translation>Supprimer la catégorie</translation>
     </message>
@@ -3262,11 +3227,6 @@ Max.&#xa0;: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Edit term</source>
-        <translation>Modifier le trimestre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Edit category</source>
         <translation>Modifier la catégorie</translation>
     </message>
@@ -3277,11 +3237,6 @@ Max.&#xa0;: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Move term up</source>
-        <translation>Monter le trimestre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Move category up</source>
         <translation>Monter la catégorie</translation>
     </message>
@@ -3292,16 +3247,11 @@ Max.&#xa0;: %4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Move term down</source>
-        <translation>Descendre le trimestre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Move category down</source>
         <translation>Descendre la catégorie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Move assignment down</source>
         <translation>Descendre le devoir</translation>
     </message>
@@ -3475,7 +3425,7 @@ Max.&#xa0;: %4</translation>
     <message>
         <location line="+3"/>
         <source>student %1 has more terms than the class defines</source>
-        <translation>l&apos;élève %1 a plus de trimestres que la classe n&apos;en définit</translation>
+        <translation>l&apos;élève %1 a plus de périodes que la classe n&apos;en définit</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3867,7 +3817,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location line="+6"/>
         <source>Please select terms.</source>
-        <translation>Veuillez sélectionner des trimestres.</translation>
+        <translation>Veuillez sélectionner des périodes.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3887,12 +3837,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location line="+6"/>
         <source>Note: The gradebook prints the year overview, current term or current category. Please select the year overview, term, or category before starting print.</source>
-        <translation>Remarque&#xa0;: le carnet de notes imprime le bilan de l&apos;année, le trimestre en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, un trimestre ou une catégorie avant de lancer l&apos;impression.</translation>
+        <translation>Remarque&#xa0;: le carnet de notes imprime le bilan de l&apos;année, la période en cours ou la catégorie en cours. Veuillez sélectionner le bilan de l&apos;année, une période ou une catégorie avant de lancer l&apos;impression.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Note: At the year overview a report shows every term; at a term, the categories chosen with their assignments. Please select the year overview or a term before sending the reports.</source>
-        <translation>Remarque&#xa0;: au bilan de l&apos;année, un relevé de notes montre chaque trimestre&#xa0;; dans un trimestre, les catégories choisies avec leurs devoirs. Veuillez sélectionner le bilan de l&apos;année ou un trimestre avant d&apos;envoyer les relevés de notes.</translation>
+        <translation>Remarque&#xa0;: au bilan de l&apos;année, un relevé de notes montre chaque période&#xa0;; dans une période, les catégories choisies avec leurs devoirs. Veuillez sélectionner le bilan de l&apos;année ou une période avant d&apos;envoyer les relevés de notes.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3917,12 +3867,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location line="+9"/>
         <source>This command will export the current term only.</source>
-        <translation>Cette commande exporte uniquement le trimestre en cours.</translation>
+        <translation>Cette commande exporte uniquement la période en cours.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Note: &quot;Open in spreadsheet program&quot; shows the term in the desktop&apos;s program for CSV files. The workbook and the CSV file are saved where you choose. Files are written in UTF-8.</source>
-        <translation>Remarque&#xa0;: «&#xa0;Ouvrir dans le tableur&#xa0;» affiche le trimestre dans le programme du bureau associé aux fichiers CSV. Le classeur et le fichier CSV sont enregistrés à l&apos;endroit choisi. Les fichiers sont écrits en UTF-8.</translation>
+        <translation>Remarque&#xa0;: «&#xa0;Ouvrir dans le tableur&#xa0;» affiche la période dans le programme du bureau associé aux fichiers CSV. Le classeur et le fichier CSV sont enregistrés à l&apos;endroit choisi. Les fichiers sont écrits en UTF-8.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4263,6 +4213,309 @@ Oui les ignore&#xa0;; Non les ajoute une deuxième fois.</numerusform>
         <location line="+10"/>
         <source>Please click Import before clicking Next.</source>
         <translation>Veuillez cliquer sur Importer avant de cliquer sur Suivant.</translation>
+    </message>
+</context>
+<context>
+    <name>TermWords</name>
+    <message>
+        <location filename="../src/editor/termwords.cpp" line="+21"/>
+        <source>Term</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semester</source>
+        <translation>Semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimester</source>
+        <translation>Trimestre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quarter</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terms</source>
+        <translation>Périodes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semesters</source>
+        <translation>Semestres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimesters</source>
+        <translation>Trimestres</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quarters</source>
+        <translation>Périodes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Term</source>
+        <translation>Ajouter une période</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add Semester</source>
+        <translation>Ajouter un semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Trimester</source>
+        <translation>Ajouter un trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Quarter</source>
+        <translation>Ajouter une période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete Term</source>
+        <translation>Supprimer la période</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Semester</source>
+        <translation>Supprimer le semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Trimester</source>
+        <translation>Supprimer le trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Quarter</source>
+        <translation>Supprimer la période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit Term</source>
+        <translation>Modifier la période</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit Semester</source>
+        <translation>Modifier le semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Trimester</source>
+        <translation>Modifier le trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Quarter</source>
+        <translation>Modifier la période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Term Up</source>
+        <translation>Monter la période</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Semester Up</source>
+        <translation>Monter le semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Trimester Up</source>
+        <translation>Monter le trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Quarter Up</source>
+        <translation>Monter la période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Term Down</source>
+        <translation>Descendre la période</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Semester Down</source>
+        <translation>Descendre le semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Trimester Down</source>
+        <translation>Descendre le trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Quarter Down</source>
+        <translation>Descendre la période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add term</source>
+        <translation>Ajouter une période</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add semester</source>
+        <translation>Ajouter un semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add trimester</source>
+        <translation>Ajouter un trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add quarter</source>
+        <translation>Ajouter une période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete term</source>
+        <translation>Supprimer la période</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete semester</source>
+        <translation>Supprimer le semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete trimester</source>
+        <translation>Supprimer le trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete quarter</source>
+        <translation>Supprimer la période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit term</source>
+        <translation>Modifier la période</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit semester</source>
+        <translation>Modifier le semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit trimester</source>
+        <translation>Modifier le trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit quarter</source>
+        <translation>Modifier la période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move term up</source>
+        <translation>Monter la période</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move semester up</source>
+        <translation>Monter le semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move trimester up</source>
+        <translation>Monter le trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move quarter up</source>
+        <translation>Monter la période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move term down</source>
+        <translation>Descendre la période</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move semester down</source>
+        <translation>Descendre le semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move trimester down</source>
+        <translation>Descendre le trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move quarter down</source>
+        <translation>Descendre la période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New Term</source>
+        <translation>Nouvelle période</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New Semester</source>
+        <translation>Nouveau semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Trimester</source>
+        <translation>Nouveau trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Quarter</source>
+        <translation>Nouvelle période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Term Setup</source>
+        <translation>Configuration de la période</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semester Setup</source>
+        <translation>Configuration du semestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trimester Setup</source>
+        <translation>Configuration du trimestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarter Setup</source>
+        <translation>Configuration de la période</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please select a term before adding a category.</source>
+        <translation>Veuillez sélectionner une période avant d&apos;ajouter une catégorie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a semester before adding a category.</source>
+        <translation>Veuillez sélectionner un semestre avant d&apos;ajouter une catégorie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a trimester before adding a category.</source>
+        <translation>Veuillez sélectionner un trimestre avant d&apos;ajouter une catégorie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a quarter before adding a category.</source>
+        <translation>Veuillez sélectionner une période avant d&apos;ajouter une catégorie.</translation>
     </message>
 </context>
 </TS>

@@ -88,7 +88,9 @@ public:
         auto *specificsForm = new QFormLayout(specifics);
         wizard->termsEdit = new QLineEdit(QStringLiteral("2"), specifics);
         wizard->termWordEdit =
-            new QLineEdit(QCoreApplication::translate("CFileWizard", "Term"), specifics);
+            new QLineEdit(QCoreApplication::translate("CFileWizard", "Term",
+                                                      "proposed term word of a new gradebook"),
+                          specifics);
         specificsForm->addRow(
             QCoreApplication::translate("CFileWizard", "Amount of terms in this course:"),
             wizard->termsEdit);

@@ -18,10 +18,6 @@ inline QString overview()
 {
     return QCoreApplication::translate("EditorTexts", "Overview");
 }
-inline QString newTerm()
-{
-    return QCoreApplication::translate("EditorTexts", "New Term");
-}
 inline QString newItem()
 {
     return QCoreApplication::translate("EditorTexts", "New");
@@ -122,11 +118,6 @@ inline QString yearOverviewNothingToEdit()
 {
     return QCoreApplication::translate("EditorTexts",
                                        "Year overview does not have anything to edit.");
-}
-inline QString selectTermFirst()
-{
-    return QCoreApplication::translate("EditorTexts",
-                                       "Please select a term before adding a category.");
 }
 inline QString cannotDeleteOverview()
 {

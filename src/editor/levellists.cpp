@@ -6,6 +6,7 @@
 #include "cclass.h"
 #include "cregionbutton.h"
 #include "editortexts.h"
+#include "termwords.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ LevelLists::LevelLists(QWidget *parent) : QWidget(parent)
 {
     auto *band = new QHBoxLayout(this);
     band->setContentsMargins(0, 0, 0, 0);
-    addColumn(band, Terms, tr("Terms"));
+    addColumn(band, Terms, TermWords::text(TermWords::Text::Terms, TermWords::Kind::Neutral));
     addColumn(band, Category, tr("Category"));
     addColumn(band, Assignments, tr("Assignments"));
 }
@@ -100,18 +101,25 @@ void LevelLists::nameControls(int which)
 {
     // The buttons draw their words or arrows only, and the lists' captions are labels apart
     // from them: each says what it acts on, as the eye reads it from the column.
-    const QString lists[] = {tr("Terms"), tr("Categories"), tr("Assignments")};
+    // The terms' column says the word of the gradebook's terms (nameTermControls).
+    if (which == Terms) {
+        m_lists[Terms]->setAccessibleDescription(
+            tr("The terms of the year; the grid shows the one chosen. Insert adds a term."));
+        nameTermControls(TermWords::Kind::Neutral);
+        m_titles[Terms]->setBuddy(m_lists[Terms]);
+        return;
+    }
+    const QString lists[] = {QString(), tr("Categories"), tr("Assignments")};
     const QString descriptions[] = {
-        tr("The terms of the year; the grid shows the one chosen. Insert adds a term."),
+        QString(),
         tr("The categories of the chosen term; the grid shows the one chosen. Insert adds a "
            "category."),
         tr("The assignments of the chosen category. Insert adds an assignment.")};
-    const QString adds[] = {tr("Add term"), tr("Add category"), tr("Add assignment")};
-    const QString deletes[] = {tr("Delete term"), tr("Delete category"), tr("Delete assignment")};
-    const QString edits[] = {tr("Edit term"), tr("Edit category"), tr("Edit assignment")};
-    const QString ups[] = {tr("Move term up"), tr("Move category up"), tr("Move assignment up")};
-    const QString downs[] = {tr("Move term down"), tr("Move category down"),
-                             tr("Move assignment down")};
+    const QString adds[] = {QString(), tr("Add category"), tr("Add assignment")};
+    const QString deletes[] = {QString(), tr("Delete category"), tr("Delete assignment")};
+    const QString edits[] = {QString(), tr("Edit category"), tr("Edit assignment")};
+    const QString ups[] = {QString(), tr("Move category up"), tr("Move assignment up")};
+    const QString downs[] = {QString(), tr("Move category down"), tr("Move assignment down")};
     m_lists[which]->setAccessibleName(lists[which]);
     m_lists[which]->setAccessibleDescription(descriptions[which]);
     m_buttons[which][Add]->setAccessibleName(adds[which]);
@@ -188,6 +196,23 @@ void LevelLists::fillTerms(const CClass *cls, int select)
             t == 0 ? EditorTexts::yearOverview()
                    : QString::fromStdString(cls->m_arrTerms[static_cast<size_t>(t)].m_strName));
     list->setCurrentRow(select);
+    nameTermControls(TermWords::kindOf(cls));
+}
+
+void LevelLists::nameTermControls(TermWords::Kind kind)
+{
+    using TermWords::Text;
+    m_titles[Terms]->setText(TermWords::text(Text::Terms, kind));
+    m_lists[Terms]->setAccessibleName(TermWords::text(Text::Terms, kind));
+    m_buttons[Terms][Add]->setAccessibleName(TermWords::text(Text::AddButton, kind));
+    m_buttons[Terms][Delete]->setAccessibleName(TermWords::text(Text::DeleteButton, kind));
+    m_buttons[Terms][Edit]->setAccessibleName(TermWords::text(Text::EditButton, kind));
+    for (int step = 0; step < 2; ++step) {
+        const QString name =
+            TermWords::text(step == 0 ? Text::MoveUpButton : Text::MoveDownButton, kind);
+        m_moveButtons[Terms][step]->setAccessibleName(name);
+        m_moveButtons[Terms][step]->setToolTip(name);
+    }
 }
 
 void LevelLists::fillCategories(const CClass *cls, int select)

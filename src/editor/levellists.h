@@ -1,5 +1,7 @@
 #pragma once
 
+#include "termwords.h"
+
 #include <QWidget>
 
 class CClass;
@@ -54,6 +56,8 @@ private:
     void addColumn(QHBoxLayout *band, int which, const QString &title);
     // The names and descriptions a screen reader says for a column's list and buttons.
     void nameControls(int which);
+    // The heading, names and tool tips of the terms' column, with the word of `kind`.
+    void nameTermControls(TermWords::Kind kind);
 
     QListWidget *m_lists[3] = {};
     QLabel *m_titles[3] = {};

@@ -166,7 +166,7 @@ bool CSetupDlgBase::isNumber(QLineEdit *edit)
 
 CGroupSetupDlg::CGroupSetupDlg(const QString &name, int weight, const QString &notes,
                                const StatisticTexts &statistics, QWidget *parent)
-    : CSetupDlgBase(tr("Group Setup"), parent)
+    : CSetupDlgBase(tr("Category Setup"), parent)
 {
     auto *fields = new QWidget(this);
     auto *form = new QFormLayout(fields);

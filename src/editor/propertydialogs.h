@@ -58,7 +58,8 @@ private:
     QString m_notes;
 };
 
-// Name and weight of a term or a category.
+// Name and weight of a term or a category. Its title is "Category Setup"; the one who opens it
+// for a term gives it the term's title (TermWords).
 class CGroupSetupDlg : public CSetupDlgBase
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "editortexts.h"
 #include "levellists.h"
 #include "newgradebook.h"
+#include "termwords.h"
 #include "userinteraction.h"
 
 #include <QCoreApplication>
@@ -21,12 +22,9 @@ struct Level {
     int firstEntry; // rows before it are the overview
 };
 
+// The terms' steps are named with the word of the gradebook's terms (stepName).
 constexpr Level levels[3] = {
-    {QT_TRANSLATE_NOOP("CQuillaneView", "Add Term"),
-     QT_TRANSLATE_NOOP("CQuillaneView", "Delete Term"),
-     QT_TRANSLATE_NOOP("CQuillaneView", "Edit Term"),
-     QT_TRANSLATE_NOOP("CQuillaneView", "Move Term Up"),
-     QT_TRANSLATE_NOOP("CQuillaneView", "Move Term Down"), 1},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, 1},
     {QT_TRANSLATE_NOOP("CQuillaneView", "Add Category"),
      QT_TRANSLATE_NOOP("CQuillaneView", "Delete Category"),
      QT_TRANSLATE_NOOP("CQuillaneView", "Edit Category"),
@@ -45,6 +43,22 @@ constexpr const char *copyCategoriesStep =
 QString stepName(const char *name)
 {
     return QCoreApplication::translate("CQuillaneView", name);
+}
+
+enum class Step { Add, Delete, Edit, MoveUp, MoveDown };
+
+// What the Undo menu calls a step of `list`; a term's says the word of the gradebook's terms.
+QString stepName(int list, Step step, const CClass *cls)
+{
+    if (list == LevelLists::Terms) {
+        const TermWords::Text texts[] = {TermWords::Text::AddStep, TermWords::Text::DeleteStep,
+                                         TermWords::Text::EditStep, TermWords::Text::MoveUpStep,
+                                         TermWords::Text::MoveDownStep};
+        return TermWords::text(texts[static_cast<int>(step)], cls);
+    }
+    const Level &level = levels[list];
+    const char *names[] = {level.add, level.remove, level.edit, level.moveUp, level.moveDown};
+    return stepName(names[static_cast<int>(step)]);
 }
 
 UserInteraction &ui()
@@ -82,7 +96,7 @@ StructureCommands::StructureCommands(CQuillaneView &view)
 void StructureCommands::add(int list)
 {
     if (list == LevelLists::Category && m_lists.selectedRow(LevelLists::Terms) < 1) {
-        ui().tell(EditorTexts::selectTermFirst());
+        ui().tell(TermWords::text(TermWords::Text::SelectTermFirst, m_doc.classRecord()));
         return;
     }
     if (list == LevelLists::Assignments &&
@@ -91,7 +105,9 @@ void StructureCommands::add(int list)
         return;
     }
     Fields fresh;
-    fresh.name = list == LevelLists::Terms ? EditorTexts::newTerm() : EditorTexts::newItem();
+    fresh.name = list == LevelLists::Terms
+                     ? TermWords::text(TermWords::Text::NewTerm, m_doc.classRecord())
+                     : EditorTexts::newItem();
     // Today, as the teacher's locale writes a short date ("16.12.26" in German); the date is
     // kept as the text typed, so the proposal is only a starting point.
     if (list == LevelLists::Assignments)
@@ -105,7 +121,7 @@ void StructureCommands::add(int list)
         m_lists.selectRow(LevelLists::Category, 0);
         m_view.showCategory(0);
     }
-    m_doc.change(stepName(levels[list].add), m_doc.here(),
+    m_doc.change(stepName(list, Step::Add, m_doc.classRecord()), m_doc.here(),
                  [&](CClass &records) { insert(records, list, *fields); });
     showAfterAdd(list);
 }
@@ -116,7 +132,8 @@ void StructureCommands::remove(int list)
     if (!allowed(list, row, Command::Delete) || !ui().ask(EditorTexts::confirmDelete()))
         return;
     m_view.CommitPendingEdit(); // typed marks belong to the columns shown now
-    m_doc.change(stepName(levels[list].remove), place(list, row, Command::Delete),
+    m_doc.change(stepName(list, Step::Delete, m_doc.classRecord()),
+                 place(list, row, Command::Delete),
                  [&](CClass &records) { erase(records, list, row); });
     showAfterDelete(list, row);
 }
@@ -134,7 +151,8 @@ bool StructureCommands::edit(int list, int row)
     const std::optional<Fields> fields =
         askFields(list, fieldsOf(list, row), statisticsOf(list, row));
     if (fields)
-        m_doc.change(stepName(levels[list].edit), place(list, row, Command::Edit),
+        m_doc.change(stepName(list, Step::Edit, m_doc.classRecord()),
+                     place(list, row, Command::Edit),
                      [&](CClass &records) { store(records, list, row, *fields); });
     showAfterEdit(list, row, fields.has_value());
     return fields.has_value();
@@ -157,7 +175,7 @@ void StructureCommands::move(int list, int step)
     if (!allowed(list, row + step, Command::Move))
         return;
     m_view.CommitPendingEdit();
-    m_doc.change(stepName(step < 0 ? levels[list].moveUp : levels[list].moveDown),
+    m_doc.change(stepName(list, step < 0 ? Step::MoveUp : Step::MoveDown, m_doc.classRecord()),
                  place(list, row + step, Command::Move),
                  [&](CClass &records) { reorder(records, list, row, row + step); });
     showAfterMove(list, row + step);
@@ -211,6 +229,9 @@ StructureCommands::askFields(int list, const Fields &shown, const StatisticTexts
         return dialog.values();
     }
     CGroupSetupDlg dialog(shown.name, shown.weight, shown.notes, statistics, &m_view);
+    // The title says what the dialog edits: "Quarter Setup", or the categories' "Category Setup".
+    if (list == LevelLists::Terms)
+        dialog.setWindowTitle(TermWords::text(TermWords::Text::Setup, m_doc.classRecord()));
     if (ui().runDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     Fields fields;

@@ -117,6 +117,15 @@ QVariant AttendanceModel::data(const QModelIndex &index, int role) const
 
 QVariant AttendanceModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The totals' headings are short ("TU"); their whole words are the tool tip, and what a
+    // screen reader says for the heading.
+    if (orientation == Qt::Horizontal && section >= TotalUnexcused && section <= TotalLate &&
+        (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)) {
+        static const char *words[] = {QT_TR_NOOP("Total unexcused absences"),
+                                      QT_TR_NOOP("Total excused absences"),
+                                      QT_TR_NOOP("Total late minutes")};
+        return tr(words[section - TotalUnexcused]);
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char *captions[] = {QT_TR_NOOP("Student"),

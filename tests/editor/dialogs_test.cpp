@@ -119,7 +119,7 @@ TEST_F(Dialogs, PropertiesFollowTheSelectedColumn)
 {
     open(editorClass());
     ScriptedInteraction ui;
-    // Year level, a term column: the term's Group Setup.
+    // Year level, a term column: the term's setup.
     selectCell(0, 4);
     QString seen;
     ui.dialogs = {[&](QDialog &dialog) {
@@ -131,7 +131,7 @@ TEST_F(Dialogs, PropertiesFollowTheSelectedColumn)
     }};
     view->onProperties();
     settle();
-    EXPECT_EQ(seen, "Group Setup");
+    EXPECT_EQ(seen, "Term Setup");
     EXPECT_EQ(cls().m_arrTerms[1].m_strName, "Autumn");
     EXPECT_EQ(model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), "Autumn\n100%");
     EXPECT_EQ(view->termsList()->item(1)->text(), "Autumn");

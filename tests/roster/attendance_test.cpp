@@ -8,6 +8,7 @@
 #include "samplegradebook.h"
 #include "scriptedinteraction.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
@@ -351,4 +352,39 @@ TEST_F(Attendance, ASaveDuringAVisitIsNeitherEndOfItsStep)
     EXPECT_TRUE(doc.IsModified());
     ASSERT_TRUE(doc.redo());
     EXPECT_FALSE(doc.IsModified());
+}
+
+// The totals keep their short headings in the window, and carry their whole words as the
+// heading's tool tip and as what a screen reader says for it (not "Sigma U").
+TEST_F(Attendance, TotalsHeadingsCarryTheirWholeWords)
+{
+    struct Case {
+        int column;
+        const char *heading, *words;
+    };
+    const Case cases[] = {
+        {AttendanceModel::TotalUnexcused, "TU", "Total unexcused absences"},
+        {AttendanceModel::TotalExcused, "TE", "Total excused absences"},
+        {AttendanceModel::TotalLate, "TL", "Total late minutes"},
+    };
+    QTableView *grid = dialog->grid();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    QStringList headerNames;
+    for (int i = 0; i < table->childCount(); ++i)
+        if (QAccessibleInterface *child = table->child(i);
+            child && child->role() == QAccessible::ColumnHeader)
+            headerNames.append(child->text(QAccessible::Name));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.heading);
+        const QAbstractItemModel *model = grid->model();
+        EXPECT_EQ(model->headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  c.heading);
+        EXPECT_EQ(model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole).toString(), c.words);
+        EXPECT_TRUE(headerNames.contains(c.words)) << headerNames.join(", ").toStdString();
+    }
+    // The other headings say their words already, and need no tool tip.
+    EXPECT_FALSE(grid->model()
+                     ->headerData(AttendanceModel::Late, Qt::Horizontal, Qt::ToolTipRole)
+                     .isValid());
 }

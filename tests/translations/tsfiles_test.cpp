@@ -2,7 +2,8 @@
 // runs it but into copies of translations/*.ts, finds the same messages as the committed files
 // and none of them unfinished. It fails when a text was added or changed in the code without
 // running lupdate and translating it (docs/translating.md); the files in the repository are
-// left as they are.
+// left as they are. And the translations follow the glossary of docs/translating.md: a message
+// whose English is exactly a glossary word is translated with that word.
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -87,6 +89,124 @@ std::string missingFrom(const std::set<QString> &a, const std::set<QString> &b)
     return lines;
 }
 
+// One message of a .ts file, its plural forms left out.
+struct Message {
+    QString context, source, comment, translation;
+};
+
+std::vector<Message> readTranslations(const QString &tsFile)
+{
+    std::vector<Message> messages;
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = elementText(xml);
+        } else if (xml.name() == QLatin1String("message")) {
+            message = {context, {}, {}, {}};
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            message.source = elementText(xml);
+        } else if (xml.name() == QLatin1String("comment")) {
+            message.comment = elementText(xml);
+        } else if (xml.name() == QLatin1String("translation")) {
+            message.translation = elementText(xml);
+            if (!numerus)
+                messages.push_back(message);
+        }
+    }
+    return messages;
+}
+
+// The glossary's table: each row's English, German, French and Spanish word.
+std::vector<QStringList> readGlossary(const QString &markdown)
+{
+    std::vector<QStringList> rows;
+    QFile file(markdown);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    bool inTable = false;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("| English | German | French | Spanish |"))) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable)
+            continue;
+        if (!line.startsWith(QLatin1Char('|')))
+            break;
+        QStringList cells = line.trimmed().mid(1).chopped(1).split(QLatin1Char('|'));
+        for (QString &cell : cells)
+            cell = cell.trimmed();
+        if (cells.size() == 4 && !cells[0].startsWith(QLatin1String("---")))
+            rows.push_back(cells);
+    }
+    return rows;
+}
+
+// A text as the glossary compares it: without its shortcut marker "&", without a trailing
+// ":" or "...", in lower case.
+QString glossaryForm(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    text = text.trimmed();
+    for (const QString &end :
+         {QStringLiteral("..."), QStringLiteral("\u2026"), QStringLiteral(":")})
+        if (text.endsWith(end)) {
+            text.chop(end.size());
+            break;
+        }
+    return text.trimmed().toLower(); // QString::trimmed() takes the no-break space too
+}
+
+// The glossary row whose English is `source`: the row written exactly so ("Notes:"), else the
+// one equal to it without shortcut and trailing ":" or "...". Null when none.
+const QStringList *glossaryRow(const std::vector<QStringList> &glossary, const QString &source)
+{
+    QString exact = source;
+    exact.remove(QLatin1Char('&'));
+    exact = exact.trimmed();
+    for (const QStringList &row : glossary)
+        if (row[0].compare(exact, Qt::CaseInsensitive) == 0)
+            return &row;
+    for (const QStringList &row : glossary)
+        if (glossaryForm(row[0]) == glossaryForm(source))
+            return &row;
+    return nullptr;
+}
+
+// Where a message truly needs another word than the glossary's, each with its reason (and in
+// docs/translating.md). Messages whose comment starts with "proposed " (what the new-gradebook
+// wizard proposes) are the words teachers of the language name their own things with, and are
+// left out too.
+const struct {
+    const char *language, *context, *source;
+} glossaryExceptions[] = {
+    // The print choice names the printout as the manual does: "Notenbericht", beside "Notenliste
+    // der Klasse" and "Notenblatt je Schüler".
+    {"de", "CPrintSelectDlg", "Report"},
+};
+
+bool isGlossaryException(const QString &language, const Message &message)
+{
+    if (message.comment.startsWith(QLatin1String("proposed ")))
+        return true;
+    for (const auto &exception : glossaryExceptions)
+        if (language == QLatin1String(exception.language) &&
+            message.context == QLatin1String(exception.context) &&
+            message.source == QLatin1String(exception.source))
+            return true;
+    return false;
+}
+
 } // namespace
 
 TEST(TranslationFiles, AreCurrentWithTheSourcesAndFullyTranslated)
@@ -134,6 +254,30 @@ TEST(TranslationFiles, AreCurrentWithTheSourcesAndFullyTranslated)
             EXPECT_TRUE(after.unfinished.empty())
                 << "unfinished in translations/" << file.toStdString() << ":"
                 << missingFrom({}, after.unfinished);
+        }
+    }
+}
+
+TEST(TranslationFiles, FollowTheGlossary)
+{
+    const std::vector<QStringList> glossary = readGlossary(QStringLiteral(GLOSSARY_FILE));
+    ASSERT_GT(glossary.size(), 30u) << "no glossary table read from " GLOSSARY_FILE;
+    const QDir committed(QStringLiteral(SOURCE_TRANSLATIONS));
+    const char *languages[] = {"de", "fr", "es"}; // the glossary's columns, in order
+    for (int column = 1; column <= 3; ++column) {
+        const QString language = QString::fromLatin1(languages[column - 1]);
+        const std::vector<Message> messages =
+            readTranslations(committed.filePath(QStringLiteral("quillane_%1.ts").arg(language)));
+        ASSERT_FALSE(messages.empty()) << language.toStdString();
+        for (const Message &message : messages) {
+            const QStringList *row = glossaryRow(glossary, message.source);
+            if (!row || isGlossaryException(language, message))
+                continue;
+            EXPECT_TRUE(glossaryForm(message.translation) == glossaryForm(row->at(column)))
+                << language.toStdString() << ", " << message.context.toStdString() << " \""
+                << message.source.toStdString() << "\": the glossary says \""
+                << row->at(column).toStdString() << "\", the translation is \""
+                << message.translation.toStdString() << "\"";
         }
     }
 }
