@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -610,6 +611,51 @@ TEST_F(Document, EveryChangeIsOneStepThroughTheGate)
     EXPECT_EQ(doc.undoName(), "Outer");
     ASSERT_TRUE(doc.undo());
     EXPECT_EQ(doc.classRecord()->m_strNotes, "a");
+}
+
+// An edit that fails half-way leaves the gate open for the next change, and what it did before
+// it failed is a step that undo takes back.
+TEST_F(Document, AnEditThatThrowsLeavesTheGateUsable)
+{
+    CQuillaneDoc doc;
+    doc.newBlank();
+    EXPECT_THROW(doc.change("Broken", doc.here(),
+                            [](CClass &records) {
+                                records.m_strNotes = "half";
+                                throw std::runtime_error("failed");
+                            }),
+                 std::runtime_error);
+    EXPECT_FALSE(doc.isChanging());
+    EXPECT_EQ(doc.undoName(), "Broken");
+
+    EXPECT_TRUE(doc.change("Notes", doc.here(), [](CClass &records) { records.m_strNotes = "b"; }));
+    EXPECT_EQ(doc.undoName(), "Notes");
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.classRecord()->m_strNotes, "half");
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.classRecord()->m_strNotes, "");
+}
+
+// A new password goes through the gate: the views settle first, it is refused inside another
+// change, and it is no step of the history.
+TEST_F(Document, ANewPasswordGoesThroughTheGate)
+{
+    CQuillaneDoc doc;
+    doc.newBlank();
+    QSignalSpy settles(&doc, &CQuillaneDoc::settleRequested);
+    doc.change("Notes", doc.here(), [&](CClass &records) {
+        records.m_strNotes = "a";
+        doc.setPassword(GradebookKey::create("inside"));
+    });
+    EXPECT_FALSE(doc.hasPassword());
+    EXPECT_EQ(settles.count(), 1);
+
+    doc.setPassword(GradebookKey::create("secret"));
+    EXPECT_TRUE(doc.hasPassword());
+    EXPECT_EQ(settles.count(), 2);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.history().stepCount(), 1u);
+    EXPECT_EQ(doc.undoName(), "Notes");
 }
 
 namespace
