@@ -108,8 +108,7 @@ bool BulkCommands::copyAssignments()
     const int group = m_doc.currentGroup();
     const CGroupDefinition *definition = cls.GetGroupDefinition(group);
     QStringList lines;
-    QStringList header = {tr("Student ID"), tr("First Name"),
-                          tr("Last Name")};
+    QStringList header = {tr("Student ID"), tr("First Name"), tr("Last Name")};
     for (int c = first; c <= last; ++c)
         header.append(qs(definition->GetAssignment(c - 4)->m_strName));
     lines.append(header.join(QLatin1Char('\t')));
@@ -149,10 +148,8 @@ void BulkCommands::copyStudents()
 {
     m_doc.settle(); // what follows reads the records
     const CClass &cls = *m_doc.classRecord();
-    QStringList lines = {QStringList{tr("Student ID"),
-                                     tr("First Name"),
-                                     tr("Last Name")}
-                             .join(QLatin1Char('\t'))};
+    QStringList lines = {
+        QStringList{tr("Student ID"), tr("First Name"), tr("Last Name")}.join(QLatin1Char('\t'))};
     for (const CStudent &student : cls.m_arrStudents)
         lines.append(
             QStringList{qs(student.m_strID), qs(student.m_strFirstName), qs(student.m_strLastName)}
@@ -164,8 +161,7 @@ void BulkCommands::paste()
 {
     m_doc.settle(); // what follows reads the records
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    const QByteArray bytes =
-        data ? data->data(QString::fromLatin1(clipboardFormat)) : QByteArray();
+    const QByteArray bytes = data ? data->data(QString::fromLatin1(clipboardFormat)) : QByteArray();
     // The whole block is read and checked before anything changes.
     ClipboardBlock block;
     std::string error;
@@ -242,9 +238,8 @@ void BulkCommands::dropMarks(bool lowest)
         ui().tell(EditorTexts::selectCategoryBeforeDropping());
         return;
     }
-    m_doc.change(lowest ? tr("Drop Student Lowest")
-                        : tr("Drop Student Highest"),
-                 m_doc.here(), [&](CClass &records) {
+    m_doc.change(lowest ? tr("Drop Student Lowest") : tr("Drop Student Highest"), m_doc.here(),
+                 [&](CClass &records) {
                      for (CStudent &student : records.m_arrStudents)
                          lowest ? student.DropLowest(m_doc.currentGroup(), records)
                                 : student.DropHighest(m_doc.currentGroup(), records);

@@ -41,10 +41,10 @@ std::unique_ptr<QMenu> MarkNoteCommands::menuFor(const QModelIndex &index, QWidg
                          [this, student, column, status] { setStatus(student, column, status); });
     }
     menu->addSeparator();
-    QObject::connect(
-        menu->addAction(mark->GetComment().empty() ? tr("&Add Comment...")
-                                                   : tr("Edit &Comment...")),
-        &QAction::triggered, menu.get(), [this, student, column] { editComment(student, column); });
+    QObject::connect(menu->addAction(mark->GetComment().empty() ? tr("&Add Comment...")
+                                                                : tr("Edit &Comment...")),
+                     &QAction::triggered, menu.get(),
+                     [this, student, column] { editComment(student, column); });
     return menu;
 }
 
@@ -64,8 +64,7 @@ void MarkNoteCommands::editComment(int student, int column)
     const CAssignment *mark = markIn(*m_doc.classRecord(), student, column);
     if (!mark)
         return;
-    CMarkCommentDlg dialog(tr("Comment"),
-                           tr("Comment on %1:").arg(markName(student, column)),
+    CMarkCommentDlg dialog(tr("Comment"), tr("Comment on %1:").arg(markName(student, column)),
                            QString::fromStdString(mark->GetComment()), m_pane.dialogParent());
     if (UserInteraction::current().runDialog(dialog) != QDialog::Accepted)
         return;

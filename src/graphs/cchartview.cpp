@@ -9,10 +9,10 @@
 #include "quillanesettings.h"
 #include "userinteraction.h"
 
-#include <QScopedValueRollback>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolTip>
 
