@@ -123,7 +123,7 @@ public:
                       QByteArray(block.data(), static_cast<qsizetype>(block.size())));
         QApplication::clipboard()->setMimeData(data);
         measure(
-            "pasting 10 columns of 1,000 students", [this](int) { m_view.onPaste(); },
+            "pasting 10 columns of 1,000 students", [this](int) { m_view.bulk().paste(); },
             [this](int i) {
                 if (i > 0)
                     m_view.onUndo(); // back to 10 columns, so that each paste is the same
