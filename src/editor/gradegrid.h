@@ -31,9 +31,6 @@ public:
     void selectColumn(int column);
     // The widths of the fixed columns (as the teacher last left them) and of the others.
     void applyColumnWidths();
-    // The column where the current run of Tabs began, or -1 when the last move was no Tab:
-    // Enter goes down to it, as in a spreadsheet.
-    int tabRunStart() const { return m_tabRunStart; }
 
 signals:
     void gridActivated(); // a click or a key in the grid
@@ -78,6 +75,8 @@ private:
     } m_kept;
     int m_fixedWidths[4] = {};
     bool m_applyingWidths = false;
+    // The column where the current run of Tabs began, or -1 when the last move was no Tab:
+    // Enter goes down to it, as in a spreadsheet.
     int m_tabRunStart = -1;
     bool m_tabbing = false;       // the current cell is moving by Tab
     bool m_pressing = false;      // the current cell is moving by a mouse press
