@@ -3,6 +3,7 @@
 // been painted again. Each step runs several times; the median and the longest are printed.
 // Usage: window_bench [STUDENTS] [REPEATS] [STEP]   (STEP: only the steps whose name holds it)
 
+#include "bulkcommands.h"
 #include "cattendancedlg.h"
 #include "clipboardstream.h"
 #include "cquillanedoc.h"
@@ -118,11 +119,11 @@ public:
         settle();
         const std::string block = encodeAssignments(*m_doc.classRecord(), 2, 3, 0, 9);
         auto *data = new QMimeData;
-        data->setData(QString::fromLatin1(CQuillaneView::clipboardFormat),
+        data->setData(QString::fromLatin1(BulkCommands::clipboardFormat),
                       QByteArray(block.data(), static_cast<qsizetype>(block.size())));
         QApplication::clipboard()->setMimeData(data);
         measure(
-            "pasting 10 columns of 1,000 students", [this](int) { m_view.onPaste(); },
+            "pasting 10 columns of 1,000 students", [this](int) { m_view.bulk().paste(); },
             [this](int i) {
                 if (i > 0)
                     m_view.onUndo(); // back to 10 columns, so that each paste is the same

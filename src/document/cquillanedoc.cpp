@@ -2,6 +2,7 @@
 
 #include "translations.h"
 
+#include "displayorder.h"
 #include "filestorage.h"
 #include "gradebookformat.h"
 #include "modelerrors.h"
@@ -10,6 +11,7 @@
 #include "userinteraction.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -101,6 +103,14 @@ CQuillaneDoc::CQuillaneDoc(QObject *parent) : QObject(parent)
 {
     // The file keeps the sort mode, so choosing another one is a change to save.
     connect(&m_viewState, &ViewState::sortModeChanged, this, &CQuillaneDoc::updateModified);
+    // Every student's m_nIndex is its row in the display order, which the view state keeps.
+    connect(&m_viewState, &ViewState::orderChanged, this, [this] {
+        const auto &order = m_viewState.order();
+        if (m_pClass && std::all_of(order.begin(), order.end(), [this](unsigned student) {
+                return student < m_pClass->m_arrStudents.size();
+            }))
+            applyDisplayOrder(*m_pClass, order);
+    });
 }
 
 CQuillaneDoc::~CQuillaneDoc() = default;
@@ -292,12 +302,14 @@ bool CQuillaneDoc::writeTo(const QString &path)
 
 void CQuillaneDoc::setPassword(std::unique_ptr<GradebookKey> key)
 {
-    if (m_changing || !m_pClass)
-        return;
-    emit settleRequested();
-    m_key = std::move(key);
-    m_keyChanged = true;
-    updateModified();
+    // Through the gate like every change, though the records stay as they are: it settles the
+    // views first, is refused inside another change, and records no step.
+    const bool taken = change(QStringLiteral("Change Password"), here(), [&](CClass &) {
+        m_key = std::move(key);
+        m_keyChanged = true;
+    });
+    if (taken)
+        updateModified();
 }
 
 void CQuillaneDoc::SetModifiedFlag(bool modified)
@@ -348,9 +360,17 @@ bool CQuillaneDoc::change(const QString &name, const StepPlace &place, const Edi
     if (!m_pClass)
         return false;
     m_stepBefore = encodeRecords();
-    m_changing = true;
-    edit(*m_pClass);
-    m_changing = false;
+    try {
+        // Set while the edit runs, and cleared however it ends.
+        const QScopedValueRollback changing(m_changing, true);
+        edit(*m_pClass);
+    } catch (...) {
+        // What the edit did before it failed is a step like any other, so that the history
+        // still leads back to the records as they were; the failure goes on to the caller.
+        recordStep(name, place);
+        emit changed(place);
+        throw;
+    }
     recordStep(name, place);
     emit changed(place);
     return true;
@@ -434,9 +454,5 @@ void CQuillaneDoc::selectLevel(int term, int group)
 
 int CQuillaneDoc::studentAtDisplay(unsigned position) const
 {
-    // Until the editor has put the students in order, they stand in class order.
-    const size_t count = m_pClass ? m_pClass->m_arrStudents.size() : 0;
-    const auto &order = m_viewState.order();
-    return order.size() == count && position < count ? static_cast<int>(order[position])
-                                                     : static_cast<int>(position);
+    return m_viewState.studentAt(position, m_pClass ? m_pClass->m_arrStudents.size() : 0);
 }

@@ -132,8 +132,6 @@ signals:
     void recordsRestored(const StepPlace &place);
     // Something to undo or redo, or the names of the steps, changed.
     void historyChanged();
-    // The graph's type or choice of students and items changed.
-    void graphChanged();
 
 private:
     void adopt(Gradebook &&gradebook, const QString &path);

@@ -11,12 +11,27 @@ void ViewState::reset(int sortMode)
     m_sortMode = sortMode;
 }
 
+void ViewState::setOrder(std::vector<unsigned> order)
+{
+    if (order == m_order)
+        return;
+    m_order = std::move(order);
+    emit orderChanged();
+}
+
 void ViewState::keepOrderComplete(size_t count)
 {
     if (m_order.size() == count)
         return;
-    m_order.resize(count);
-    std::iota(m_order.begin(), m_order.end(), 0u);
+    std::vector<unsigned> order(count);
+    std::iota(order.begin(), order.end(), 0u);
+    setOrder(std::move(order));
+}
+
+int ViewState::studentAt(unsigned position, size_t count) const
+{
+    return m_order.size() == count && position < count ? static_cast<int>(m_order[position])
+                                                       : static_cast<int>(position);
 }
 
 void ViewState::setSortMode(int mode)
@@ -37,14 +52,26 @@ void ViewState::setPercent(bool percent)
 
 void ViewState::setGraphStudents(std::vector<unsigned> students)
 {
+    if (students == m_graphStudents)
+        return;
     m_graphStudents = std::move(students);
     emit graphChanged();
 }
 
 void ViewState::setGraphItems(std::vector<unsigned> items)
 {
+    if (items == m_graphItems)
+        return;
     m_graphItems = std::move(items);
     emit graphChanged();
+}
+
+void ViewState::setGraphActive(bool active)
+{
+    if (active == m_graphActive)
+        return;
+    m_graphActive = active;
+    emit graphActiveChanged(active);
 }
 
 void ViewState::setGraphSetUp(bool setUp)

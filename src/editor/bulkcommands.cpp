@@ -5,7 +5,7 @@
 
 #include "clipboardstream.h"
 #include "cquillanedoc.h"
-#include "cquillaneview.h"
+#include "editorpane.h"
 #include "editortexts.h"
 #include "gradegrid.h"
 #include "gradegridmodel.h"
@@ -38,28 +38,28 @@ QString qs(const std::string &text)
 void placeOnClipboard(const std::string &block, const QString &text)
 {
     auto *data = new QMimeData; // the clipboard takes it
-    data->setData(QString::fromLatin1(CQuillaneView::clipboardFormat),
+    data->setData(QString::fromLatin1(BulkCommands::clipboardFormat),
                   QByteArray(block.data(), static_cast<qsizetype>(block.size())));
     data->setText(text);
     QApplication::clipboard()->setMimeData(data);
 }
 } // namespace
 
-BulkCommands::BulkCommands(CQuillaneView &view) : m_view(view), m_doc(*view.document()) {}
+BulkCommands::BulkCommands(EditorPane &pane) : m_pane(pane), m_doc(pane.document()) {}
 
 bool BulkCommands::clipboardHasBlock()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    return data && data->hasFormat(QString::fromLatin1(CQuillaneView::clipboardFormat));
+    return data && data->hasFormat(QString::fromLatin1(clipboardFormat));
 }
 
 std::pair<int, int> BulkCommands::selectedColumns() const
 {
-    const QItemSelection selection = m_view.grid()->selectionModel()
-                                         ? m_view.grid()->selectionModel()->selection()
+    const QItemSelection selection = m_pane.grid().selectionModel()
+                                         ? m_pane.grid().selectionModel()->selection()
                                          : QItemSelection();
     if (selection.isEmpty())
-        return {m_view.grid()->currentIndex().column(), m_view.grid()->currentIndex().column()};
+        return {m_pane.grid().currentIndex().column(), m_pane.grid().currentIndex().column()};
     int first = selection.first().left(), last = selection.first().right();
     for (const QItemSelectionRange &range : selection) {
         first = std::min(first, range.left());
@@ -97,7 +97,7 @@ bool BulkCommands::canCopyAssignments() const
 
 bool BulkCommands::copyAssignments()
 {
-    m_view.CommitPendingEdit();
+    m_doc.settle(); // what follows reads the records
     const CClass &cls = *m_doc.classRecord();
     const auto [first, last] = selectedColumns();
     if (!canCopyAssignments()) {
@@ -108,12 +108,11 @@ bool BulkCommands::copyAssignments()
     const int group = m_doc.currentGroup();
     const CGroupDefinition *definition = cls.GetGroupDefinition(group);
     QStringList lines;
-    QStringList header = {CQuillaneView::tr("Student ID"), CQuillaneView::tr("First Name"),
-                          CQuillaneView::tr("Last Name")};
+    QStringList header = {tr("Student ID"), tr("First Name"), tr("Last Name")};
     for (int c = first; c <= last; ++c)
         header.append(qs(definition->GetAssignment(c - 4)->m_strName));
     lines.append(header.join(QLatin1Char('\t')));
-    const GradingScale scale = cls.m_scale.withLetters(m_view.settings().letterScale());
+    const GradingScale scale = cls.m_scale.withLetters(m_pane.settings().letterScale());
     for (const CStudent &student : cls.m_arrStudents) {
         QStringList row = {qs(student.m_strID), qs(student.m_strFirstName),
                            qs(student.m_strLastName)};
@@ -137,22 +136,20 @@ void BulkCommands::cut()
     const auto [first, last] = selectedColumns();
     if (!copyAssignments())
         return;
-    m_doc.change(CQuillaneView::tr("Cut"), m_doc.here(-1, first), [&](CClass &records) {
+    m_doc.change(tr("Cut"), m_doc.here(-1, first), [&](CClass &records) {
         for (int a = last - 4; a >= first - 4; --a)
             records.RemoveAssignment(a, m_doc.currentGroup());
     });
-    m_view.fillAssignmentsList(-1);
-    m_view.PostViewMessage(CQuillaneView::VM_RESORT);
+    m_pane.fillList(LevelLists::Assignments, -1);
+    m_pane.postViewMessage(EditorPane::VM_RESORT);
 }
 
 void BulkCommands::copyStudents()
 {
-    m_view.CommitPendingEdit();
+    m_doc.settle(); // what follows reads the records
     const CClass &cls = *m_doc.classRecord();
-    QStringList lines = {QStringList{CQuillaneView::tr("Student ID"),
-                                     CQuillaneView::tr("First Name"),
-                                     CQuillaneView::tr("Last Name")}
-                             .join(QLatin1Char('\t'))};
+    QStringList lines = {
+        QStringList{tr("Student ID"), tr("First Name"), tr("Last Name")}.join(QLatin1Char('\t'))};
     for (const CStudent &student : cls.m_arrStudents)
         lines.append(
             QStringList{qs(student.m_strID), qs(student.m_strFirstName), qs(student.m_strLastName)}
@@ -162,10 +159,9 @@ void BulkCommands::copyStudents()
 
 void BulkCommands::paste()
 {
-    m_view.CommitPendingEdit();
+    m_doc.settle(); // what follows reads the records
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    const QByteArray bytes =
-        data ? data->data(QString::fromLatin1(CQuillaneView::clipboardFormat)) : QByteArray();
+    const QByteArray bytes = data ? data->data(QString::fromLatin1(clipboardFormat)) : QByteArray();
     // The whole block is read and checked before anything changes.
     ClipboardBlock block;
     std::string error;
@@ -177,7 +173,7 @@ void BulkCommands::paste()
     }
     const CClass &cls = *m_doc.classRecord();
     if (block.kind == ClipboardBlock::Students) {
-        m_doc.change(CQuillaneView::tr("Paste Students"), m_doc.here(), [&](CClass &records) {
+        m_doc.change(tr("Paste Students"), m_doc.here(), [&](CClass &records) {
             for (const ClipboardBlock::Student &s : block.students) {
                 CStudent &added = records.AddStudent({}, {});
                 added.m_strID = s.id;
@@ -185,11 +181,11 @@ void BulkCommands::paste()
                 added.m_strLastName = s.lastName;
             }
         });
-        m_view.gridModel()->setAllowAddNew(cls.GetStudentCount() <= CQuillaneView::maxStudents);
-        m_view.PostViewMessage(CQuillaneView::VM_RESORT);
+        m_pane.gridModel().setAllowAddNew(cls.GetStudentCount() <= GradeGridModel::maxStudents);
+        m_pane.postViewMessage(EditorPane::VM_RESORT);
         return;
     }
-    if (m_view.levelLists()->selectedRow(LevelLists::Category) < 1 || m_doc.currentGroup() < 1) {
+    if (m_pane.lists().selectedRow(LevelLists::Category) < 1 || m_doc.currentGroup() < 1) {
         ui().tell(EditorTexts::selectCategoryBeforePasting());
         return;
     }
@@ -204,8 +200,8 @@ void BulkCommands::paste()
         differing > 0 &&
         !ui().ask(EditorTexts::pasteIntoOtherStudents(differing, cls.GetStudentCount())))
         return;
-    const int before = m_view.levelLists()->selectedRow(LevelLists::Assignments);
-    m_doc.change(CQuillaneView::tr("Paste"), m_doc.here(), [&](CClass &records) {
+    const int before = m_pane.lists().selectedRow(LevelLists::Assignments);
+    m_doc.change(tr("Paste"), m_doc.here(), [&](CClass &records) {
         const int group = m_doc.currentGroup();
         const int start = records.GetGroupDefinition(group)->GetAssignmentCount();
         for (const CAssignDefinition &definition : block.definitions)
@@ -216,40 +212,39 @@ void BulkCommands::paste()
                                                         m_doc.currentTerm()) = block.marks[s][a];
     });
     // The entry before the one that was selected, none when that was the first.
-    m_view.fillAssignmentsList(before >= 1 ? before - 1 : -1);
-    m_view.PostViewMessage(CQuillaneView::VM_RESORT);
+    m_pane.fillList(LevelLists::Assignments, before >= 1 ? before - 1 : -1);
+    m_pane.postViewMessage(EditorPane::VM_RESORT);
 }
 
 void BulkCommands::clearFields()
 {
-    m_view.CommitPendingEdit();
+    m_doc.settle(); // what follows reads the records
     const int c = selectedColumns().first;
     if (m_doc.currentGroup() < 1 || c < 4)
         return;
-    m_doc.change(CQuillaneView::tr("Clear Fields"), m_doc.here(-1, c), [&](CClass &records) {
+    m_doc.change(tr("Clear Fields"), m_doc.here(-1, c), [&](CClass &records) {
         for (CStudent &student : records.m_arrStudents)
             if (CAssignment *mark =
                     student.GetAssignment(c - 4, m_doc.currentGroup(), m_doc.currentTerm()))
                 mark->ClearMark();
     });
-    m_view.gridModel()->reread();
+    m_pane.gridModel().reread();
 }
 
 void BulkCommands::dropMarks(bool lowest)
 {
-    m_view.CommitPendingEdit();
-    if (m_view.levelLists()->selectedRow(LevelLists::Category) < 1 || m_doc.currentGroup() < 1) {
+    m_doc.settle(); // what follows reads the records
+    if (m_pane.lists().selectedRow(LevelLists::Category) < 1 || m_doc.currentGroup() < 1) {
         ui().tell(EditorTexts::selectCategoryBeforeDropping());
         return;
     }
-    m_doc.change(lowest ? CQuillaneView::tr("Drop Student Lowest")
-                        : CQuillaneView::tr("Drop Student Highest"),
-                 m_doc.here(), [&](CClass &records) {
+    m_doc.change(lowest ? tr("Drop Student Lowest") : tr("Drop Student Highest"), m_doc.here(),
+                 [&](CClass &records) {
                      for (CStudent &student : records.m_arrStudents)
                          lowest ? student.DropLowest(m_doc.currentGroup(), records)
                                 : student.DropHighest(m_doc.currentGroup(), records);
                  });
-    m_view.gridModel()->reread();
+    m_pane.gridModel().reread();
 }
 
 void BulkCommands::dropLowest()

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <utility>
 
 class CQuillaneDoc;
-class CQuillaneView;
+class EditorPane;
 
 // The editor's commands on whole columns and on the class: copy, cut and paste of assignments
 // with their marks and of the student list through the clipboard, Clear Fields, the drops,
 // and the desktop's calculator.
 class BulkCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(CQuillaneView) // the editor's words
 public:
-    explicit BulkCommands(CQuillaneView &view);
+    // The MIME type of the private block on the clipboard.
+    static constexpr const char *clipboardFormat = "application/x-quillane-v2";
+
+    explicit BulkCommands(EditorPane &pane);
 
     // Whether the clipboard holds a block of ours.
     static bool clipboardHasBlock();
@@ -37,6 +42,6 @@ private:
     int studentsDifferingFrom(const QString &copiedText) const;
     void dropMarks(bool lowest);
 
-    CQuillaneView &m_view;
+    EditorPane &m_pane;
     CQuillaneDoc &m_doc;
 };

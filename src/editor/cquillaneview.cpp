@@ -28,23 +28,69 @@
 
 #include <algorithm>
 
+// The view as its command parts see it.
+class CQuillaneView::Pane final : public EditorPane
+{
+public:
+    explicit Pane(CQuillaneView &view) : m_view(view) {}
+
+    CQuillaneDoc &document() const override { return *m_view.m_doc; }
+    const QuillaneSettings &settings() const override { return m_view.m_settings; }
+    QWidget *dialogParent() const override { return &m_view; }
+    LevelLists &lists() const override { return *m_view.m_lists; }
+    GradeGrid &grid() const override { return *m_view.m_grid; }
+    GradeGridModel &gridModel() const override { return *m_view.m_model; }
+
+    void showRow(int list, int row) override
+    {
+        if (list == LevelLists::Terms)
+            m_view.showTerm(row);
+        else if (list == LevelLists::Category)
+            m_view.showCategory(row);
+        else
+            m_view.showAssignment(row);
+    }
+    void fillList(int list, int select) override
+    {
+        if (list == LevelLists::Terms)
+            m_view.fillTermsList(select);
+        else if (list == LevelLists::Category)
+            m_view.fillCategoryList(select);
+        else
+            m_view.fillAssignmentsList(select);
+    }
+    void rebuildColumns() override { m_view.RebuildColumns(); }
+    void postViewMessage(ViewMessage message) override { m_view.PostViewMessage(message); }
+    void showCurrentCell() override { m_view.onCellChanged(); }
+
+private:
+    CQuillaneView &m_view;
+};
+
 CQuillaneView::CQuillaneView(CQuillaneDoc *doc, QuillaneSettings &settings, QWidget *parent)
     : QWidget(parent), m_doc(doc), m_settings(settings),
       m_model(new GradeGridModel(doc, settings, this)),
       m_autoSaver(new AutoSaver(*doc, settings, this))
 {
     buildForm();
-    m_structure = std::make_unique<StructureCommands>(*this);
-    m_bulk = std::make_unique<BulkCommands>(*this);
-    m_notes = std::make_unique<MarkNoteCommands>(*this);
+    m_pane = std::make_unique<Pane>(*this);
+    m_structure = std::make_unique<StructureCommands>(*m_pane);
+    m_bulk = std::make_unique<BulkCommands>(*m_pane);
+    m_notes = std::make_unique<MarkNoteCommands>(*m_pane);
     connect(doc, &CQuillaneDoc::contentsReplaced, this, &CQuillaneView::OnInitialUpdate);
-    connect(doc, &CQuillaneDoc::settleRequested, this, &CQuillaneView::CommitPendingEdit);
+    // The typed row is the grid's to settle: the document asks it directly.
+    connect(doc, &CQuillaneDoc::settleRequested, m_grid, &GradeGrid::settleTypedRow);
     connect(doc, &CQuillaneDoc::changed, this, [this] {
         // Every change can move the statistics shown (a student added or deleted, say): they
         // are computed again once the command that changed the records has finished.
         QMetaObject::invokeMethod(this, &CQuillaneView::refreshDetails, Qt::QueuedConnection);
     });
     connect(doc, &CQuillaneDoc::recordsRestored, this, &CQuillaneView::showRestored);
+    connect(&doc->viewState(), &ViewState::percentChanged, this, [this] {
+        m_model->reread();
+        refreshDetails(); // a school's grades show beside the averages only outside Percent mode
+        emit commandStateChanged();
+    });
     connect(m_model, &GradeGridModel::editStarted, this, [this] { m_guide->setActive(true); });
     connect(m_model, &GradeGridModel::pendingChanged, this, &CQuillaneView::commandStateChanged);
     if (doc->classRecord())
@@ -118,16 +164,7 @@ void CQuillaneView::connectLists()
 
 void CQuillaneView::connectGrid()
 {
-    connect(m_grid, &GradeGrid::cellChanged, this,
-            [this](const QModelIndex &current, const QModelIndex &previous) {
-                // Leaving a row stores what was typed into it, after the move has finished.
-                if (m_model->hasPendingEdit() && previous.isValid() &&
-                    current.row() != previous.row() && previous.row() == m_model->pendingRow())
-                    QMetaObject::invokeMethod(
-                        this, [this] { m_model->commitRow(); }, Qt::QueuedConnection);
-                onCellChanged();
-            });
-    connect(m_grid, &GradeGrid::updateNowRequested, this, &CQuillaneView::onUpdateNow);
+    connect(m_grid, &GradeGrid::cellChanged, this, &CQuillaneView::onCellChanged);
     // Copy and Cut follow the selected columns.
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CQuillaneView::commandStateChanged);
@@ -199,7 +236,7 @@ void CQuillaneView::OnInitialUpdate()
     fillAssignmentsList(-1);
     m_doc->viewState().setOrder({});
     m_doc->viewState().keepOrderComplete(cls->m_arrStudents.size());
-    m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
+    m_model->setAllowAddNew(cls->GetStudentCount() <= GradeGridModel::maxStudents);
     m_model->rebuildColumns();
     m_grid->applyColumnWidths();
     PostViewMessage(VM_RESORT);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cstudent.h"
+#include "editorpane.h"
 
 #include <QWidget>
 
@@ -26,23 +27,15 @@ class StructureCommands;
 // The gradebook editor, the pane of the "Gradebook" tab. It lays out its parts (the level
 // lists, the Details, the guide panel and the grade grid), keeps them showing the same level,
 // and routes the menus' commands to the part that does them: the structure commands, the bulk
-// commands, or the grid.
+// commands, or the grid. The command parts see it only as an EditorPane.
 class CQuillaneView : public QWidget
 {
     Q_OBJECT
 public:
     // The view messages, run after the handler that posts them.
-    enum ViewMessage {
-        VM_REFRESH = 1,
-        VM_RESORT = 2,
-        VM_COLUMNS = 3,
-        VM_REBIND = 4,
-        VM_TERMS = 10,
-        VM_CATEGORIES = 11
-    };
+    using enum EditorPane::ViewMessage;
     // Which control had the focus last: the Append, Delete and move commands act on it.
     enum FocusList { TermsList = 0, CategoryList = 1, AssignmentsList = 2, Grid = 3 };
-    static constexpr int maxStudents = 999;
 
     CQuillaneView(CQuillaneDoc *doc, QuillaneSettings &settings, QWidget *parent = nullptr);
     ~CQuillaneView() override;
@@ -54,6 +47,7 @@ public:
     LevelLists *levelLists() const { return m_lists; }
     StructureCommands &structure() const { return *m_structure; }
     MarkNoteCommands &markNotes() const { return *m_notes; }
+    BulkCommands &bulk() const { return *m_bulk; }
     QListWidget *termsList() const;
     QListWidget *categoryList() const;
     QListWidget *assignmentsList() const;
@@ -68,23 +62,10 @@ public:
     void setFocusList(FocusList list) { m_focusList = list; }
     QTimer *autoSaveTimer() const;
 
-    // Offers to keep an edit of the selected student that is still in progress.
+    // Offers to keep an edit of the selected student that is still in progress (the grid's
+    // settleTypedRow).
     void CommitPendingEdit();
     void RebuildDisplayOrder(bool post);
-    void PostViewMessage(int message);
-    void RebuildColumns();
-
-    // Showing a level: the term, category or assignment chosen in its list (row 0 of terms
-    // and categories is the overview), with the grid, the Details and the guide following.
-    void showTerm(int row);
-    void showCategory(int row);
-    void showAssignment(int row);
-    // The lists filled again from the records.
-    void fillTermsList(int select);
-    void fillCategoryList(int select);
-    void fillAssignmentsList(int select);
-    // The editing line, the Details and the guide for the grid's current cell.
-    void onCellChanged();
 
     // Commands of the menus and the tool bar.
     void onAppend();
@@ -101,18 +82,6 @@ public:
     void onGradingScale();
     void onSort(int mode);
     void onOptions();
-    // The clipboard and bulk commands.
-    static constexpr const char *clipboardFormat = "application/x-quillane-v2";
-    static bool clipboardHasBlock();
-    bool canCopyAssignments() const;
-    void onCopy();
-    void onCut();
-    void onPaste();
-    void onCopyStudents();
-    void onClearFields();
-    void onDropLowest();
-    void onDropHighest();
-    void onCalculator();
     // The student of the grid's current row, or -1.
     int currentStudent() const;
     // The grid's current cell by its student, so that it can be found again after the roster
@@ -138,7 +107,22 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    class Pane;
+
     void buildForm();
+    void PostViewMessage(int message);
+    void RebuildColumns();
+    // Showing a level: the term, category or assignment chosen in its list (row 0 of terms
+    // and categories is the overview), with the grid, the Details and the guide following.
+    void showTerm(int row);
+    void showCategory(int row);
+    void showAssignment(int row);
+    // The lists filled again from the records.
+    void fillTermsList(int select);
+    void fillCategoryList(int select);
+    void fillAssignmentsList(int select);
+    // The editing line, the Details and the guide for the grid's current cell.
+    void onCellChanged();
     void connectLists();
     void connectGrid();
     void OnInitialUpdate();
@@ -166,6 +150,7 @@ private:
     GuidePanel *m_guide = nullptr;
     QLabel *m_caption = nullptr;
     AutoSaver *m_autoSaver;
+    std::unique_ptr<Pane> m_pane; // what the command parts see of the view
     std::unique_ptr<StructureCommands> m_structure;
     std::unique_ptr<BulkCommands> m_bulk;
     std::unique_ptr<MarkNoteCommands> m_notes;

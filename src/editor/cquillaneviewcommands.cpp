@@ -3,7 +3,6 @@
 // scale, sort, auto-save).
 
 #include "autosaver.h"
-#include "bulkcommands.h"
 #include "cgradingscaledlg.h"
 #include "coptionsdlg.h"
 #include "cquillanedoc.h"
@@ -82,17 +81,7 @@ void CQuillaneView::onCopyCategories()
 
 void CQuillaneView::onUpdateNow()
 {
-    m_grid->commitOpenEditor();
-    const QModelIndex current = m_grid->currentIndex();
-    // After a run of Tabs, down to the column where the run began.
-    const int runStart = m_grid->tabRunStart();
-    int row = current.row();
-    if (m_model->hasPendingEdit())
-        row = m_model->commitRow();
-    const int column = runStart >= 0 ? runStart : std::max(0, current.column());
-    const int next = std::min(row + 1, m_model->rowCount() - 1);
-    if (next >= 0)
-        m_grid->setCurrentIndex(m_model->index(next, column));
+    m_grid->updateNow();
 }
 
 void CQuillaneView::deleteStudentRow()
@@ -100,9 +89,7 @@ void CQuillaneView::deleteStudentRow()
     const CClass *cls = m_doc->classRecord();
     if (!cls)
         return;
-    m_grid->commitOpenEditor();
-    if (m_model->hasPendingEdit())
-        m_model->commitRow();
+    m_grid->storeTypedRow();
     const QModelIndex current = m_grid->currentIndex();
     const int row = current.row();
     if (row < 0 || row >= m_model->studentCount())
@@ -113,7 +100,7 @@ void CQuillaneView::deleteStudentRow()
                   [&](CClass &records) { m_model->removeStudentRow(records, row); });
     m_doc->viewState().setGraphSetUp(false);
     // A class may have no students at all; the new-student line stays.
-    m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
+    m_model->setAllowAddNew(cls->GetStudentCount() <= GradeGridModel::maxStudents);
     const int rows = m_model->rowCount();
     if (rows > 0)
         m_grid->setCurrentIndex(
@@ -169,10 +156,7 @@ void CQuillaneView::onProperties()
 void CQuillaneView::onPercent()
 {
     CommitPendingEdit();
-    m_doc->viewState().setPercent(!m_doc->viewState().percent());
-    m_model->reread();
-    refreshDetails(); // a school's grades show beside the averages only outside Percent mode
-    emit commandStateChanged();
+    m_doc->viewState().setPercent(!m_doc->viewState().percent()); // the view follows
 }
 
 void CQuillaneView::onScale()
@@ -217,56 +201,4 @@ void CQuillaneView::onOptions()
 {
     if (COptionsDlg::edit(m_settings, this))
         m_autoSaver->start();
-}
-
-// The bulk commands ----------------------------------------------------------------------------
-
-bool CQuillaneView::clipboardHasBlock()
-{
-    return BulkCommands::clipboardHasBlock();
-}
-
-bool CQuillaneView::canCopyAssignments() const
-{
-    return m_bulk->canCopyAssignments();
-}
-
-void CQuillaneView::onCopy()
-{
-    m_bulk->copy();
-}
-
-void CQuillaneView::onCut()
-{
-    m_bulk->cut();
-}
-
-void CQuillaneView::onPaste()
-{
-    m_bulk->paste();
-}
-
-void CQuillaneView::onCopyStudents()
-{
-    m_bulk->copyStudents();
-}
-
-void CQuillaneView::onClearFields()
-{
-    m_bulk->clearFields();
-}
-
-void CQuillaneView::onDropLowest()
-{
-    m_bulk->dropLowest();
-}
-
-void CQuillaneView::onDropHighest()
-{
-    m_bulk->dropHighest();
-}
-
-void CQuillaneView::onCalculator()
-{
-    m_bulk->calculator();
 }

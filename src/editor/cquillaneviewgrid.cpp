@@ -33,7 +33,6 @@ void CQuillaneView::runViewMessage(int message)
     if (!cls)
         return;
     switch (message) {
-    case VM_REFRESH:
     case VM_REBIND:
         m_model->reread();
         break;
@@ -47,9 +46,6 @@ void CQuillaneView::runViewMessage(int message)
     case VM_TERMS:
         m_doc->selectLevel(m_doc->currentTerm(), m_doc->currentGroup());
         fillTermsList(m_doc->currentTerm());
-        break;
-    case VM_CATEGORIES:
-        fillCategoryList(m_doc->currentGroup());
         break;
     default:
         break;
@@ -152,13 +148,7 @@ void CQuillaneView::onHeaderClicked(int column)
 
 void CQuillaneView::CommitPendingEdit()
 {
-    m_grid->commitOpenEditor();
-    if (!m_model->hasPendingEdit())
-        return;
-    if (UserInteraction::current().ask(EditorTexts::savePendingEdit()))
-        m_model->commitRow();
-    else
-        m_model->discardPendingEdit();
+    m_grid->settleTypedRow();
 }
 
 // Undo and redo --------------------------------------------------------------------------------
@@ -199,7 +189,7 @@ void CQuillaneView::showRestored(const StepPlace &place)
     // would show rows of students that are no longer there.
     m_model->rebuildDisplayOrder();
     m_doc->viewState().keepOrderComplete(cls->m_arrStudents.size());
-    m_model->setAllowAddNew(cls->GetStudentCount() <= maxStudents);
+    m_model->setAllowAddNew(cls->GetStudentCount() <= GradeGridModel::maxStudents);
     m_model->rebuildColumns();
     m_grid->applyColumnWidths();
     // Back to where the change happened: its student and column where they still exist.

@@ -1,8 +1,10 @@
 #include "gradegrid.h"
 
+#include "editortexts.h"
 #include "elidednames.h"
 #include "gradegridmodel.h"
 #include "markcelldelegate.h"
+#include "userinteraction.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -137,6 +139,43 @@ void GradeGrid::commitOpenEditor()
     }
 }
 
+void GradeGrid::storeTypedRow()
+{
+    commitOpenEditor();
+    if (gridModel() && gridModel()->hasPendingEdit())
+        gridModel()->commitRow();
+}
+
+void GradeGrid::settleTypedRow()
+{
+    commitOpenEditor();
+    GradeGridModel *model = gridModel();
+    if (!model || !model->hasPendingEdit())
+        return;
+    if (UserInteraction::current().ask(EditorTexts::savePendingEdit()))
+        model->commitRow();
+    else
+        model->discardPendingEdit();
+}
+
+void GradeGrid::updateNow()
+{
+    GradeGridModel *model = gridModel();
+    if (!model)
+        return;
+    commitOpenEditor();
+    const QModelIndex current = currentIndex();
+    // After a run of Tabs, down to the column where the run began.
+    const int runStart = m_tabRunStart;
+    int row = current.row();
+    if (model->hasPendingEdit())
+        row = model->commitRow();
+    const int column = runStart >= 0 ? runStart : std::max(0, current.column());
+    const int next = std::min(row + 1, model->rowCount() - 1);
+    if (next >= 0)
+        setCurrentIndex(model->index(next, column));
+}
+
 void GradeGrid::selectColumn(int column)
 {
     if (!model() || column < 0 || column >= model()->columnCount())
@@ -159,9 +198,9 @@ void GradeGrid::keyPressEvent(QKeyEvent *event)
     // handing over its text; Update Now follows it.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (state() == QAbstractItemView::EditingState)
-            QMetaObject::invokeMethod(this, &GradeGrid::updateNowRequested, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &GradeGrid::updateNow, Qt::QueuedConnection);
         else
-            emit updateNowRequested();
+            updateNow();
         emit keyHandled();
         return;
     }
@@ -300,5 +339,16 @@ void GradeGrid::currentChanged(const QModelIndex &current, const QModelIndex &pr
         m_tabRunStart = -1; // any other move ends the run
     m_tabbing = false;
     m_chosenByMouse = m_pressing;
+    // Leaving a row stores what was typed into it, after the move has finished.
+    GradeGridModel *model = gridModel();
+    if (model && model->hasPendingEdit() && previous.isValid() && current.row() != previous.row() &&
+        previous.row() == model->pendingRow())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (GradeGridModel *typed = gridModel())
+                    typed->commitRow();
+            },
+            Qt::QueuedConnection);
     emit cellChanged(current, previous);
 }

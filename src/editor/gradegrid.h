@@ -19,16 +19,20 @@ public:
     GradeGridModel *gridModel() const;
     // Hands the text of a cell being typed into to the model.
     void commitOpenEditor();
+    // The typed row goes down to the document as one step, as leaving the row does.
+    void storeTypedRow();
+    // Before a change or a command that reads the records: asks the teacher whether to store
+    // the typed row, and stores or drops it.
+    void settleTypedRow();
+    // Enter and Update Now: stores the typed row and moves down (to the column where a run of
+    // Tabs began).
+    void updateNow();
     // Selects one column and makes it current in the current row.
     void selectColumn(int column);
     // The widths of the fixed columns (as the teacher last left them) and of the others.
     void applyColumnWidths();
-    // The column where the current run of Tabs began, or -1 when the last move was no Tab:
-    // Enter goes down to it, as in a spreadsheet.
-    int tabRunStart() const { return m_tabRunStart; }
 
 signals:
-    void updateNowRequested();
     void gridActivated(); // a click or a key in the grid
     void keyHandled();
     void cellChanged(const QModelIndex &current, const QModelIndex &previous);
@@ -71,6 +75,8 @@ private:
     } m_kept;
     int m_fixedWidths[4] = {};
     bool m_applyingWidths = false;
+    // The column where the current run of Tabs began, or -1 when the last move was no Tab:
+    // Enter goes down to it, as in a spreadsheet.
     int m_tabRunStart = -1;
     bool m_tabbing = false;       // the current cell is moving by Tab
     bool m_pressing = false;      // the current cell is moving by a mouse press

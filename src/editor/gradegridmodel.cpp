@@ -449,7 +449,6 @@ void GradeGridModel::rebuildDisplayOrder()
         // The rows themselves changed: nothing to carry over.
         beginResetModel();
         m_doc->viewState().setOrder(std::move(order));
-        applyDisplayOrder(*cls, m_doc->viewState().order());
         endResetModel();
         return;
     }
@@ -464,7 +463,6 @@ void GradeGridModel::rebuildDisplayOrder()
         after.append(student < 0 ? index : this->index(newRow[size_t(student)], index.column()));
     }
     m_doc->viewState().setOrder(std::move(order));
-    applyDisplayOrder(*cls, m_doc->viewState().order());
     changePersistentIndexList(before, after);
     emit layoutChanged();
 }
@@ -482,7 +480,6 @@ void GradeGridModel::removeStudentRow(CClass &records, int row)
     for (unsigned &s : order)
         if (s > static_cast<unsigned>(student))
             --s;
-    applyDisplayOrder(records, order);
     m_doc->viewState().setOrder(std::move(order));
     endRemoveRows();
 }

@@ -25,6 +25,8 @@ public:
     // What a mark cell says beyond its text: its MarkStatus as an int, and whether it has a
     // comment. The grid draws the late flag and the comment's corner from them.
     enum NoteRole { MarkStatusRole = Qt::UserRole + 1, HasCommentRole };
+    // Above this many students the grid has no line for a new one.
+    static constexpr int maxStudents = 999;
 
     GradeGridModel(CQuillaneDoc *doc, QuillaneSettings &settings, QObject *parent = nullptr);
     ~GradeGridModel() override;
@@ -66,7 +68,7 @@ public:
     // The row that shows `student`, or -1.
     int rowOfStudent(int student) const;
 
-    // The display order of the document's sort mode; every student's m_nIndex follows. Cells
+    // The display order of the document's sort mode, into the view state. Cells
     // the grid holds on to (the current one) move with their students.
     void rebuildDisplayOrder();
     // Deletes the student of `row` from `records` (the document's, inside a change); the

@@ -2,7 +2,7 @@
 
 #include "cmarkcommentdlg.h"
 #include "cquillanedoc.h"
-#include "cquillaneview.h"
+#include "editorpane.h"
 #include "gradegrid.h"
 #include "gradegridmodel.h"
 #include "userinteraction.h"
@@ -10,26 +10,26 @@
 #include <QActionGroup>
 #include <QMenu>
 
-MarkNoteCommands::MarkNoteCommands(CQuillaneView &view) : m_view(view), m_doc(*view.document()) {}
+MarkNoteCommands::MarkNoteCommands(EditorPane &pane) : m_pane(pane), m_doc(pane.document()) {}
 
 std::unique_ptr<QMenu> MarkNoteCommands::menuFor(const QModelIndex &index, QWidget *parent)
 {
-    storeTypedRow();
-    GradeGridModel *model = m_view.gridModel();
-    const CAssignment *mark = model->markAt(index.row(), index.column());
+    m_pane.grid().storeTypedRow(); // as leaving the row would
+    const GradeGridModel &model = m_pane.gridModel();
+    const CAssignment *mark = model.markAt(index.row(), index.column());
     if (!mark)
         return nullptr;
-    const int student = model->studentAt(index.row()), column = index.column();
+    const int student = model.studentAt(index.row()), column = index.column();
     auto menu = std::make_unique<QMenu>(parent);
     auto *statuses = new QActionGroup(menu.get());
     const struct {
         QString text;
         MarkStatus status;
     } choices[] = {
-        {CQuillaneView::tr("&Excused"), MarkStatus::Excused},
-        {CQuillaneView::tr("&Missing"), MarkStatus::Missing},
-        {CQuillaneView::tr("&Late"), MarkStatus::Late},
-        {CQuillaneView::tr("&No Status"), MarkStatus::None},
+        {tr("&Excused"), MarkStatus::Excused},
+        {tr("&Missing"), MarkStatus::Missing},
+        {tr("&Late"), MarkStatus::Late},
+        {tr("&No Status"), MarkStatus::None},
     };
     for (const auto &choice : choices) {
         QAction *action = menu->addAction(choice.text);
@@ -41,10 +41,10 @@ std::unique_ptr<QMenu> MarkNoteCommands::menuFor(const QModelIndex &index, QWidg
                          [this, student, column, status] { setStatus(student, column, status); });
     }
     menu->addSeparator();
-    QObject::connect(
-        menu->addAction(mark->GetComment().empty() ? CQuillaneView::tr("&Add Comment...")
-                                                   : CQuillaneView::tr("Edit &Comment...")),
-        &QAction::triggered, menu.get(), [this, student, column] { editComment(student, column); });
+    QObject::connect(menu->addAction(mark->GetComment().empty() ? tr("&Add Comment...")
+                                                                : tr("Edit &Comment...")),
+                     &QAction::triggered, menu.get(),
+                     [this, student, column] { editComment(student, column); });
     return menu;
 }
 
@@ -53,10 +53,10 @@ void MarkNoteCommands::setStatus(int student, int column, MarkStatus status)
     const CAssignment *mark = markIn(*m_doc.classRecord(), student, column);
     if (!mark || mark->GetStatus() == status)
         return;
-    m_doc.change(CQuillaneView::tr("Mark Status"), m_doc.here(student, column),
+    m_doc.change(tr("Mark Status"), m_doc.here(student, column),
                  [&](CClass &records) { markIn(records, student, column)->SetStatus(status); });
-    m_view.gridModel()->reread();
-    m_view.onCellChanged();
+    m_pane.gridModel().reread();
+    m_pane.showCurrentCell();
 }
 
 void MarkNoteCommands::editComment(int student, int column)
@@ -64,17 +64,16 @@ void MarkNoteCommands::editComment(int student, int column)
     const CAssignment *mark = markIn(*m_doc.classRecord(), student, column);
     if (!mark)
         return;
-    CMarkCommentDlg dialog(CQuillaneView::tr("Comment"),
-                           CQuillaneView::tr("Comment on %1:").arg(markName(student, column)),
-                           QString::fromStdString(mark->GetComment()), &m_view);
+    CMarkCommentDlg dialog(tr("Comment"), tr("Comment on %1:").arg(markName(student, column)),
+                           QString::fromStdString(mark->GetComment()), m_pane.dialogParent());
     if (UserInteraction::current().runDialog(dialog) != QDialog::Accepted)
         return;
     const std::string comment = dialog.comment().toStdString();
     if (comment == mark->GetComment())
         return;
-    m_doc.change(CQuillaneView::tr("Comment"), m_doc.here(student, column),
+    m_doc.change(tr("Comment"), m_doc.here(student, column),
                  [&](CClass &records) { markIn(records, student, column)->SetComment(comment); });
-    m_view.gridModel()->reread();
+    m_pane.gridModel().reread();
 }
 
 int MarkNoteCommands::currentGroup() const
@@ -87,20 +86,13 @@ int MarkNoteCommands::currentTerm() const
     return m_doc.currentTerm();
 }
 
-void MarkNoteCommands::storeTypedRow()
-{
-    m_view.grid()->commitOpenEditor();
-    if (m_view.gridModel()->hasPendingEdit())
-        m_view.gridModel()->commitRow();
-}
-
 QString MarkNoteCommands::markName(int student, int column) const
 {
     const CClass &cls = *m_doc.classRecord();
     const CGroupDefinition *group = cls.GetGroupDefinition(m_doc.currentGroup());
     const CAssignDefinition *assignment = group ? group->GetAssignment(column - 4) : nullptr;
     const CStudent &who = cls.GetStudent(student);
-    return CQuillaneView::tr("%1 for %2")
+    return tr("%1 for %2")
         .arg(QString::fromStdString(assignment ? assignment->m_strName : std::string()),
              QString::fromStdString(who.m_strFirstName + " " + who.m_strLastName).trimmed());
 }

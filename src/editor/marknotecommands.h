@@ -2,12 +2,13 @@
 
 #include "marknote.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
 
 class CQuillaneDoc;
-class CQuillaneView;
+class EditorPane;
 class QMenu;
 class QModelIndex;
 class QWidget;
@@ -16,8 +17,9 @@ class QWidget;
 // Missing, Late or no status, and a comment. Each change is one step of the undo history.
 class MarkNoteCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(CQuillaneView) // the editor's words
 public:
-    explicit MarkNoteCommands(CQuillaneView &view);
+    explicit MarkNoteCommands(EditorPane &pane);
 
     // The menu of the mark shown at `index`; none for a cell that shows no stored mark (a
     // name, an average, an overview's column, the new-student line).
@@ -35,11 +37,9 @@ private:
     }
     int currentGroup() const;
     int currentTerm() const;
-    // Stores a row's typed values first, as leaving the row would.
-    void storeTypedRow();
     // Names the mark in the comment dialog: "Quiz 3 for Ann Ng".
     QString markName(int student, int column) const;
 
-    CQuillaneView &m_view;
+    EditorPane &m_pane;
     CQuillaneDoc &m_doc;
 };

@@ -1,7 +1,7 @@
 #include "structurecommands.h"
 
 #include "cquillanedoc.h"
-#include "cquillaneview.h"
+#include "editorpane.h"
 #include "editortexts.h"
 #include "levellists.h"
 #include "newgradebook.h"
@@ -86,8 +86,8 @@ void storeSetup(const CAssignmentPropertiesDlg::Values &fields, Definition &defi
 
 } // namespace
 
-StructureCommands::StructureCommands(CQuillaneView &view)
-    : m_view(view), m_doc(*view.document()), m_lists(*view.levelLists())
+StructureCommands::StructureCommands(EditorPane &pane)
+    : m_pane(pane), m_doc(pane.document()), m_lists(pane.lists())
 {
 }
 
@@ -115,11 +115,10 @@ void StructureCommands::add(int list)
     const std::optional<Fields> fields = askFields(list, fresh, StatisticTexts());
     if (!fields)
         return;
-    m_view.CommitPendingEdit();
     if (list == LevelLists::Category) {
         // A new category is added from the term's overview.
         m_lists.selectRow(LevelLists::Category, 0);
-        m_view.showCategory(0);
+        m_pane.showRow(LevelLists::Category, 0);
     }
     m_doc.change(stepName(list, Step::Add, m_doc.classRecord()), m_doc.here(),
                  [&](CClass &records) { insert(records, list, *fields); });
@@ -131,7 +130,6 @@ void StructureCommands::remove(int list)
     const int row = m_lists.selectedRow(list);
     if (!allowed(list, row, Command::Delete) || !ui().ask(EditorTexts::confirmDelete()))
         return;
-    m_view.CommitPendingEdit(); // typed marks belong to the columns shown now
     m_doc.change(stepName(list, Step::Delete, m_doc.classRecord()),
                  place(list, row, Command::Delete),
                  [&](CClass &records) { erase(records, list, row); });
@@ -147,7 +145,8 @@ bool StructureCommands::edit(int list, int row)
 {
     if (!allowed(list, row, Command::Edit))
         return false;
-    m_view.CommitPendingEdit();
+    // Settled before the dialog: its statistics count the typed row.
+    m_doc.settle();
     const std::optional<Fields> fields =
         askFields(list, fieldsOf(list, row), statisticsOf(list, row));
     if (fields)
@@ -174,7 +173,6 @@ void StructureCommands::move(int list, int step)
     }
     if (!allowed(list, row + step, Command::Move))
         return;
-    m_view.CommitPendingEdit();
     m_doc.change(stepName(list, step < 0 ? Step::MoveUp : Step::MoveDown, m_doc.classRecord()),
                  place(list, row + step, Command::Move),
                  [&](CClass &records) { reorder(records, list, row, row + step); });
@@ -211,7 +209,6 @@ void StructureCommands::copyCategoriesToOtherTerms()
                       "categories of \"%1\" to the other terms?")
                       .arg(name)))
         return;
-    m_view.CommitPendingEdit();
     m_doc.change(stepName(copyCategoriesStep), m_doc.here(),
                  [term](CClass &records) { ::copyCategoriesToOtherTerms(records, term); });
     // The term shown is the one copied from: its list stays as it is.
@@ -223,12 +220,12 @@ std::optional<StructureCommands::Fields>
 StructureCommands::askFields(int list, const Fields &shown, const StatisticTexts &statistics)
 {
     if (list == LevelLists::Assignments) {
-        CAssignmentPropertiesDlg dialog(shown, statistics, &m_view);
+        CAssignmentPropertiesDlg dialog(shown, statistics, m_pane.dialogParent());
         if (ui().runDialog(dialog) != QDialog::Accepted)
             return std::nullopt;
         return dialog.values();
     }
-    CGroupSetupDlg dialog(shown.name, shown.weight, shown.notes, statistics, &m_view);
+    CGroupSetupDlg dialog(shown.name, shown.weight, shown.notes, statistics, m_pane.dialogParent());
     // The title says what the dialog edits: "Quarter Setup", or the categories' "Category Setup".
     if (list == LevelLists::Terms)
         dialog.setWindowTitle(TermWords::text(TermWords::Text::Setup, m_doc.classRecord()));
@@ -285,7 +282,7 @@ bool StructureCommands::allowed(int list, int row, Command command) const
         const bool exists = group && row >= 0 && row < group->GetAssignmentCount();
         if (command == Command::Delete && (m_lists.selectedRow(LevelLists::Category) < 1 ||
                                            !group || group->m_arrAssignments.empty())) {
-            m_view.fillAssignmentsList(-1);
+            m_pane.fillList(LevelLists::Assignments, -1);
             return false;
         }
         if (command == Command::Edit && !exists)
@@ -388,13 +385,13 @@ void StructureCommands::reorder(CClass &records, int list, int from, int to) con
 void StructureCommands::showAfterAdd(int list)
 {
     if (list == LevelLists::Terms) {
-        m_view.fillTermsList(0);
-        m_view.showTerm(0);
+        m_pane.fillList(LevelLists::Terms, 0);
+        m_pane.showRow(LevelLists::Terms, 0);
     } else if (list == LevelLists::Category) {
-        m_view.fillCategoryList(0);
+        m_pane.fillList(LevelLists::Category, 0);
     } else {
-        m_view.fillAssignmentsList(m_lists.selectedRow(LevelLists::Assignments));
-        m_view.RebuildColumns();
+        m_pane.fillList(LevelLists::Assignments, m_lists.selectedRow(LevelLists::Assignments));
+        m_pane.rebuildColumns();
     }
 }
 
@@ -402,19 +399,19 @@ void StructureCommands::showAfterDelete(int list, int row)
 {
     if (list == LevelLists::Terms) {
         m_doc.selectLevel(0, 0);
-        m_view.PostViewMessage(CQuillaneView::VM_TERMS);
+        m_pane.postViewMessage(EditorPane::VM_TERMS);
         m_lists.selectRow(LevelLists::Terms, 0);
-        m_view.showTerm(0);
+        m_pane.showRow(LevelLists::Terms, 0);
     } else if (list == LevelLists::Category) {
         // The category that followed takes its place; after the last, the new last one (or
         // the overview when none is left).
         const int next = std::min(row, m_doc.classRecord()->GetGroupCount() - 1);
         m_doc.selectLevel(m_doc.currentTerm(), next);
-        m_view.fillCategoryList(next);
-        m_view.showCategory(next);
+        m_pane.fillList(LevelLists::Category, next);
+        m_pane.showRow(LevelLists::Category, next);
     } else {
-        m_view.fillAssignmentsList(-1);
-        m_view.PostViewMessage(CQuillaneView::VM_COLUMNS);
+        m_pane.fillList(LevelLists::Assignments, -1);
+        m_pane.postViewMessage(EditorPane::VM_COLUMNS);
     }
 }
 
@@ -422,14 +419,14 @@ void StructureCommands::showAfterEdit(int list, int row, bool changed)
 {
     if (list == LevelLists::Terms) {
         if (changed)
-            m_view.PostViewMessage(CQuillaneView::VM_TERMS);
+            m_pane.postViewMessage(EditorPane::VM_TERMS);
     } else if (list == LevelLists::Category) {
-        m_view.fillCategoryList(m_doc.currentGroup());
-        m_view.showCategory(m_doc.currentGroup());
+        m_pane.fillList(LevelLists::Category, m_doc.currentGroup());
+        m_pane.showRow(LevelLists::Category, m_doc.currentGroup());
     } else if (changed) {
-        m_view.PostViewMessage(CQuillaneView::VM_COLUMNS);
-        m_view.fillAssignmentsList(row);
-        m_view.showAssignment(row);
+        m_pane.postViewMessage(EditorPane::VM_COLUMNS);
+        m_pane.fillList(LevelLists::Assignments, row);
+        m_pane.showRow(LevelLists::Assignments, row);
     }
 }
 
@@ -437,13 +434,13 @@ void StructureCommands::showAfterMove(int list, int row)
 {
     if (list == LevelLists::Terms) {
         m_doc.selectLevel(row, 0);
-        m_view.fillTermsList(row);
-        m_view.showTerm(row);
+        m_pane.fillList(LevelLists::Terms, row);
+        m_pane.showRow(LevelLists::Terms, row);
     } else if (list == LevelLists::Category) {
         m_doc.selectLevel(m_doc.currentTerm(), row);
-        m_view.fillCategoryList(row);
+        m_pane.fillList(LevelLists::Category, row);
     } else {
-        m_view.fillAssignmentsList(row);
-        m_view.PostViewMessage(CQuillaneView::VM_COLUMNS);
+        m_pane.fillList(LevelLists::Assignments, row);
+        m_pane.postViewMessage(EditorPane::VM_COLUMNS);
     }
 }

@@ -6,17 +6,17 @@
 
 class CClass;
 class CQuillaneDoc;
-class CQuillaneView;
+class EditorPane;
 class LevelLists;
 struct StepPlace;
 
 // Add, Delete, Edit and the moves of terms, categories and assignments. The three lists share
-// one way of doing each command (check, ask, settle the typed row, change the records in one
-// step, show the result); what differs between them is in one table of levels.
+// one way of doing each command (check, ask, change the records in one step, which settles the
+// typed row first, show the result); what differs between them is in one table of levels.
 class StructureCommands
 {
 public:
-    explicit StructureCommands(CQuillaneView &view);
+    explicit StructureCommands(EditorPane &pane);
 
     void add(int list);
     void remove(int list);
@@ -54,7 +54,7 @@ private:
     void showAfterEdit(int list, int row, bool changed);
     void showAfterMove(int list, int row);
 
-    CQuillaneView &m_view;
+    EditorPane &m_pane;
     CQuillaneDoc &m_doc;
     LevelLists &m_lists;
 };

@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -28,9 +29,9 @@ CChartView::CChartView(CQuillaneDoc *doc, QuillaneSettings &settings, QWidget *p
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Graph"));
     setAccessibleDescription(GraphDescription::summary(m_input));
-    for (auto signal : {&CQuillaneDoc::graphChanged, &CQuillaneDoc::contentsReplaced})
-        connect(doc, signal, this, &CChartView::OnUpdate);
+    connect(doc, &CQuillaneDoc::contentsReplaced, this, &CChartView::OnUpdate);
     connect(doc, &CQuillaneDoc::recordsRestored, this, &CChartView::OnUpdate);
+    connect(&doc->viewState(), &ViewState::graphChanged, this, &CChartView::followChoice);
     // The first build may ask with Graph Setup: once the pane is in place.
     QMetaObject::invokeMethod(this, &CChartView::OnUpdate, Qt::QueuedConnection);
 }
@@ -64,6 +65,8 @@ void CChartView::OnUpdate()
 {
     m_input = GraphInput();
     if (!m_doc->viewState().graphSetUp()) {
+        // What the dialog chooses is drawn once it has closed.
+        const QScopedValueRollback asking(m_askingSetUp, true);
         m_doc->viewState().setGraphSetUp(true);
         CGraphSetupDlg dialog(*m_doc, this);
         if (UserInteraction::current().runDialog(dialog) != QDialog::Accepted) {
@@ -72,6 +75,18 @@ void CChartView::OnUpdate()
             return;
         }
     }
+    showChoice();
+}
+
+void CChartView::followChoice()
+{
+    // A level without a choice asks for one when the chart is next built or restored.
+    if (!m_askingSetUp && m_doc->viewState().graphSetUp())
+        showChoice();
+}
+
+void CChartView::showChoice()
+{
     m_input = graphOf(*m_doc, m_settings);
     setAccessibleDescription(GraphDescription::summary(m_input));
     updateScrollBars();

@@ -18,7 +18,8 @@ class CChartView : public QAbstractScrollArea
 public:
     CChartView(CQuillaneDoc *doc, QuillaneSettings &settings, QWidget *parent = nullptr);
 
-    // Takes the document's type and choice again and redraws.
+    // Takes the document's type and choice again and redraws; offers Graph Setup first when
+    // the level shown has no choice yet.
     void OnUpdate();
     // What is drawn now: the values, names, type and legend.
     const GraphInput &input() const { return m_input; }
@@ -44,9 +45,14 @@ protected:
 private:
     // Sets the scroll bars to the part of the plot the window cannot show.
     void updateScrollBars();
+    // A new type or choice in the view state: drawn at once, without asking anything.
+    void followChoice();
+    // Draws the graph of the document's choice.
+    void showChoice();
 
     CQuillaneDoc *m_doc;
     QuillaneSettings &m_settings;
     GraphInput m_input;
     std::vector<GraphText> m_texts;
+    bool m_askingSetUp = false; // Graph Setup is open from OnUpdate
 };

@@ -2,6 +2,7 @@
 
 #include "caboutdlg.h"
 #include "cattendancedlg.h"
+#include "cchartview.h"
 #include "cchildframe.h"
 #include "cexportdlg.h"
 #include "cgraphsetupdlg.h"
@@ -127,16 +128,18 @@ void setupGraph(CMainFrame &frame, int)
     CChildFrame *child = graphWindow(frame);
     if (!child)
         return;
+    // The chart follows the choice in the view state as the dialog stores it.
     CGraphSetupDlg dialog(*child->document(), &frame);
     UserInteraction::current().runDialog(dialog);
-    emit child->document()->graphChanged(); // redrawn whichever way it ended
 }
 
 void toggleLegend(CMainFrame &frame, int)
 {
     frame.settings().setGraphLegend(!frame.settings().graphLegend());
+    // A setting, not view state: every chart shown draws again.
     for (CChildFrame *child : frame.children())
-        emit child->document()->graphChanged();
+        if (CChartView *chart = child->chartView())
+            chart->OnUpdate();
     frame.updateActions();
 }
 
@@ -148,10 +151,8 @@ void saveGraph(CMainFrame &frame, int)
 
 void showGraphType(CMainFrame &frame, int type)
 {
-    if (CQuillaneDoc *doc = activeDocument(frame)) {
-        doc->viewState().setGraphType(type);
-        emit doc->graphChanged();
-    }
+    if (CQuillaneDoc *doc = activeDocument(frame))
+        doc->viewState().setGraphType(type); // the chart follows
 }
 
 void viewAddresses(CMainFrame &frame, int)

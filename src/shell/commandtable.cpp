@@ -1,5 +1,6 @@
 #include "commandtable.h"
 
+#include "bulkcommands.h"
 #include "cmainframe.h"
 #include "commandhandlers.h"
 #include "cquillanedoc.h"
@@ -18,6 +19,13 @@ template <void (CQuillaneView::*command)()> void inEditor(CMainFrame &frame, int
 {
     if (CQuillaneView *view = frame.activeEditor())
         (view->*command)();
+}
+
+// A clipboard or bulk command of the editor pane of the active gradebook window.
+template <void (BulkCommands::*command)()> void inBulk(CMainFrame &frame, int)
+{
+    if (CQuillaneView *view = frame.activeEditor())
+        (view->bulk().*command)();
 }
 
 // Typing not yet stored is the first thing Undo takes back.
@@ -39,13 +47,13 @@ bool canRedo(const CommandContext &context)
 // Copy and Cut need assignment columns selected.
 bool canCopy(const CommandContext &context)
 {
-    return context.editor && context.editor->canCopyAssignments();
+    return context.editor && context.editor->bulk().canCopyAssignments();
 }
 
 // Paste takes only our own data from the clipboard.
 bool canPaste(const CommandContext &context)
 {
-    return context.doc && !context.graphShown && CQuillaneView::clipboardHasBlock();
+    return context.doc && !context.graphShown && BulkCommands::clipboardHasBlock();
 }
 
 // Undo and Redo name the step they would take.
@@ -197,32 +205,32 @@ constexpr CommandRow rows[] = {
     {.id = ClearFields,
      .name = "actionClearFields",
      .text = QT_TRANSLATE_NOOP("CMainFrame", "C&lear Fields"),
-     .run = inEditor<&CQuillaneView::onClearFields>,
+     .run = inBulk<&BulkCommands::clearFields>,
      .enable = EditorShown},
     {.id = Cut,
      .name = "actionCut",
      .text = QT_TRANSLATE_NOOP("CMainFrame", "Cu&t"),
      .keys = {Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete},
-     .run = inEditor<&CQuillaneView::onCut>,
+     .run = inBulk<&BulkCommands::cut>,
      .enable = Custom,
      .enabled = canCopy},
     {.id = Copy,
      .name = "actionCopy",
      .text = QT_TRANSLATE_NOOP("CMainFrame", "&Copy"),
      .keys = {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert},
-     .run = inEditor<&CQuillaneView::onCopy>,
+     .run = inBulk<&BulkCommands::copy>,
      .enable = Custom,
      .enabled = canCopy},
     {.id = CopyStudent,
      .name = "actionCopyStudent",
      .text = QT_TRANSLATE_NOOP("CMainFrame", "C&opy Student Information"),
-     .run = inEditor<&CQuillaneView::onCopyStudents>,
+     .run = inBulk<&BulkCommands::copyStudents>,
      .enable = EditorShown},
     {.id = Paste,
      .name = "actionPaste",
      .text = QT_TRANSLATE_NOOP("CMainFrame", "&Paste"),
      .keys = {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert},
-     .run = inEditor<&CQuillaneView::onPaste>,
+     .run = inBulk<&BulkCommands::paste>,
      .enable = Custom,
      .enabled = canPaste},
     {.id = MoveUp,
@@ -291,12 +299,12 @@ constexpr CommandRow rows[] = {
     {.id = DropLowest,
      .name = "actionDropLowest",
      .text = QT_TRANSLATE_NOOP("CMainFrame", "Drop Student &Lowest"),
-     .run = inEditor<&CQuillaneView::onDropLowest>,
+     .run = inBulk<&BulkCommands::dropLowest>,
      .enable = EditorShown},
     {.id = DropHighest,
      .name = "actionDropHighest",
      .text = QT_TRANSLATE_NOOP("CMainFrame", "Drop Student &Highest"),
-     .run = inEditor<&CQuillaneView::onDropHighest>,
+     .run = inBulk<&BulkCommands::dropHighest>,
      .enable = EditorShown},
     {.id = NoSort,
      .name = "actionNoSort",
@@ -438,7 +446,7 @@ constexpr CommandRow rows[] = {
     {.id = Calculator,
      .name = "actionCalculator",
      .text = QT_TRANSLATE_NOOP("CMainFrame", "&Calculator..."),
-     .run = inEditor<&CQuillaneView::onCalculator>,
+     .run = inBulk<&BulkCommands::calculator>,
      .enable = EditorShown},
     {.id = Options,
      .name = "actionOptions",

@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -605,6 +607,105 @@ TEST_F(Document, EveryChangeIsOneStepThroughTheGate)
     EXPECT_EQ(doc.undoName(), "Outer");
     ASSERT_TRUE(doc.undo());
     EXPECT_EQ(doc.classRecord()->m_strNotes, "a");
+}
+
+// Every setter of the view state that changes something signals, and one that changes nothing
+// is silent; the display order is kept there alone, and the students' rows follow it.
+TEST_F(Document, TheViewStateSignalsEveryChangeAndOwnsTheOrder)
+{
+    write(path("class.QL2"), writeGradebook(makeSampleGradebook({})));
+    CQuillaneDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path("class.QL2")));
+    ViewState &state = doc.viewState();
+    struct Case {
+        const char *what;
+        void (ViewState::*signal)();
+        std::function<void()> set;
+    };
+    const Case cases[] = {
+        {"order", &ViewState::orderChanged,
+         [&] {
+             state.setOrder({2, 0, 1});
+         }},
+        {"complete order", &ViewState::orderChanged, [&] { state.keepOrderComplete(2); }},
+        {"graph students", &ViewState::graphChanged, [&] { state.setGraphStudents({1}); }},
+        {"graph items", &ViewState::graphChanged,
+         [&] {
+             state.setGraphItems({1, 2});
+         }},
+        {"graph set up", &ViewState::graphChanged, [&] { state.setGraphSetUp(true); }},
+        {"graph type", &ViewState::graphChanged, [&] { state.setGraphType(1); }},
+    };
+    for (const Case &c : cases) {
+        QSignalSpy spy(&state, c.signal);
+        c.set();
+        EXPECT_EQ(spy.count(), 1) << c.what;
+        c.set(); // the same again
+        EXPECT_EQ(spy.count(), 1) << c.what;
+    }
+    QSignalSpy percent(&state, &ViewState::percentChanged);
+    QSignalSpy active(&state, &ViewState::graphActiveChanged);
+    state.setPercent(false);
+    state.setPercent(false);
+    state.setGraphActive(true);
+    state.setGraphActive(true);
+    EXPECT_EQ(percent.count(), 1);
+    EXPECT_EQ(active.count(), 1);
+
+    // The rows follow the order; until it names every student they stand in class order.
+    state.setOrder({1, 2, 0});
+    const CClass &cls = *doc.classRecord();
+    EXPECT_EQ(cls.GetStudent(0).m_nIndex, 2);
+    EXPECT_EQ(cls.GetStudent(1).m_nIndex, 0);
+    EXPECT_EQ(cls.GetStudent(2).m_nIndex, 1);
+    EXPECT_EQ(doc.studentAtDisplay(0), 1);
+    state.setOrder({1});
+    EXPECT_EQ(doc.studentAtDisplay(0), 0);
+}
+
+// An edit that fails half-way leaves the gate open for the next change, and what it did before
+// it failed is a step that undo takes back.
+TEST_F(Document, AnEditThatThrowsLeavesTheGateUsable)
+{
+    CQuillaneDoc doc;
+    doc.newBlank();
+    EXPECT_THROW(doc.change("Broken", doc.here(),
+                            [](CClass &records) {
+                                records.m_strNotes = "half";
+                                throw std::runtime_error("failed");
+                            }),
+                 std::runtime_error);
+    EXPECT_FALSE(doc.isChanging());
+    EXPECT_EQ(doc.undoName(), "Broken");
+
+    EXPECT_TRUE(doc.change("Notes", doc.here(), [](CClass &records) { records.m_strNotes = "b"; }));
+    EXPECT_EQ(doc.undoName(), "Notes");
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.classRecord()->m_strNotes, "half");
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.classRecord()->m_strNotes, "");
+}
+
+// A new password goes through the gate: the views settle first, it is refused inside another
+// change, and it is no step of the history.
+TEST_F(Document, ANewPasswordGoesThroughTheGate)
+{
+    CQuillaneDoc doc;
+    doc.newBlank();
+    QSignalSpy settles(&doc, &CQuillaneDoc::settleRequested);
+    doc.change("Notes", doc.here(), [&](CClass &records) {
+        records.m_strNotes = "a";
+        doc.setPassword(GradebookKey::create("inside"));
+    });
+    EXPECT_FALSE(doc.hasPassword());
+    EXPECT_EQ(settles.count(), 1);
+
+    doc.setPassword(GradebookKey::create("secret"));
+    EXPECT_TRUE(doc.hasPassword());
+    EXPECT_EQ(settles.count(), 2);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.history().stepCount(), 1u);
+    EXPECT_EQ(doc.undoName(), "Notes");
 }
 
 namespace

@@ -1,6 +1,7 @@
 // Copy, cut and paste of assignments and students, Clear Fields and the drops, through the
 // editor as a teacher uses them.
 
+#include "bulkcommands.h"
 #include "bytewriter.h"
 #include "clipboardstream.h"
 #include "editorclass.h"
@@ -60,18 +61,18 @@ TEST_F(Clipboard, CopiedAssignmentsPasteIntoAnotherCategoryWithTheirMarks)
     selectTerm(1);
     selectCategory(1);
     selectColumns(4, 6);
-    ASSERT_TRUE(view->canCopyAssignments());
-    view->onCopy();
+    ASSERT_TRUE(view->bulk().canCopyAssignments());
+    view->bulk().copy();
     // Beside the private block, a text that a spreadsheet takes.
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    ASSERT_TRUE(data->hasFormat(CQuillaneView::clipboardFormat));
+    ASSERT_TRUE(data->hasFormat(BulkCommands::clipboardFormat));
     EXPECT_TRUE(data->text().startsWith("Student ID\tFirst Name\tLast Name\tQuiz\tEssay\tProject\n"
                                         "S1\tAnn\tNg\t1.0\t2.0\t3.0\n"))
         << data->text().toStdString();
 
     selectCategory(2); // Tests: Midterm
     ScriptedInteraction ui;
-    view->onPaste();
+    view->bulk().paste();
     settle();
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(assignmentNames(1, 2),
@@ -91,11 +92,11 @@ TEST_F(Clipboard, CutRemovesTheColumnsAndPasteBringsThemBack)
     selectTerm(1);
     selectCategory(1);
     selectColumns(5, 6); // Essay and Project
-    view->onCut();
+    view->bulk().cut();
     settle();
     EXPECT_EQ(assignmentNames(1, 1), std::vector<std::string>{"Quiz"});
     EXPECT_EQ(model()->columnCount(), 5);
-    view->onPaste();
+    view->bulk().paste();
     settle();
     EXPECT_EQ(assignmentNames(1, 1), (std::vector<std::string>{"Quiz", "Essay", "Project"}));
     EXPECT_EQ(cls().GetStudent(2).GetAssignment(2, 1, 1)->m_fMark, 9.0f);
@@ -110,7 +111,7 @@ TEST_F(Clipboard, AClassOfAnotherSizeIsRefusedAndNothingChanges)
     selectTerm(1);
     selectCategory(1);
     selectColumns(4, 4);
-    view->onCopy();
+    view->bulk().copy();
 
     Gradebook target = source;
     target.cls.AddStudent("S25", "Zoe");
@@ -119,7 +120,7 @@ TEST_F(Clipboard, AClassOfAnotherSizeIsRefusedAndNothingChanges)
     selectCategory(2);
     const std::string before = doc->encodeRecords();
     ScriptedInteraction ui;
-    view->onPaste();
+    view->bulk().paste();
     EXPECT_EQ(ui.messages, QStringList{"You must paste into the same database it was copied "
                                        "from. Paste has failed 24,25"});
     EXPECT_EQ(doc->encodeRecords(), before);
@@ -134,7 +135,7 @@ TEST_F(Clipboard, PastingIntoOtherStudentsAsksFirst)
     selectTerm(1);
     selectCategory(1);
     selectColumns(4, 4);
-    view->onCopy();
+    view->bulk().copy();
 
     Gradebook target = source;
     target.cls.GetStudent(0).m_strID = "T1";
@@ -147,7 +148,7 @@ TEST_F(Clipboard, PastingIntoOtherStudentsAsksFirst)
         const std::string before = doc->encodeRecords();
         ScriptedInteraction ui;
         ui.answers = {paste};
-        view->onPaste();
+        view->bulk().paste();
         EXPECT_EQ(ui.messages,
                   QStringList{"2 of the 3 students in this class are not those the marks were "
                               "copied for (their IDs or names differ). Marks are pasted by each "
@@ -160,10 +161,10 @@ TEST_F(Clipboard, PastingIntoOtherStudentsAsksFirst)
 TEST_F(Clipboard, StudentInformationPastesASecondCopyOfEveryStudentWithoutMarks)
 {
     open(homeworkOfThree());
-    view->onCopyStudents();
+    view->bulk().copyStudents();
     EXPECT_TRUE(QApplication::clipboard()->mimeData()->text().contains("S2\tBob\tLi\n"));
     ScriptedInteraction ui;
-    view->onPaste();
+    view->bulk().paste();
     settle();
     ASSERT_EQ(cls().GetStudentCount(), 6);
     EXPECT_EQ(cls().GetStudent(4).m_strID, "S2");
@@ -179,26 +180,26 @@ TEST_F(Clipboard, RefusalsAndDamagedBlocksChangeNothing)
     selectTerm(1);
     selectCategory(1);
     selectColumns(4, 5);
-    view->onCopy();
+    view->bulk().copy();
     const QByteArray block =
-        QApplication::clipboard()->mimeData()->data(CQuillaneView::clipboardFormat);
+        QApplication::clipboard()->mimeData()->data(BulkCommands::clipboardFormat);
     const std::string before = doc->encodeRecords();
     ScriptedInteraction ui;
 
     selectCategory(0); // the Overview
-    view->onPaste();
+    view->bulk().paste();
     EXPECT_EQ(ui.messages.takeLast(), "You must select a category before pasting an assignment.");
 
     selectCategory(2);
     for (qsizetype cut : {qsizetype(1), qsizetype(6), block.size() / 2, block.size() - 1}) {
         auto *data = new QMimeData;
-        data->setData(CQuillaneView::clipboardFormat, block.left(cut));
+        data->setData(BulkCommands::clipboardFormat, block.left(cut));
         QApplication::clipboard()->setMimeData(data);
-        view->onPaste();
+        view->bulk().paste();
         EXPECT_EQ(ui.messages.takeLast(), "Failed to get Clipboard data!") << cut;
     }
     QApplication::clipboard()->setText("plain text only");
-    view->onPaste();
+    view->bulk().paste();
     EXPECT_EQ(ui.messages.takeLast(), "Failed to get Clipboard data!");
     EXPECT_EQ(doc->encodeRecords(), before);
     EXPECT_FALSE(doc->canUndo());
@@ -212,24 +213,24 @@ TEST_F(Clipboard, ClearFieldsAndDrops)
     ScriptedInteraction ui;
     // Drops need a category; the message speaks of the lowest grade for both.
     selectCategory(0);
-    view->onDropHighest();
+    view->bulk().dropHighest();
     EXPECT_EQ(ui.messages.takeLast(),
               "Please select a category before attempting to drop the lowest grade");
 
     selectCategory(1);
     selectCell(0, 3); // the Average column: nothing happens
     const std::string before = doc->encodeRecords();
-    view->onClearFields();
+    view->bulk().clearFields();
     EXPECT_EQ(doc->encodeRecords(), before);
 
     selectCell(0, 5); // Essay
-    view->onClearFields();
+    view->bulk().clearFields();
     settle();
     for (int s = 0; s < 3; ++s)
         EXPECT_EQ(cell(s, 5), "*");
     EXPECT_EQ(doc->undoName(), "Clear Fields");
 
-    view->onDropLowest(); // each student's lowest remaining mark goes
+    view->bulk().dropLowest(); // each student's lowest remaining mark goes
     settle();
     EXPECT_EQ(doc->undoName(), "Drop Student Lowest");
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -241,7 +242,7 @@ TEST_F(Clipboard, TheCalculatorIsTheDesktopsOrAClearMessage)
     // A desktop with no calculator at all.
     ScopedEnvironmentVariable path("PATH", folder.path("empty").toStdString());
     ScriptedInteraction ui;
-    view->onCalculator();
+    view->bulk().calculator();
     EXPECT_EQ(ui.messages, QStringList{"No calculator program was found on this desktop. Install "
                                        "one, for example galculator or gnome-calculator."});
     // One that is there is started, not waited for.
@@ -253,7 +254,7 @@ TEST_F(Clipboard, TheCalculatorIsTheDesktopsOrAClearMessage)
     calculator.close();
     calculator.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     path.set(folder.path("bin").toStdString()); // the script names /bin/sh itself
-    view->onCalculator();
+    view->bulk().calculator();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
     EXPECT_EQ(ui.messages.size(), 1);
 }
@@ -271,7 +272,7 @@ TEST_F(Clipboard, DropLowestTakesTheWeakestResultAndTheDetailsFollow)
     selectCell(0, 3); // the category's Average column
     EXPECT_EQ(view->detailsText(), "70.0% 70.0% 70.0%");
     ScriptedInteraction ui;
-    view->onDropLowest();
+    view->bulk().dropLowest();
     settle();
     EXPECT_EQ(cell(0, 4), "*");    // the Quiz, her weakest result, went
     EXPECT_EQ(cell(0, 5), "10.0"); // not the Essay with fewer points
@@ -289,9 +290,9 @@ TEST_F(Clipboard, APasteRefusesWhatTheFileRefuses)
     selectTerm(1);
     selectCategory(1);
     selectColumns(4, 5);
-    view->onCopy();
+    view->bulk().copy();
     const QByteArray copied =
-        QApplication::clipboard()->mimeData()->data(CQuillaneView::clipboardFormat);
+        QApplication::clipboard()->mimeData()->data(BulkCommands::clipboardFormat);
     const std::string marks(copied.constData(), size_t(copied.size()));
     const size_t notes = marks.find("QLAN");
     ASSERT_NE(notes, std::string::npos);
@@ -309,10 +310,10 @@ TEST_F(Clipboard, APasteRefusesWhatTheFileRefuses)
     for (const std::string &bytes :
          {twice, marks.substr(0, notes) + "junk", marks + "junk", students.takeBytes()}) {
         auto *data = new QMimeData;
-        data->setData(CQuillaneView::clipboardFormat,
+        data->setData(BulkCommands::clipboardFormat,
                       QByteArray(bytes.data(), qsizetype(bytes.size())));
         QApplication::clipboard()->setMimeData(data);
-        view->onPaste();
+        view->bulk().paste();
         ASSERT_FALSE(ui.messages.isEmpty());
         EXPECT_EQ(ui.messages.takeLast(), "Failed to get Clipboard data!");
     }

@@ -2,6 +2,7 @@
 // them: typed, set from the cell's menu, shown, undone, copied, cleared, deleted with a student
 // and saved.
 
+#include "bulkcommands.h"
 #include "editorclass.h"
 #include "editorfixture.h"
 #include "marknotecommands.h"
@@ -146,9 +147,9 @@ TEST_F(MarkNotes, ClearingCopyingDeletingAndSavingKeepTheNotes)
     };
     clickHeader(4, {});
     clickHeader(5, Qt::ShiftModifier);
-    view->onCopy();
+    view->bulk().copy();
     selectCategory(2);
-    view->onPaste();
+    view->bulk().paste();
     settle();
     const auto tests = [&](int student, int assignment) {
         return *cls().GetStudent(student).GetAssignment(assignment, 2, 1);
@@ -161,7 +162,7 @@ TEST_F(MarkNotes, ClearingCopyingDeletingAndSavingKeepTheNotes)
     // Clear Fields takes the marks and the missing 0, not the comments and flags.
     selectCategory(1);
     selectCell(0, 4);
-    view->onClearFields();
+    view->bulk().clearFields();
     settle();
     EXPECT_EQ(mark(0, 0).m_bEntered, 0);
     EXPECT_EQ(mark(0, 0).GetStatus(), MarkStatus::Late);

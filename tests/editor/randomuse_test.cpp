@@ -5,6 +5,7 @@
 // shows; at the end every step is undone, back to the records it began with. The seed is
 // printed; QUILLANE_RANDOM_SEED repeats a run and QUILLANE_RANDOM_SECONDS makes a long one.
 
+#include "bulkcommands.h"
 #include "cattendancedlg.h"
 #include "cimportcolumnsdlg.h"
 #include "cstudentpropertiesdlg.h"
@@ -270,22 +271,22 @@ void RandomUse::useAtRandom(unsigned seed, int commandLimit, int seconds)
             view->onRedo();
             break;
         case 15:
-            view->onCopy();
+            view->bulk().copy();
             break;
         case 16:
-            view->onCut();
+            view->bulk().cut();
             break;
         case 17:
-            view->onPaste();
+            view->bulk().paste();
             break;
         case 18:
-            view->onCopyStudents();
+            view->bulk().copyStudents();
             break;
         case 19:
-            view->onClearFields();
+            view->bulk().clearFields();
             break;
         case 20:
-            number(0, 1) ? view->onDropLowest() : view->onDropHighest();
+            number(0, 1) ? view->bulk().dropLowest() : view->bulk().dropHighest();
             break;
         case 21: { // the roster, with its import
             CStudentPropertiesDlg roster(

@@ -77,7 +77,6 @@ TEST_F(ChartView, TheGraphOfAnotherCategoryStartsWithGraphSetup)
 
     // Another type redraws at once with the same choice; nothing is asked again.
     doc->viewState().setGraphType(1);
-    emit doc->graphChanged();
     EXPECT_EQ(chart->input().type, 1);
     EXPECT_EQ(chart->input().matrix.values, (std::vector<int>{gap, 7, gap}));
 }
