@@ -6,6 +6,7 @@
 #include "clipboardstream.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
+#include "editorhelpers.h"
 #include "editortexts.h"
 #include "gradegrid.h"
 #include "gradegridmodel.h"
@@ -24,16 +25,6 @@
 
 namespace
 {
-UserInteraction &ui()
-{
-    return UserInteraction::current();
-}
-
-QString qs(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 // Places the private block and, beside it, a text form that other programs can paste.
 void placeOnClipboard(const std::string &block, const QString &text)
 {

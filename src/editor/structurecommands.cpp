@@ -2,9 +2,11 @@
 
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
+#include "editorhelpers.h"
 #include "editortexts.h"
 #include "levellists.h"
 #include "newgradebook.h"
+#include "termlevel.h"
 #include "userinteraction.h"
 
 #include <QCoreApplication>
@@ -45,16 +47,6 @@ constexpr const char *copyCategoriesStep =
 QString stepName(const char *name)
 {
     return QCoreApplication::translate("CQuillaneView", name);
-}
-
-UserInteraction &ui()
-{
-    return UserInteraction::current();
-}
-
-QString qs(const std::string &text)
-{
-    return QString::fromStdString(text);
 }
 
 StatisticTexts computedStatistics(const CClass &cls)
@@ -240,12 +232,8 @@ StatisticTexts StructureCommands::statisticsOf(int list, int row) const
 {
     const CClass &cls = *m_doc.classRecord();
     if (list == LevelLists::Terms) {
-        // A term's statistics are those of its column in the year overview. The current term
-        // goes back at once: the grid paints from it while the dialog is open.
-        const int savedTerm = cls.m_nCurrentTerm;
-        cls.m_nCurrentTerm = 0;
-        cls.ComputeStatistics(0, row - 1, 0);
-        cls.m_nCurrentTerm = savedTerm;
+        // A term's statistics are those of its column in the year overview.
+        TermLevel::computeStatistics(cls, 0, 0, row - 1, 0);
     } else if (list == LevelLists::Category) {
         cls.ComputeStatistics(1, row - 1, 0);
     } else {
