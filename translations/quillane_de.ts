@@ -445,12 +445,12 @@ direkt an Ihre Schule senden.</translation>
         <translation>Ihre Nachricht geht über Ihr Mailprogramm an %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Send</source>
         <translation>Senden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Message</source>
         <translation>Nachricht</translation>
     </message>
@@ -1897,7 +1897,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
 <context>
     <name>CQuillaneView</name>
     <message>
-        <location filename="../src/editor/bulkcommands.cpp" line="+111"/>
+        <location filename="../src/editor/bulkcommands.cpp" line="+102"/>
         <location line="+41"/>
         <source>Student ID</source>
         <translation>Schüler-Nr.</translation>
@@ -1961,7 +1961,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+45"/>
         <source>Copy Categories to Other Terms</source>
         <translation>Bereiche in andere Halbjahre kopieren</translation>
     </message>
@@ -1972,7 +1972,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Leistungen</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+112"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+103"/>
         <source>Delete Student</source>
         <translation>Schüler löschen</translation>
     </message>
@@ -2062,7 +2062,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Leistung nach unten</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+123"/>
         <source>Please select the term whose categories the other terms get.</source>
         <translation>Bitte wählen Sie das Halbjahr, dessen Bereiche die anderen Halbjahre bekommen sollen.</translation>
     </message>
@@ -2148,7 +2148,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
 <context>
     <name>CReportPreviewDlg</name>
     <message>
-        <location filename="../src/reports/creportpreviewdlg.cpp" line="+13"/>
+        <location filename="../src/reports/creportpreviewdlg.cpp" line="+14"/>
         <source>Report Preview</source>
         <translation>Berichtsvorschau</translation>
     </message>
@@ -2171,7 +2171,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
         <translation>Bericht für %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Send</source>
         <translation>&amp;Senden</translation>
     </message>
@@ -2336,7 +2336,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
 <context>
     <name>CStudentPropertiesDlg</name>
     <message>
-        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+45"/>
+        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+41"/>
         <source>Student Properties</source>
         <translation>Schülereigenschaften</translation>
     </message>
@@ -3128,12 +3128,12 @@ Max.: %4</translation>
 <context>
     <name>GraphPainter</name>
     <message>
-        <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
+        <location filename="../src/graphs/graphpainter.cpp" line="+98"/>
         <source>Gaps are missing marks (*).</source>
         <translation>Lücken sind fehlende Noten (*).</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+259"/>
         <source>No Selection</source>
         <translation>Keine Auswahl</translation>
     </message>
@@ -3663,7 +3663,7 @@ Max.: %4</translation>
 <context>
     <name>PrintoutTexts</name>
     <message>
-        <location filename="../src/reports/translatedprintouttexts.cpp" line="+18"/>
+        <location filename="../src/model/printouttexts.h" line="+20"/>
         <source>%1 which is taught by %2 (%3 credits).</source>
         <translation>%1, unterrichtet von %2 (%3 Leistungspunkte).</translation>
     </message>
@@ -3678,7 +3678,7 @@ Max.: %4</translation>
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Student ID</source>
         <translation>Schüler-Nr.</translation>
     </message>
@@ -3708,7 +3708,7 @@ Max.: %4</translation>
         <translation>Nachname</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Total
 Unexcused
 Absents</source>
@@ -3740,7 +3740,7 @@ Verspätungen
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Avg: %1</source>
         <translation>Ø: %1</translation>
     </message>
@@ -3760,7 +3760,7 @@ Verspätungen
         <translation>Note</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Excused</source>
         <translation>Entschuldigt</translation>
     </message>
@@ -3778,12 +3778,12 @@ Verspätungen
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+18"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>„%1“ konnte nicht geschrieben werden. Prüfen Sie, ob der Ordner existiert und Sie dort schreiben dürfen.</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location filename="../src/graphs/graphfile.cpp" line="+101"/>
         <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
         <translation>
             <numerusform>Das Diagramm von %n Schüler braucht ein Bild von %1 × %2 Pixeln, mehr als die %3 Pixel je Seite, die ein Bild haben darf. Wählen Sie weniger Schüler oder speichern Sie das Diagramm als PDF, das es auf weiteren Seiten fortsetzt.</numerusform>
@@ -3791,23 +3791,23 @@ Verspätungen
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+73"/>
+        <location line="-58"/>
+        <location line="+78"/>
         <source>Graph</source>
         <translation>Diagramm</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>The graph could not be drawn.</source>
         <translation>Das Diagramm konnte nicht gezeichnet werden.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+46"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>Der Drucker konnte nicht gestartet werden, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+31"/>
         <source>Save Graph As</source>
         <translation>Diagramm speichern unter</translation>
     </message>

@@ -445,12 +445,12 @@ directamente a su centro escolar.</translation>
         <translation>Su mensaje se envía a %1 a través de su programa de correo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
@@ -1897,7 +1897,7 @@ El archivo del disco no se ha modificado.</translation>
 <context>
     <name>CQuillaneView</name>
     <message>
-        <location filename="../src/editor/bulkcommands.cpp" line="+111"/>
+        <location filename="../src/editor/bulkcommands.cpp" line="+102"/>
         <location line="+41"/>
         <source>Student ID</source>
         <translation>N.º de alumno</translation>
@@ -1961,7 +1961,7 @@ El archivo del disco no se ha modificado.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+45"/>
         <source>Copy Categories to Other Terms</source>
         <translation>Copiar categorías a los demás trimestres</translation>
     </message>
@@ -1972,7 +1972,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+112"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+103"/>
         <source>Delete Student</source>
         <translation>Eliminar alumno</translation>
     </message>
@@ -2062,7 +2062,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Bajar tarea</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+123"/>
         <source>Please select the term whose categories the other terms get.</source>
         <translation>Elija el trimestre cuyas categorías recibirán los demás trimestres.</translation>
     </message>
@@ -2148,7 +2148,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
 <context>
     <name>CReportPreviewDlg</name>
     <message>
-        <location filename="../src/reports/creportpreviewdlg.cpp" line="+13"/>
+        <location filename="../src/reports/creportpreviewdlg.cpp" line="+14"/>
         <source>Report Preview</source>
         <translation>Vista previa del informe</translation>
     </message>
@@ -2171,7 +2171,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>Informe de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Send</source>
         <translation>&amp;Enviar</translation>
     </message>
@@ -2336,7 +2336,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
 <context>
     <name>CStudentPropertiesDlg</name>
     <message>
-        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+45"/>
+        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+41"/>
         <source>Student Properties</source>
         <translation>Propiedades del alumno</translation>
     </message>
@@ -3128,12 +3128,12 @@ Máx.: %4</translation>
 <context>
     <name>GraphPainter</name>
     <message>
-        <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
+        <location filename="../src/graphs/graphpainter.cpp" line="+98"/>
         <source>Gaps are missing marks (*).</source>
         <translation>Los huecos son notas sin introducir (*).</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+259"/>
         <source>No Selection</source>
         <translation>Sin selección</translation>
     </message>
@@ -3663,7 +3663,7 @@ Máx.: %4</translation>
 <context>
     <name>PrintoutTexts</name>
     <message>
-        <location filename="../src/reports/translatedprintouttexts.cpp" line="+18"/>
+        <location filename="../src/model/printouttexts.h" line="+20"/>
         <source>%1 which is taught by %2 (%3 credits).</source>
         <translation>%1, que imparte %2 (%3 créditos).</translation>
     </message>
@@ -3678,7 +3678,7 @@ Máx.: %4</translation>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Student ID</source>
         <translation>N.º de alumno</translation>
     </message>
@@ -3708,7 +3708,7 @@ Máx.: %4</translation>
         <translation>Apellidos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Total
 Unexcused
 Absents</source>
@@ -3740,7 +3740,7 @@ retraso</translation>
         <translation>Media</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Avg: %1</source>
         <translation>Media: %1</translation>
     </message>
@@ -3760,7 +3760,7 @@ retraso</translation>
         <translation>Nota</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Excused</source>
         <translation>Exenta</translation>
     </message>
@@ -3778,12 +3778,12 @@ retraso</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+18"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>No se puede escribir «%1». Compruebe que la carpeta existe y que tiene permiso para escribir en ella.</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location filename="../src/graphs/graphfile.cpp" line="+101"/>
         <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
         <translation>
             <numerusform>El gráfico de %n alumno necesita una imagen de %1 × %2 píxeles, más que los %3 píxeles por lado que puede tener una imagen. Elija menos alumnos o guarde el gráfico como PDF, que lo continúa en más páginas.</numerusform>
@@ -3791,23 +3791,23 @@ retraso</translation>
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+73"/>
+        <location line="-58"/>
+        <location line="+78"/>
         <source>Graph</source>
         <translation>Gráfico</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>The graph could not be drawn.</source>
         <translation>No se pudo dibujar el gráfico.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+46"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>No se pudo iniciar la impresora, así que no se imprimió nada.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+31"/>
         <source>Save Graph As</source>
         <translation>Guardar gráfico como</translation>
     </message>

@@ -445,12 +445,12 @@ directement à votre établissement.</translation>
         <translation>Votre message est envoyé à %1 par votre logiciel de messagerie.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -1897,7 +1897,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
 <context>
     <name>CQuillaneView</name>
     <message>
-        <location filename="../src/editor/bulkcommands.cpp" line="+111"/>
+        <location filename="../src/editor/bulkcommands.cpp" line="+102"/>
         <location line="+41"/>
         <source>Student ID</source>
         <translation>N° d&apos;élève</translation>
@@ -1961,7 +1961,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+45"/>
         <source>Copy Categories to Other Terms</source>
         <translation>Copier les catégories dans les autres trimestres</translation>
     </message>
@@ -1972,7 +1972,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Devoirs</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+112"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+103"/>
         <source>Delete Student</source>
         <translation>Supprimer l&apos;élève</translation>
     </message>
@@ -2062,7 +2062,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Descendre le devoir</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+123"/>
         <source>Please select the term whose categories the other terms get.</source>
         <translation>Veuillez choisir le trimestre dont les catégories doivent être données aux autres trimestres.</translation>
     </message>
@@ -2148,7 +2148,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
 <context>
     <name>CReportPreviewDlg</name>
     <message>
-        <location filename="../src/reports/creportpreviewdlg.cpp" line="+13"/>
+        <location filename="../src/reports/creportpreviewdlg.cpp" line="+14"/>
         <source>Report Preview</source>
         <translation>Aperçu du relevé de notes</translation>
     </message>
@@ -2171,7 +2171,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
         <translation>Relevé de notes de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Send</source>
         <translation>&amp;Envoyer</translation>
     </message>
@@ -2336,7 +2336,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
 <context>
     <name>CStudentPropertiesDlg</name>
     <message>
-        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+45"/>
+        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+41"/>
         <source>Student Properties</source>
         <translation>Propriétés de l&apos;élève</translation>
     </message>
@@ -3128,12 +3128,12 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>GraphPainter</name>
     <message>
-        <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
+        <location filename="../src/graphs/graphpainter.cpp" line="+98"/>
         <source>Gaps are missing marks (*).</source>
         <translation>Les trous sont des cellules sans note (*).</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+259"/>
         <source>No Selection</source>
         <translation>Aucune sélection</translation>
     </message>
@@ -3663,7 +3663,7 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>PrintoutTexts</name>
     <message>
-        <location filename="../src/reports/translatedprintouttexts.cpp" line="+18"/>
+        <location filename="../src/model/printouttexts.h" line="+20"/>
         <source>%1 which is taught by %2 (%3 credits).</source>
         <translation>%1, cours donné par %2 (%3 crédits).</translation>
     </message>
@@ -3678,7 +3678,7 @@ Max.&#xa0;: %4</translation>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Student ID</source>
         <translation>N° d&apos;élève</translation>
     </message>
@@ -3708,7 +3708,7 @@ Max.&#xa0;: %4</translation>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Total
 Unexcused
 Absents</source>
@@ -3740,7 +3740,7 @@ retard</translation>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Avg: %1</source>
         <translation>Moy.&#xa0;: %1</translation>
     </message>
@@ -3760,7 +3760,7 @@ retard</translation>
         <translation>Note</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Excused</source>
         <translation>Dispensé</translation>
     </message>
@@ -3778,12 +3778,12 @@ retard</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+18"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;». Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire.</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location filename="../src/graphs/graphfile.cpp" line="+101"/>
         <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
         <translation>
             <numerusform>Le graphique de %n élève demande une image de %1 × %2 pixels, plus que les %3 pixels de côté qu&apos;une image peut avoir. Choisissez moins d&apos;élèves, ou enregistrez le graphique en PDF, qui le poursuit sur d&apos;autres pages.</numerusform>
@@ -3791,23 +3791,23 @@ retard</translation>
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+73"/>
+        <location line="-58"/>
+        <location line="+78"/>
         <source>Graph</source>
         <translation>Graphique</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>The graph could not be drawn.</source>
         <translation>Le graphique n&apos;a pas pu être dessiné.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+46"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>L&apos;imprimante n&apos;a pas pu être lancée&#xa0;: rien n&apos;a été imprimé.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+31"/>
         <source>Save Graph As</source>
         <translation>Enregistrer le graphique sous</translation>
     </message>
