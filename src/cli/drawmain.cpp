@@ -1,11 +1,13 @@
-// quillane-cli-draw: the commands of quillane-cli that draw, and those whose words are wanted in
-// another language than English, started by quillane-cli with their command line
-// ("quillane-cli [--language LANG] print ...", "... graph ...", "... report ...").
+// quillane-cli-draw: the commands of quillane-cli that need Qt's GUI library, started by
+// quillane-cli with their command line ("quillane-cli [--language LANG] print ...",
+// "... graph ...", "... report ..."): print and graph draw, and report runs here when its words
+// are wanted in another language than English, as they come from Qt's translations.
 
 #include "commands.h"
 #include "gradebookio.h"
 #include "languageoption.h"
 #include "runcommand.h"
+#include "standardoptions.h"
 #include "translatedprintouttexts.h"
 #include "translations.h"
 
@@ -20,6 +22,14 @@
 
 namespace
 {
+const char *usageText =
+    "usage: quillane-cli-draw [--language LANG] (print | graph | report) FILE ...\n"
+    "The commands of quillane-cli that need Qt's GUI library, which quillane-cli starts with\n"
+    "their command line: print draws printouts into a PDF, graph draws the graph into a PNG,\n"
+    "SVG or PDF file, and report writes students' reports when --language asks for another\n"
+    "language than English (the words come from Qt's translations; in English quillane-cli\n"
+    "writes reports itself). Their options: quillane-cli --help.\n";
+
 // Installs the translation of `given` (a language or a locale, as --language takes it) and
 // makes its locale the one numbers and dates are written in. English keeps the model's own
 // words, the point and the neutral C locale's dates, whatever the environment's language is:
@@ -42,6 +52,9 @@ PrintoutTexts wordsIn(const std::string &given)
 
 int main(int argc, char **argv)
 {
+    // Only as the first word: a command's own words are the command's.
+    if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "--version"))
+        return answerStandardOptions(2, argv, "quillane-cli-draw", usageText);
     std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
     std::string language;
     if (words.size() >= 2 && words[0] == "--language") {

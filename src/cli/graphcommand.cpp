@@ -3,7 +3,7 @@
 #include "arguments.h"
 #include "commands.h"
 #include "gradebookio.h"
-#include "graphoutput.h"
+#include "graphfile.h"
 #include "graphsource.h"
 #include "leveloptions.h"
 #include "printoutdata.h"
@@ -51,10 +51,10 @@ void runGraph(const std::vector<std::string> &words)
     requireRange("type", type, "a graph", "types", 0, 6);
     const int width = args.integer("width", 1600);
     const int height = args.integer("height", 1000);
-    if (width < 100 || height < 100 || width > GraphOutput::maxPictureSide ||
-        height > GraphOutput::maxPictureSide)
+    if (width < 100 || height < 100 || width > GraphFile::maxPictureSide ||
+        height > GraphFile::maxPictureSide)
         throw UsageError("--width and --height take 100 to " +
-                         std::to_string(GraphOutput::maxPictureSide) + " pixels");
+                         std::to_string(GraphFile::maxPictureSide) + " pixels");
 
     Gradebook gradebook = loadGradebook(args.positional()[0]);
     const PrintoutData data = chosenPrintoutData(args, gradebook.cls, gradebook.sortMode, false);
@@ -75,7 +75,7 @@ void runGraph(const std::vector<std::string> &words)
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QString error;
-    if (!GraphOutput::write(input, QGuiApplication::font(), QSize(width, height), page,
-                            QString::fromStdString(out), error))
+    if (!GraphFile::write(input, QGuiApplication::font(), QSize(width, height), page,
+                          QString::fromStdString(out), error))
         throw cannotWrite(out, error.toStdString());
 }

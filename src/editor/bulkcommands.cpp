@@ -5,6 +5,7 @@
 
 #include "clipboardstream.h"
 #include "cquillanedoc.h"
+#include "editorhelpers.h"
 #include "editorpane.h"
 #include "editortexts.h"
 #include "gradegrid.h"
@@ -24,16 +25,6 @@
 
 namespace
 {
-UserInteraction &ui()
-{
-    return UserInteraction::current();
-}
-
-QString qs(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 // Places the private block and, beside it, a text form that other programs can paste.
 void placeOnClipboard(const std::string &block, const QString &text)
 {

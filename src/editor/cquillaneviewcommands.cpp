@@ -8,6 +8,7 @@
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
 #include "cscaledlg.h"
+#include "editorhelpers.h"
 #include "editortexts.h"
 #include "gradegrid.h"
 #include "gradegridmodel.h"
@@ -25,21 +26,11 @@
 namespace
 {
 
-UserInteraction &ui()
-{
-    return UserInteraction::current();
-}
-
 StatisticTexts statisticsOf(const CClass &cls)
 {
     return {QString::fromStdString(cls.GetStatAverageText()),
             QString::fromStdString(cls.GetStatMinText()),
             QString::fromStdString(cls.GetStatMaxText())};
-}
-
-QString qs(const std::string &text)
-{
-    return QString::fromStdString(text);
 }
 
 } // namespace

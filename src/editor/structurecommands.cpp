@@ -1,10 +1,12 @@
 #include "structurecommands.h"
 
 #include "cquillanedoc.h"
+#include "editorhelpers.h"
 #include "editorpane.h"
 #include "editortexts.h"
 #include "levellists.h"
 #include "newgradebook.h"
+#include "termlevel.h"
 #include "termwords.h"
 #include "userinteraction.h"
 
@@ -59,16 +61,6 @@ QString stepName(int list, Step step, const CClass *cls)
     const Level &level = levels[list];
     const char *names[] = {level.add, level.remove, level.edit, level.moveUp, level.moveDown};
     return stepName(names[static_cast<int>(step)]);
-}
-
-UserInteraction &ui()
-{
-    return UserInteraction::current();
-}
-
-QString qs(const std::string &text)
-{
-    return QString::fromStdString(text);
 }
 
 StatisticTexts computedStatistics(const CClass &cls)
@@ -258,12 +250,8 @@ StatisticTexts StructureCommands::statisticsOf(int list, int row) const
 {
     const CClass &cls = *m_doc.classRecord();
     if (list == LevelLists::Terms) {
-        // A term's statistics are those of its column in the year overview. The current term
-        // goes back at once: the grid paints from it while the dialog is open.
-        const int savedTerm = cls.m_nCurrentTerm;
-        cls.m_nCurrentTerm = 0;
-        cls.ComputeStatistics(0, row - 1, 0);
-        cls.m_nCurrentTerm = savedTerm;
+        // A term's statistics are those of its column in the year overview.
+        TermLevel::computeStatistics(cls, 0, 0, row - 1, 0);
     } else if (list == LevelLists::Category) {
         cls.ComputeStatistics(1, row - 1, 0);
     } else {

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "graphfile.h"
+
 #include <QString>
 
 class CChartView;
-class QFont;
 class QPageLayout;
 class QPrinter;
-class QSize;
 class QWidget;
-struct GraphInput;
 
-// The graph beyond the window: printed on as many pages as its students need, or saved as a
-// picture that shows it whole.
+// The window's graph beyond the window: printed (through the print dialog or the preview) on
+// as many pages as its students need, or saved as a picture that shows it whole, with the
+// teacher asked for the file and told what failed. The drawing itself is GraphFile's.
 namespace GraphOutput
 {
 enum Mode { WithPrintDialog, Direct, Preview };
@@ -24,12 +24,4 @@ bool print(const CChartView &chart, QPrinter &printer, Mode mode, const QString 
 bool saveAs(const CChartView &chart, const QPageLayout &page, const QString &baseName);
 // The same without asking: the format follows the file name's suffix.
 bool saveTo(const CChartView &chart, const QPageLayout &page, const QString &path);
-// The largest side of a PNG or SVG picture, in pixels.
-constexpr int maxPictureSide = 20000;
-// Without a window and without a word: the graph of `input` in `font` as a PNG or SVG picture
-// of at least `size` pixels (at most `maxPictureSide` a side: a graph that needs more is
-// refused), or a PDF on pages of `page`, written as every output is (OutputFile). False with
-// the reason in `error` when it could not be written; nothing is left at `path` then.
-bool write(const GraphInput &input, const QFont &font, QSize size, const QPageLayout &page,
-           const QString &path, QString &error);
 } // namespace GraphOutput

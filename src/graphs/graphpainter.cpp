@@ -60,8 +60,9 @@ class GraphDrawing
 public:
     GraphDrawing(QPainter &painter, const GraphInput &input, const GraphGeometry &geometry,
                  std::vector<GraphText> *texts)
-        : p(painter), in(input), g(geometry), l(geometry.plot), m(input.matrix), R(m.rows),
-          C(m.columns), h(painter.fontMetrics().height()), m_texts(texts),
+        : m_painter(painter), m_input(input), m_geometry(geometry), m_plot(geometry.plot),
+          m_matrix(input.matrix), m_rows(m_matrix.rows), m_columns(m_matrix.columns),
+          m_lineHeight(painter.fontMetrics().height()), m_texts(texts),
           m_visible(painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect()
                                           : QRect(-(1 << 29), -(1 << 29), 1 << 30, 1 << 30))
     {
@@ -69,10 +70,11 @@ public:
 
     void draw()
     {
-        if (g.note)
-            text(QRect(l.x0, 0, p.fontMetrics().horizontalAdvance(noteText()) + 4, h),
+        if (m_geometry.note)
+            text(QRect(m_plot.x0, 0, m_painter.fontMetrics().horizontalAdvance(noteText()) + 4,
+                       m_lineHeight),
                  Qt::AlignLeft | Qt::AlignVCenter, noteText(), noteText());
-        switch (in.type) {
+        switch (m_input.type) {
         case 0:
             line();
             break;
@@ -99,47 +101,50 @@ private:
     // Draws `shown` in `box` and notes it with its whole wording.
     void text(const QRect &box, int flags, const QString &shown, const QString &full) const
     {
-        p.drawText(box, flags, shown);
+        m_painter.drawText(box, flags, shown);
         if (m_texts)
-            m_texts->push_back({p.worldTransform().mapRect(box), shown, full});
+            m_texts->push_back({m_painter.worldTransform().mapRect(box), shown, full});
     }
 
     // A bar from (left, top) to (right, bottom) where it can be seen.
     void bar(int left, int top, int right, int bottom, int series) const
     {
         if (m_visible.intersects(QRect(QPoint(left, top), QPoint(right, bottom)).normalized()))
-            rectangle(p, left, top, right, bottom, series);
+            rectangle(m_painter, left, top, right, bottom, series);
     }
 
-    int scaled(int value, int cell) const { return ScaleValue(value, cell, g.axis.step); }
-    int seriesOfRow(int r) const { return in.firstSeries + r; }
+    int scaled(int value, int cell) const { return ScaleValue(value, cell, m_geometry.axis.step); }
+    int seriesOfRow(int r) const { return m_input.firstSeries + r; }
 
     void axes(int x0, int y0, bool ticks) const
     {
-        const int cw = l.cellWidth, ch = l.cellHeight, t = g.tick;
-        p.drawLine(x0, y0, x0, y0 - ch * g.ny);
-        p.drawLine(x0, y0, x0 + cw * g.nx, y0);
+        const int cw = m_plot.cellWidth, ch = m_plot.cellHeight, t = m_geometry.tick;
+        m_painter.drawLine(x0, y0, x0, y0 - ch * m_geometry.ny);
+        m_painter.drawLine(x0, y0, x0 + cw * m_geometry.nx, y0);
         if (!ticks)
             return;
-        if (g.upward)
-            for (int i = 0; i <= g.axis.divisions; ++i)
-                p.drawLine(x0 - t, y0 - i * ch, x0 + t + 1, y0 - i * ch);
+        if (m_geometry.upward)
+            for (int i = 0; i <= m_geometry.axis.divisions; ++i)
+                m_painter.drawLine(x0 - t, y0 - i * ch, x0 + t + 1, y0 - i * ch);
         else
-            for (int i = 0; i <= g.axis.divisions; ++i)
-                p.drawLine(x0 + i * cw, y0 - t, x0 + i * cw, y0 + t + 1);
+            for (int i = 0; i <= m_geometry.axis.divisions; ++i)
+                m_painter.drawLine(x0 + i * cw, y0 - t, x0 + i * cw, y0 + t + 1);
     }
 
     // The value labels 0, s, ... along the value axis, at the front axes.
     void valueLabels() const
     {
-        for (int i = 0; i <= g.axis.divisions; ++i) {
-            const QString label = QString::number(i * g.axis.step);
-            const int width = p.fontMetrics().horizontalAdvance(label) + 2;
-            if (g.upward)
-                text(QRect(l.x0 - 2 * g.tick - width, l.y0 - i * l.cellHeight - h / 2, width, h),
+        for (int i = 0; i <= m_geometry.axis.divisions; ++i) {
+            const QString label = QString::number(i * m_geometry.axis.step);
+            const int width = m_painter.fontMetrics().horizontalAdvance(label) + 2;
+            if (m_geometry.upward)
+                text(QRect(m_plot.x0 - 2 * m_geometry.tick - width,
+                           m_plot.y0 - i * m_plot.cellHeight - m_lineHeight / 2, width,
+                           m_lineHeight),
                      Qt::AlignRight | Qt::AlignVCenter, label, label);
             else
-                text(QRect(l.x0 + i * l.cellWidth - width / 2, l.y0 + g.tick + 2, width, h),
+                text(QRect(m_plot.x0 + i * m_plot.cellWidth - width / 2,
+                           m_plot.y0 + m_geometry.tick + 2, width, m_lineHeight),
                      Qt::AlignHCenter | Qt::AlignTop, label, label);
         }
     }
@@ -148,190 +153,198 @@ private:
     // of a line, centred in each cell otherwise; shortened to their room.
     void categoryLabels() const
     {
-        const QStringList &names = in.type >= 5 ? in.studentNames : in.itemNames;
-        const int count = in.type >= 5 ? R : C;
-        p.save();
-        p.setFont(g.labelFont);
-        const QFontMetrics metrics = p.fontMetrics();
+        const QStringList &names = m_input.type >= 5 ? m_input.studentNames : m_input.itemNames;
+        const int count = m_input.type >= 5 ? m_rows : m_columns;
+        m_painter.save();
+        m_painter.setFont(m_geometry.labelFont);
+        const QFontMetrics metrics = m_painter.fontMetrics();
         const int line = metrics.height();
         for (int j = 0; j < count; ++j) {
             const QString full = names.value(j);
-            if (!g.upward) {
-                const int room = g.labelRoom - metrics.horizontalAdvance(QStringLiteral("0")) / 2;
+            if (!m_geometry.upward) {
+                const int room =
+                    m_geometry.labelRoom - metrics.horizontalAdvance(QStringLiteral("0")) / 2;
                 const QString shown = metrics.elidedText(full, Qt::ElideRight, room);
-                const int y = l.y0 - l.cellHeight / 2 - j * l.cellHeight - line / 2;
-                text(QRect(l.x0 - 2 * g.tick - room, y, room, line),
+                const int y = m_plot.y0 - m_plot.cellHeight / 2 - j * m_plot.cellHeight - line / 2;
+                text(QRect(m_plot.x0 - 2 * m_geometry.tick - room, y, room, line),
                      Qt::AlignRight | Qt::AlignVCenter, shown, full);
-            } else if (g.upright) {
-                const QString shown = metrics.elidedText(full, Qt::ElideRight, g.labelRoom);
-                p.save();
-                p.translate(l.x0 + l.cellWidth / 2 + j * l.cellWidth, l.y0 + g.tick + 2);
-                p.rotate(-90); // reads upward, ending at the axis
-                text(QRect(-g.labelRoom, -line / 2, g.labelRoom, line),
+            } else if (m_geometry.upright) {
+                const QString shown =
+                    metrics.elidedText(full, Qt::ElideRight, m_geometry.labelRoom);
+                m_painter.save();
+                m_painter.translate(m_plot.x0 + m_plot.cellWidth / 2 + j * m_plot.cellWidth,
+                                    m_plot.y0 + m_geometry.tick + 2);
+                m_painter.rotate(-90); // reads upward, ending at the axis
+                text(QRect(-m_geometry.labelRoom, -line / 2, m_geometry.labelRoom, line),
                      Qt::AlignRight | Qt::AlignVCenter, shown, full);
-                p.restore();
+                m_painter.restore();
             } else {
-                const int x = l.x0 + (in.type == 0 ? 0 : l.cellWidth / 2) + j * l.cellWidth;
+                const int x = m_plot.x0 + (m_input.type == 0 ? 0 : m_plot.cellWidth / 2) +
+                              j * m_plot.cellWidth;
                 // Centred under its point or cell, and never past the plot's edges.
-                const int edge = std::min(x, g.size.width() - x);
-                const int room = std::max(std::min(l.cellWidth - 4, 2 * edge - 2), 1);
+                const int edge = std::min(x, m_geometry.size.width() - x);
+                const int room = std::max(std::min(m_plot.cellWidth - 4, 2 * edge - 2), 1);
                 const QString shown = metrics.elidedText(full, Qt::ElideRight, room);
-                text(QRect(x - room / 2, l.y0 + g.tick + 2, room, line),
+                text(QRect(x - room / 2, m_plot.y0 + m_geometry.tick + 2, room, line),
                      Qt::AlignHCenter | Qt::AlignTop, shown, full);
             }
         }
-        p.restore();
+        m_painter.restore();
     }
 
     // One student's line; a missing mark breaks it, and a mark alone between gaps is a dot.
     void line() const
     {
-        axes(l.x0, l.y0, true);
+        axes(m_plot.x0, m_plot.y0, true);
         valueLabels();
         categoryLabels();
         // Three pixels of a screen, as thick on paper as on the window.
-        const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
+        const int dpi = m_painter.device() ? m_painter.device()->logicalDpiY() : 96;
         const int width = 3 * std::max(1, dpi / 96);
-        for (int r = 0; r < R; ++r) {
-            p.save();
-            p.setPen(QPen(GraphPalette::colour(seriesOfRow(r)), width,
-                          GraphPalette::lineStyle(seriesOfRow(r)), Qt::RoundCap));
+        for (int r = 0; r < m_rows; ++r) {
+            m_painter.save();
+            m_painter.setPen(QPen(GraphPalette::colour(seriesOfRow(r)), width,
+                                  GraphPalette::lineStyle(seriesOfRow(r)), Qt::RoundCap));
             QPolygon points;
-            for (int c = 0; c <= C; ++c) {
-                if (c < C && !m.isMissing(r, c)) {
-                    points << QPoint(l.x0 + c * l.cellWidth,
-                                     l.y0 - scaled(m.at(r, c), l.cellHeight));
+            for (int c = 0; c <= m_columns; ++c) {
+                if (c < m_columns && !m_matrix.isMissing(r, c)) {
+                    points << QPoint(m_plot.x0 + c * m_plot.cellWidth,
+                                     m_plot.y0 - scaled(m_matrix.at(r, c), m_plot.cellHeight));
                     continue;
                 }
                 if (points.size() == 1)
-                    p.drawPoint(points.first());
+                    m_painter.drawPoint(points.first());
                 else if (points.size() > 1)
-                    p.drawPolyline(points);
+                    m_painter.drawPolyline(points);
                 points.clear();
             }
-            p.restore();
+            m_painter.restore();
         }
     }
 
     void bars() const
     {
-        axes(l.x0, l.y0, true);
+        axes(m_plot.x0, m_plot.y0, true);
         valueLabels();
         categoryLabels();
-        const int L = g.upward ? l.cellWidth : l.cellHeight;
-        const int b = L / (R + 1);
-        const int o = (L - R * b) / 2;
-        const OutlineUnlessThin outline(p, b);
-        for (int c = 0; c < C; ++c)
-            for (int r = 0; r < R; ++r) {
-                if (m.isMissing(r, c))
+        const int L = m_geometry.upward ? m_plot.cellWidth : m_plot.cellHeight;
+        const int b = L / (m_rows + 1);
+        const int o = (L - m_rows * b) / 2;
+        const OutlineUnlessThin outline(m_painter, b);
+        for (int c = 0; c < m_columns; ++c)
+            for (int r = 0; r < m_rows; ++r) {
+                if (m_matrix.isMissing(r, c))
                     continue;
                 const int pos = o + c * L + r * b;
-                if (g.upward) {
-                    const int length = scaled(m.at(r, c), l.cellHeight);
-                    bar(l.x0 + pos, l.y0 - length, l.x0 + pos + b, l.y0, seriesOfRow(r));
+                if (m_geometry.upward) {
+                    const int length = scaled(m_matrix.at(r, c), m_plot.cellHeight);
+                    bar(m_plot.x0 + pos, m_plot.y0 - length, m_plot.x0 + pos + b, m_plot.y0,
+                        seriesOfRow(r));
                 } else {
-                    const int length = scaled(m.at(r, c), l.cellWidth);
-                    bar(l.x0, l.y0 - pos - b, l.x0 + length, l.y0 - pos, seriesOfRow(r));
+                    const int length = scaled(m_matrix.at(r, c), m_plot.cellWidth);
+                    bar(m_plot.x0, m_plot.y0 - pos - b, m_plot.x0 + length, m_plot.y0 - pos,
+                        seriesOfRow(r));
                 }
             }
     }
 
     void box3d(int dx, int dy) const
     {
-        const int x0 = l.x0, y0 = l.y0, cw = l.cellWidth, ch = l.cellHeight;
-        const int nx = g.nx - 1, ny = g.ny - 1;
-        const int bx = x0 + R * dx, by = y0 - R * dy;
-        p.drawLine(x0, y0, x0, y0 - ch * ny);
-        p.drawLine(x0, y0, x0 + cw * nx, y0);
-        p.drawLine(bx, by, bx, by - ch * ny);
-        p.drawLine(bx, by, bx + cw * nx, by);
-        p.drawPolyline(QPolygon({QPoint(x0, y0 - ny * ch), QPoint(bx, by - ny * ch),
-                                 QPoint(bx + nx * cw, by - ny * ch), QPoint(bx + nx * cw, by),
-                                 QPoint(x0 + nx * cw, y0)}));
-        if (g.upward)
+        const int x0 = m_plot.x0, y0 = m_plot.y0, cw = m_plot.cellWidth, ch = m_plot.cellHeight;
+        const int nx = m_geometry.nx - 1, ny = m_geometry.ny - 1;
+        const int bx = x0 + m_rows * dx, by = y0 - m_rows * dy;
+        m_painter.drawLine(x0, y0, x0, y0 - ch * ny);
+        m_painter.drawLine(x0, y0, x0 + cw * nx, y0);
+        m_painter.drawLine(bx, by, bx, by - ch * ny);
+        m_painter.drawLine(bx, by, bx + cw * nx, by);
+        m_painter.drawPolyline(QPolygon({QPoint(x0, y0 - ny * ch), QPoint(bx, by - ny * ch),
+                                         QPoint(bx + nx * cw, by - ny * ch),
+                                         QPoint(bx + nx * cw, by), QPoint(x0 + nx * cw, y0)}));
+        if (m_geometry.upward)
             for (int i = 0; i < ny; ++i)
-                p.drawPolyline(QPolygon({QPoint(x0, y0 - i * ch), QPoint(bx, by - i * ch),
-                                         QPoint(bx + nx * cw, by - i * ch)}));
+                m_painter.drawPolyline(QPolygon({QPoint(x0, y0 - i * ch), QPoint(bx, by - i * ch),
+                                                 QPoint(bx + nx * cw, by - i * ch)}));
         else
             for (int i = 0; i < nx; ++i)
-                p.drawPolyline(QPolygon({QPoint(x0 + i * cw, y0), QPoint(bx + i * cw, by),
-                                         QPoint(bx + i * cw, by - ny * ch)}));
+                m_painter.drawPolyline(QPolygon({QPoint(x0 + i * cw, y0), QPoint(bx + i * cw, by),
+                                                 QPoint(bx + i * cw, by - ny * ch)}));
     }
 
     void bars3d() const
     {
-        const int x0 = l.x0, y0 = l.y0, cw = l.cellWidth, ch = l.cellHeight;
-        const int dx = cw / R, dy = ch / R;
+        const int x0 = m_plot.x0, y0 = m_plot.y0, cw = m_plot.cellWidth, ch = m_plot.cellHeight;
+        const int dx = cw / m_rows, dy = ch / m_rows;
         box3d(dx, dy);
         valueLabels();
         categoryLabels();
-        const int L = g.upward ? cw : ch;
+        const int L = m_geometry.upward ? cw : ch;
         const int b = 2 * L / 3;
         const int o = L / 6;
-        const OutlineUnlessThin outline(p, std::max(dx, dy));
-        for (int r = R - 1; r >= 0; --r) {
-            for (int c = 0; c < C; ++c) {
-                if (m.isMissing(r, c))
+        const OutlineUnlessThin outline(m_painter, std::max(dx, dy));
+        for (int r = m_rows - 1; r >= 0; --r) {
+            for (int c = 0; c < m_columns; ++c) {
+                if (m_matrix.isMissing(r, c))
                     continue;
                 const int a = o + c * L;
                 int left, right, top, bottom;
-                if (g.upward) {
+                if (m_geometry.upward) {
                     left = x0 + a + r * dx;
                     bottom = y0 - r * dy;
-                    top = bottom - scaled(m.at(r, c), ch);
+                    top = bottom - scaled(m_matrix.at(r, c), ch);
                     right = left + b + 1;
                 } else {
                     left = x0 + r * dx;
-                    right = left + scaled(m.at(r, c), cw) + 1;
+                    right = left + scaled(m_matrix.at(r, c), cw) + 1;
                     bottom = y0 - a - r * dy;
                     top = bottom - b;
                 }
                 const QRect whole(QPoint(left, top - dy), QPoint(right + dx, bottom));
                 if (!m_visible.intersects(whole.normalized()))
                     continue;
-                rectangle(p, left, top, right, bottom, seriesOfRow(r));
+                rectangle(m_painter, left, top, right, bottom, seriesOfRow(r));
                 const int edge = right - 1;
-                face(p, {QPoint(left, top), QPoint(left + dx, top - dy),
-                         QPoint(edge + dx, top - dy), QPoint(edge, top)});
-                face(p, {QPoint(edge, bottom), QPoint(edge + dx, bottom - dy),
-                         QPoint(edge + dx, top - dy), QPoint(edge, top)});
+                face(m_painter, {QPoint(left, top), QPoint(left + dx, top - dy),
+                                 QPoint(edge + dx, top - dy), QPoint(edge, top)});
+                face(m_painter, {QPoint(edge, bottom), QPoint(edge + dx, bottom - dy),
+                                 QPoint(edge + dx, top - dy), QPoint(edge, top)});
             }
         }
     }
 
     void stacked() const
     {
-        axes(l.x0, l.y0, true);
+        axes(m_plot.x0, m_plot.y0, true);
         valueLabels();
         categoryLabels();
-        const int L = g.upward ? l.cellWidth : l.cellHeight;
+        const int L = m_geometry.upward ? m_plot.cellWidth : m_plot.cellHeight;
         const int b = std::max(2 * L / 3, 1);
-        for (int r = 0; r < R; ++r) {
+        for (int r = 0; r < m_rows; ++r) {
             const int pos = L / 6 + r * L;
             int a = 0;
-            for (int c = 0; c < C; ++c) {
-                if (m.isMissing(r, c))
+            for (int c = 0; c < m_columns; ++c) {
+                if (m_matrix.isMissing(r, c))
                     continue;
-                if (g.upward) {
-                    const int length = scaled(m.at(r, c), l.cellHeight);
-                    bar(l.x0 + pos, l.y0 - length - a, l.x0 + pos + b, l.y0 - a + 1, c);
+                if (m_geometry.upward) {
+                    const int length = scaled(m_matrix.at(r, c), m_plot.cellHeight);
+                    bar(m_plot.x0 + pos, m_plot.y0 - length - a, m_plot.x0 + pos + b,
+                        m_plot.y0 - a + 1, c);
                     a += length;
                 } else {
-                    const int length = scaled(m.at(r, c), l.cellWidth);
-                    bar(l.x0 + a, l.y0 - pos - b, l.x0 + length + a + 1, l.y0 - pos, c);
+                    const int length = scaled(m_matrix.at(r, c), m_plot.cellWidth);
+                    bar(m_plot.x0 + a, m_plot.y0 - pos - b, m_plot.x0 + length + a + 1,
+                        m_plot.y0 - pos, c);
                     a += length;
                 }
             }
         }
     }
 
-    QPainter &p;
-    const GraphInput &in;
-    const GraphGeometry &g;
-    const PlotLayout &l;
-    const GraphMatrix &m;
-    const int R, C, h;
+    QPainter &m_painter;
+    const GraphInput &m_input;
+    const GraphGeometry &m_geometry;
+    const PlotLayout &m_plot;
+    const GraphMatrix &m_matrix;
+    const int m_rows, m_columns, m_lineHeight;
     std::vector<GraphText> *m_texts;
     // The part of the plot a scrolled window shows: what lies outside it is not drawn at all.
     const QRect m_visible;

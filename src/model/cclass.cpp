@@ -3,6 +3,7 @@
 #include "letterscale.h"
 #include "numbertext.h"
 #include "positions.h"
+#include "termlevel.h"
 #include "texts.h"
 
 CStudent &CClass::AddStudent(const std::string &id, const std::string &firstName)
@@ -73,9 +74,7 @@ const CTermDefinition *CClass::GetTermDefinition(int position) const
 
 void CClass::AddGroup()
 {
-    currentTerm().m_arrGroups.emplace_back();
-    for (CStudent &student : m_arrStudents)
-        student.AddGroup(CGroup(), m_nCurrentTerm);
+    TermLevel::addGroup(*this, m_nCurrentTerm);
 }
 
 void CClass::RemoveGroup(int position)
@@ -158,41 +157,7 @@ void CClass::RemoveAll()
 
 void CClass::ComputeStatistics(short level, int index, int assignment) const
 {
-    m_fStatAverage = 0;
-    m_fStatMin = 10000;
-    m_fStatMax = 0;
-    m_fStatMode = 0;
-    m_fStatMedian = 0;
-    const bool overview = level == 0 || level == 1;
-    // Positions far outside the lists name no column (and must not overflow).
-    const long long wide = (overview ? static_cast<long long>(index) : assignment) + 4;
-    if (wide < 0 || wide > 1'000'000) {
-        m_fStatAverage = m_fStatMin = m_fStatMax = m_fStatMode = m_fStatMedian = -1;
-        return;
-    }
-    const int column = static_cast<int>(wide);
-    const auto group = static_cast<short>(overview ? 0 : index);
-    const GradingScale scale; // unused: statistics ask for numbers only
-
-    float sum = 0;
-    int count = 0;
-    for (const CStudent &student : m_arrStudents) {
-        const std::string text = student.GetCellText(column, *this, group, true, true, scale);
-        if (text == "*")
-            continue;
-        const auto value = static_cast<float>(leadingNumber(text));
-        if (value < m_fStatMin)
-            m_fStatMin = value;
-        if (m_fStatMax < value)
-            m_fStatMax = value;
-        sum = static_cast<float>(static_cast<double>(sum) + value);
-        ++count;
-    }
-    if (count == 0 || sum == 0.0f) {
-        m_fStatAverage = m_fStatMin = m_fStatMax = m_fStatMode = m_fStatMedian = -1;
-        return;
-    }
-    m_fStatAverage = static_cast<float>(static_cast<double>(sum) / count);
+    TermLevel::computeStatistics(*this, m_nCurrentTerm, level, index, assignment);
 }
 
 namespace

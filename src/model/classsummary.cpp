@@ -1,6 +1,7 @@
 #include "classsummary.h"
 
 #include "cclass.h"
+#include "termlevel.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ std::string statisticLines(const PrintoutData &data)
 
 const CGroupDefinition *currentCategory(const PrintoutData &data)
 {
-    return data.cls->GetGroupDefinition(data.group);
+    return TermLevel::groupDefinition(*data.cls, data.term, data.group);
 }
 } // namespace
 
@@ -50,7 +51,6 @@ std::string Title(const PrintoutData &data)
 
 std::string Subtitle(const PrintoutData &data)
 {
-    data.selectTerm();
     const CTermDefinition *term = data.cls->GetTermDefinition(data.term);
     if (data.term == 0 || !term)
         return data.texts.yearOverview;
@@ -71,11 +71,11 @@ std::string Header(const PrintoutData &data, int column)
                                  words.totalExcused,
                                  words.totalLate};
     const CClass &cls = *data.cls;
-    data.selectTerm();
     if (column < 6)
         return fixed[column];
     if (column == 6) {
-        cls.ComputeStatistics(1, data.term != 0 && data.group != 0 ? data.group - 1 : -1, 0);
+        TermLevel::computeStatistics(cls, data.term, 1,
+                                     data.term != 0 && data.group != 0 ? data.group - 1 : -1, 0);
         return words.average + "\n\n\n\n" + statisticLines(data);
     }
     const size_t item = static_cast<size_t>(column - fixedColumns);
@@ -86,10 +86,11 @@ std::string Header(const PrintoutData &data, int column)
     // overview that holds the item, as ComputeStatistics counts it.
     if (data.term == 0 || data.group == 0) {
         const CTermDefinition *term = data.term == 0 ? cls.GetTermDefinition(value) : nullptr;
-        const CGroupDefinition *category = data.term == 0 ? nullptr : cls.GetGroupDefinition(value);
+        const CGroupDefinition *category =
+            data.term == 0 ? nullptr : TermLevel::groupDefinition(cls, data.term, value);
         if (!term && !category)
             return {};
-        cls.ComputeStatistics(data.term == 0 ? 0 : 1, value - 1, 0);
+        TermLevel::computeStatistics(cls, data.term, data.term == 0 ? 0 : 1, value - 1, 0);
         return (term ? term->m_strName : category->m_strName) + "\n" +
                std::to_string(term ? term->m_nWeight : category->m_nWeight) + "%\n\n\n" +
                statisticLines(data);
@@ -98,7 +99,7 @@ std::string Header(const PrintoutData &data, int column)
     const CAssignDefinition *assignment = category ? category->GetAssignment(value - 1) : nullptr;
     if (!assignment)
         return {};
-    cls.ComputeStatistics(2, data.group, value - 1);
+    TermLevel::computeStatistics(cls, data.term, 2, data.group, value - 1);
     return assignment->m_strName + "\n" + assignment->m_strDate + "\n" +
            std::to_string(assignment->m_nWeight) + "%\n\n" + statisticLines(data);
 }
@@ -108,11 +109,11 @@ std::string Cell(const PrintoutData &data, int row, int column)
     if (row < 0 || static_cast<size_t>(row) >= data.students.size())
         return {};
     const CClass &cls = *data.cls;
-    data.selectTerm();
     const CStudent &student = cls.GetStudent(data.students[static_cast<size_t>(row)]);
     const auto text = [&](int gridColumn) {
-        const std::string shown = student.GetShownCellText(
-            gridColumn, cls, static_cast<short>(data.group), data.percent, true, data.scale);
+        const std::string shown = TermLevel::shownCellText(student, gridColumn, cls, data.term,
+                                                           static_cast<short>(data.group),
+                                                           data.percent, true, data.scale);
         return gridColumn >= 3 ? data.texts.number(shown) : shown;
     };
     switch (column) {

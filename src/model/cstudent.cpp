@@ -4,6 +4,7 @@
 #include "gradingscale.h"
 #include "numbertext.h"
 #include "positions.h"
+#include "termlevel.h"
 #include "weightedaverage.h"
 
 #include <algorithm>
@@ -113,113 +114,29 @@ float CStudent::GetYearAverage(const CClass &cls) const
     return average.result();
 }
 
-namespace
-{
-
-std::string valueText(float value)
-{
-    return value == -1.0f ? "*" : formatOneDecimal(value);
-}
-
-std::string letterText(float value, const GradingScale &scale)
-{
-    return scale.text(value);
-}
-
-} // namespace
-
 std::string CStudent::GetCellText(int column, const CClass &cls, short group, bool numbersOnly,
                                   bool percent, const GradingScale &scale) const
 {
-    switch (column) {
-    case 0:
-        return m_strID;
-    case 1:
-        return m_strFirstName;
-    case 2:
-        return m_strLastName;
-    default:
-        break;
-    }
-    if (column < 0)
-        return "ERROR";
-    const int term = cls.m_nCurrentTerm;
-    const bool markColumn = term != 0 && group != 0 && column >= 4;
-    if (markColumn && !percent) {
-        const CGroupDefinition *groupDefinition = cls.GetGroupDefinition(group);
-        const CAssignDefinition *definition =
-            groupDefinition ? groupDefinition->GetAssignment(column - 4) : nullptr;
-        const CAssignment *mark = GetAssignment(column - 4, group, term);
-        return definition && mark ? mark->GetText(*definition) : "ERROR";
-    }
-    const std::optional<float> value = GetCellValue(column, cls, group, percent);
-    if (!value)
-        return "ERROR";
-    return numbersOnly ? valueText(*value) : letterText(*value, scale);
+    return TermLevel::cellText(*this, column, cls, cls.m_nCurrentTerm, group, numbersOnly, percent,
+                               scale);
 }
 
 std::string CStudent::GetShownCellText(int column, const CClass &cls, short group, bool numbersOnly,
                                        bool percent, const GradingScale &scale) const
 {
-    if (const CAssignment *mark = GetMarkInColumn(column, cls, group)) {
-        const MarkStatus status = mark->GetStatus();
-        if (status == MarkStatus::Excused)
-            return "EX";
-        if (status == MarkStatus::Missing)
-            return "M";
-    }
-    return GetCellText(column, cls, group, numbersOnly, percent, scale);
+    return TermLevel::shownCellText(*this, column, cls, cls.m_nCurrentTerm, group, numbersOnly,
+                                    percent, scale);
 }
 
 const CAssignment *CStudent::GetMarkInColumn(int column, const CClass &cls, short group) const
 {
-    if (cls.m_nCurrentTerm == 0 || group == 0 || column < 4)
-        return nullptr;
-    return GetAssignment(column - 4, group, cls.m_nCurrentTerm);
+    return TermLevel::markInColumn(*this, column, cls.m_nCurrentTerm, group);
 }
 
 std::optional<float> CStudent::GetCellValue(int column, const CClass &cls, short group,
                                             bool percent) const
 {
-    const int term = cls.m_nCurrentTerm;
-    const bool yearLevel = term == 0;
-    const bool termLevel = !yearLevel && group == 0;
-    if (column == 3) {
-        if (yearLevel)
-            return GetYearAverage(cls);
-        if (termLevel)
-            return GetTermAverage(cls, term);
-        const CGroupDefinition *definition = cls.GetGroupDefinition(group);
-        const CGroup *marks = GetGroup(group, term);
-        return definition && marks ? marks->GetAverage(*definition) : -1.0f;
-    }
-    if (column < 3)
-        return std::nullopt;
-    if (yearLevel) {
-        if (column - 3 >= cls.GetTermCount())
-            return std::nullopt;
-        return GetTermAverage(cls, column - 3);
-    }
-    if (termLevel) {
-        const CGroupDefinition *definition = cls.GetGroupDefinition(column - 3);
-        const CGroup *marks = GetGroup(column - 3, term);
-        if (!definition)
-            return std::nullopt;
-        return marks ? marks->GetAverage(*definition) : -1.0f;
-    }
-    const CGroupDefinition *groupDefinition = cls.GetGroupDefinition(group);
-    const CAssignDefinition *definition =
-        groupDefinition ? groupDefinition->GetAssignment(column - 4) : nullptr;
-    const CAssignment *mark = GetAssignment(column - 4, group, term);
-    if (!definition || !mark)
-        return std::nullopt;
-    const float points = mark->GetMark(*definition);
-    if (!percent)
-        return points;
-    // An assignment worth 0 points has no percentage.
-    if (points == -1.0f || !definition->HasMaximum())
-        return -1.0f;
-    return static_cast<float>(static_cast<double>(points) / definition->m_fMaxPoints * 100.0);
+    return TermLevel::cellValue(*this, column, cls, cls.m_nCurrentTerm, group, percent);
 }
 
 namespace

@@ -1,6 +1,7 @@
 #include "graphdata.h"
 
 #include "cclass.h"
+#include "termlevel.h"
 
 #include <algorithm>
 #include <climits>
@@ -47,7 +48,6 @@ GraphMatrix BuildGraphMatrix(const PrintoutData &data)
     GraphMatrix matrix;
     if (!data.cls || data.students.empty() || data.items.empty())
         return matrix;
-    data.selectTerm();
     matrix.rows = static_cast<int>(data.students.size());
     matrix.columns = static_cast<int>(data.items.size());
     matrix.values.reserve(data.students.size() * data.items.size());
@@ -56,7 +56,7 @@ GraphMatrix BuildGraphMatrix(const PrintoutData &data)
         const CStudent &student = data.cls->GetStudent(position);
         for (unsigned item : data.items) {
             const std::string text =
-                student.GetCellText(static_cast<int>(item) + 3, *data.cls,
+                TermLevel::cellText(student, static_cast<int>(item) + 3, *data.cls, data.term,
                                     static_cast<short>(data.group), true, false, data.scale);
             matrix.values.push_back(text == "*" ? GraphMatrix::missing : GraphValue(text));
             matrix.texts.push_back(text);

@@ -1,5 +1,6 @@
 #include "newgradebook.h"
 
+#include "termlevel.h"
 #include "texts.h"
 
 namespace
@@ -70,11 +71,9 @@ CategoryCopy copyCategoriesToOtherTerms(CClass &cls, int from)
     // copy keeps this independent of where the records live.
     const std::vector<CGroupDefinition> categories(source->m_arrGroups.begin() + 1,
                                                    source->m_arrGroups.end());
-    const int savedTerm = cls.m_nCurrentTerm;
     for (int t = 1; t < cls.GetTermCount(); ++t) {
         if (t == from)
             continue;
-        cls.m_nCurrentTerm = t;
         // Each of the term's categories answers to one of the source's at most.
         std::vector<bool> matched(cls.m_arrTerms[static_cast<size_t>(t)].m_arrGroups.size());
         for (const CGroupDefinition &category : categories) {
@@ -90,7 +89,7 @@ CategoryCopy copyCategoriesToOtherTerms(CClass &cls, int from)
                 }
                 continue;
             }
-            cls.AddGroup();
+            TermLevel::addGroup(cls, t);
             CGroupDefinition &added = cls.m_arrTerms[static_cast<size_t>(t)].m_arrGroups.back();
             added.m_strName = category.m_strName;
             added.m_nWeight = category.m_nWeight;
@@ -99,6 +98,5 @@ CategoryCopy copyCategoriesToOtherTerms(CClass &cls, int from)
             ++copy.added;
         }
     }
-    cls.m_nCurrentTerm = savedTerm;
     return copy;
 }

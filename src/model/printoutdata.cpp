@@ -2,11 +2,6 @@
 
 #include "cclass.h"
 
-void PrintoutData::selectTerm() const
-{
-    cls->m_nCurrentTerm = term;
-}
-
 std::vector<std::string> PrintItemNames(const CClass &cls, int term, int group,
                                         bool studentPrintout)
 {

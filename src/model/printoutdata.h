@@ -19,9 +19,6 @@ struct PrintoutData {
     std::vector<int> students;   // positions in the class's student list, in print order
     std::vector<unsigned> items; // item values: list entry + 1 of PrintItemNames, ascending
     PrintoutTexts texts;         // the words and decimal sign written
-
-    // Points the class's term-level computations at this printout's term.
-    void selectTerm() const;
 };
 
 // The items a teacher can choose for a printout at a level: the terms at the year overview,

@@ -5,6 +5,11 @@
 #include <cctype>
 #include <vector>
 
+// A word added to PrintoutTexts and not to words() would stay English in every language.
+static_assert(sizeof(PrintoutTexts) ==
+                  (std::tuple_size_v<decltype(PrintoutTexts().words())> + 1) * sizeof(std::string),
+              "every word of PrintoutTexts is in words()");
+
 std::string PrintoutTexts::fill(const std::string &pattern,
                                 std::initializer_list<std::string> values)
 {

@@ -3,6 +3,7 @@
 #include "cclass.h"
 #include "numbertext.h"
 #include "printoutstyle.h"
+#include "termlevel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,8 +16,9 @@ using namespace PrintoutStyle;
 
 std::string markText(const PrintoutData &data, const CStudent &student, int column, int group)
 {
-    std::string text = student.GetShownCellText(column, *data.cls, static_cast<short>(group),
-                                                data.percent, true, data.scale);
+    std::string text =
+        TermLevel::shownCellText(student, column, *data.cls, data.term, static_cast<short>(group),
+                                 data.percent, true, data.scale);
     return text == "*" ? "    *" : data.texts.number(text);
 }
 
@@ -69,7 +71,6 @@ std::string WeightText(int weight)
 std::vector<Line> Block(const PrintoutData &data, int position)
 {
     const CClass &cls = *data.cls;
-    data.selectTerm();
     const CStudent &student = cls.GetStudent(position);
     std::vector<Line> lines;
     lines.push_back(Line{{{"  Quillane", Plain}}});
@@ -78,11 +79,13 @@ std::vector<Line> Block(const PrintoutData &data, int position)
                            Bold | Plain}}});
     lines.push_back(Line{{{"  " + cls.m_strClassName + " ( " + cls.m_strTeacher + " )", Plain}}});
     // The average line keeps a missing average as "*", followed by the percent sign.
-    std::string average =
-        data.texts.number(student.GetCellText(3, cls, 0, data.percent, true, data.scale)) + "%";
+    std::string average = data.texts.number(TermLevel::cellText(student, 3, cls, data.term, 0,
+                                                                data.percent, true, data.scale)) +
+                          "%";
     // A school's own scale: the average as a number, its grade beside it.
     if (!data.scale.isLetters()) {
-        const float value = student.GetCellValue(3, cls, 0, true).value_or(-1.0f);
+        const float value =
+            TermLevel::cellValue(student, 3, cls, data.term, 0, true).value_or(-1.0f);
         average = data.texts.number(value == -1.0f ? "*" : formatOneDecimal(value)) + "%";
         if (value != -1.0f && !data.percent)
             average += " (" + data.texts.number(data.scale.text(value)) + ")";
@@ -106,7 +109,7 @@ std::vector<Line> Block(const PrintoutData &data, int position)
     }
     for (unsigned value : data.items) {
         const int group = static_cast<int>(value);
-        const CGroupDefinition *category = cls.GetGroupDefinition(group);
+        const CGroupDefinition *category = TermLevel::groupDefinition(cls, data.term, group);
         if (group < 1 || !category)
             continue;
         lines.push_back(itemLine(data, category->m_strName, Bold | Plain, category->m_nWeight,
@@ -129,12 +132,12 @@ std::vector<Line> Block(const PrintoutData &data, int position)
 int BlockHeight(const PrintoutData &data)
 {
     const CClass &cls = *data.cls;
-    data.selectTerm();
     if (data.term == 0)
         return 6 + std::max(0, cls.GetTermCount() - 1);
     int height = 6;
     for (unsigned value : data.items)
-        if (const CGroupDefinition *category = cls.GetGroupDefinition(static_cast<int>(value));
+        if (const CGroupDefinition *category =
+                TermLevel::groupDefinition(cls, data.term, static_cast<int>(value));
             category && value >= 1)
             height += category->GetAssignmentCount() + 2;
     int notes = 0;

@@ -2,6 +2,7 @@
 
 #include "cclass.h"
 #include "studentprintout.h"
+#include "termlevel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -142,12 +143,12 @@ std::string reportText(const ReportContent &c)
 StudentReport BuildStudentReport(const PrintoutData &data, int position)
 {
     const CClass &cls = *data.cls;
-    data.selectTerm();
     const CStudent &student = cls.GetStudent(position);
     const PrintoutTexts &words = data.texts;
     const auto grid = [&](int column, int group) {
-        return words.number(student.GetShownCellText(column, cls, static_cast<short>(group),
-                                                     data.percent, true, data.scale));
+        return words.number(TermLevel::shownCellText(student, column, cls, data.term,
+                                                     static_cast<short>(group), data.percent, true,
+                                                     data.scale));
     };
     const auto weight = [&](int value) { return words.number(StudentPrintout::WeightText(value)); };
     const CTermDefinition *term = data.term == 0 ? nullptr : cls.GetTermDefinition(data.term);
@@ -167,7 +168,7 @@ StudentReport BuildStudentReport(const PrintoutData &data, int position)
     } else {
         for (unsigned value : data.items) {
             const int group = static_cast<int>(value);
-            const CGroupDefinition *category = cls.GetGroupDefinition(group);
+            const CGroupDefinition *category = TermLevel::groupDefinition(cls, data.term, group);
             if (group < 1 || !category)
                 continue;
             rows.push_back(

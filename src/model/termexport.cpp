@@ -1,6 +1,7 @@
 #include "termexport.h"
 
 #include "cclass.h"
+#include "termlevel.h"
 
 #include <charconv>
 
@@ -30,14 +31,14 @@ ExportField number(std::string value, std::optional<float> exact = std::nullopt)
 }
 
 // A mark as the grid shows it ("EX" and "M" for the statuses), with its value and its notes.
-ExportField markField(const CStudent &student, const CClass &cls, int column, int group,
+ExportField markField(const CStudent &student, const CClass &cls, int term, int column, int group,
                       bool numbersOnly, const GradingScale &scale)
 {
     const auto level = static_cast<short>(group);
-    ExportField field =
-        number(student.GetShownCellText(column, cls, level, numbersOnly, false, scale),
-               student.GetCellValue(column, cls, level));
-    if (const CAssignment *mark = student.GetMarkInColumn(column, cls, level)) {
+    ExportField field = number(
+        TermLevel::shownCellText(student, column, cls, term, level, numbersOnly, false, scale),
+        TermLevel::cellValue(student, column, cls, term, level, false));
+    if (const CAssignment *mark = TermLevel::markInColumn(student, column, term, level)) {
         field.status = mark->GetStatus();
         field.comment = mark->GetComment();
         if (field.status == MarkStatus::Missing)
@@ -68,10 +69,9 @@ std::string csvField(const ExportField &field)
 std::vector<ExportRow> BuildTermExport(const CClass &cls, int term, bool numbersOnly,
                                        const GradingScale &scale)
 {
-    cls.m_nCurrentTerm = term;
     std::vector<const CGroupDefinition *> categories;
-    for (int g = 1; g < cls.GetGroupCount(); ++g)
-        categories.push_back(cls.GetGroupDefinition(g));
+    for (int g = 1; g < TermLevel::groupCount(cls, term); ++g)
+        categories.push_back(TermLevel::groupDefinition(cls, term, g));
 
     std::vector<ExportRow> rows;
     rows.push_back({text(cls.m_strClassName), text(""), text(""), text("Exported From Quillane")});
@@ -95,11 +95,12 @@ std::vector<ExportRow> BuildTermExport(const CClass &cls, int term, bool numbers
 
     for (const CStudent &student : cls.m_arrStudents) {
         const auto cell = [&](int column, int group) {
-            return student.GetCellText(column, cls, static_cast<short>(group), numbersOnly, false,
-                                       scale);
+            return TermLevel::cellText(student, column, cls, term, static_cast<short>(group),
+                                       numbersOnly, false, scale);
         };
         const auto value = [&](int column, int group) {
-            return student.GetCellValue(column, cls, static_cast<short>(group));
+            return TermLevel::cellValue(student, column, cls, term, static_cast<short>(group),
+                                        false);
         };
         ExportRow row = {text(cell(0, 0)), text(cell(1, 0)), text(cell(2, 0)),
                          number(cell(3, 0), value(3, 0))};
@@ -108,7 +109,7 @@ std::vector<ExportRow> BuildTermExport(const CClass &cls, int term, bool numbers
             row.insert(row.end(), {text(""), text(categories[g]->m_strName),
                                    number(cell(3, group), value(3, group))});
             for (int a = 0; a < categories[g]->GetAssignmentCount(); ++a)
-                row.push_back(markField(student, cls, a + 4, group, numbersOnly, scale));
+                row.push_back(markField(student, cls, term, a + 4, group, numbersOnly, scale));
         }
         rows.push_back(std::move(row));
     }

@@ -2,11 +2,11 @@
 
 #include "clinelabel.h"
 #include "contrast.h"
+#include "dialogbuttons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CFeedbackDlg::CFeedbackDlg(const QString &address, QWidget *parent)
@@ -23,12 +23,7 @@ CFeedbackDlg::CFeedbackDlg(const QString &address, QWidget *parent)
     heading->setPalette(red);
     auto *to =
         new QLabel(tr("Your message goes to %1 through your mail program.").arg(address), this);
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *send = buttons->addButton(tr("Send"), QDialogButtonBox::AcceptRole);
-    send->setDefault(true);
-    buttons->addButton(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = sendCancelButtons(this, tr("Send"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(to);

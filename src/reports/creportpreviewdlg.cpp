@@ -1,8 +1,9 @@
 #include "creportpreviewdlg.h"
 
+#include "dialogbuttons.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -22,12 +23,7 @@ CReportPreviewDlg::CReportPreviewDlg(const QString &student, const QString &html
     m_browser->setOpenLinks(false);
     m_browser->setHtml(html);
     m_browser->setAccessibleName(tr("Report of %1").arg(student));
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *send = buttons->addButton(tr("&Send"), QDialogButtonBox::AcceptRole);
-    send->setDefault(true);
-    buttons->addButton(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = sendCancelButtons(this, tr("&Send"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(m_browser, 1);

@@ -2,6 +2,7 @@
 
 #include "cimportcolumnsdlg.h"
 #include "cquillanedoc.h"
+#include "editorhelpers.h"
 #include "filestorage.h"
 #include "modelerrors.h"
 #include "propertydialogs.h"
@@ -20,11 +21,6 @@
 
 namespace
 {
-QString qs(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 // The student's text for one of the dialog's fields (CStudentPropertiesDlg::Field).
 template <typename Student> auto &fieldOf(Student &student, int field)
 {

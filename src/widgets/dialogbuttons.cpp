@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPushButton>
 
 QDialogButtonBox *okCancelHelpButtons(QDialog *dialog)
 {
@@ -12,5 +13,15 @@ QDialogButtonBox *okCancelHelpButtons(QDialog *dialog)
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::helpRequested, dialog, [] { openHelp(); });
+    return buttons;
+}
+
+QDialogButtonBox *sendCancelButtons(QDialog *dialog, const QString &sendText)
+{
+    auto *buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(sendText, QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
 }

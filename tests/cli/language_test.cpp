@@ -132,23 +132,51 @@ TEST_F(CliLanguage, UnknownLanguagesAreRefused)
     EXPECT_NE(unknown.err.find("en, de, fr, es"), std::string::npos) << unknown.err;
 }
 
-// The translated words come from the drawing program: quillane-cli itself loads no Qt, so that a
-// script's call starts at once.
-TEST_F(CliLanguage, QuillaneCliLinksNoQt)
+// The shared libraries `program` loads at its start, by name without version ("libQt6Gui").
+static std::set<std::string> neededLibraries(const std::string &program)
 {
     int status = 0;
-    const std::string dynamic =
-        commandOutput("readelf -d " + std::string(QUILLANE_CLI) + " 2>&1", &status);
-    ASSERT_EQ(status, 0) << dynamic;
+    const std::string dynamic = commandOutput("readelf -d " + program + " 2>&1", &status);
+    EXPECT_EQ(status, 0) << dynamic;
     const std::regex needed(R"(\(NEEDED\).*\[(lib[^.\]]+))");
     std::set<std::string> libraries;
     for (std::sregex_iterator it(dynamic.begin(), dynamic.end(), needed), end; it != end; ++it)
         libraries.insert((*it)[1]);
-    ASSERT_FALSE(libraries.empty()) << dynamic;
+    EXPECT_FALSE(libraries.empty()) << dynamic;
+    return libraries;
+}
+
+// The translated words come from the drawing program: quillane-cli itself loads no Qt, so that a
+// script's call starts at once.
+TEST_F(CliLanguage, QuillaneCliLinksNoQt)
+{
     // Only Qt is looked for: a sanitizer's build links its runtimes besides the usual ones.
-    for (const std::string &library : libraries)
+    for (const std::string &library : neededLibraries(QUILLANE_CLI))
         EXPECT_NE(library.rfind("libQt", 0), 0u) << library;
 }
+
+#ifdef QUILLANE_CLI_PRINT
+// The drawing program draws printouts and graphs with Qt's GUI library alone: it starts
+// without the widgets and the printing dialogs of the window.
+TEST_F(CliLanguage, DrawingProgramLinksNoWidgets)
+{
+    const std::set<std::string> libraries = neededLibraries(QUILLANE_CLI_DRAW);
+    EXPECT_TRUE(libraries.count("libQt6Gui")) << ::testing::PrintToString(libraries);
+    for (const char *library : {"libQt6Widgets", "libQt6PrintSupport", "libQt6SvgWidgets"})
+        EXPECT_FALSE(libraries.count(library)) << library;
+}
+
+// Its help says what it runs: the drawing commands and the translated report.
+TEST_F(CliLanguage, DrawingProgramSaysWhatItRuns)
+{
+    int status = -1;
+    const std::string help = commandOutput(std::string(QUILLANE_CLI_DRAW) + " --help", &status);
+    EXPECT_EQ(status, 0);
+    for (const char *text : {"print draws printouts", "graph draws the graph",
+                             "report writes students' reports", "--language"})
+        EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
+}
+#endif
 
 #ifdef QUILLANE_CLI_PRINT
 TEST_F(CliLanguage, PrintoutsAndGraphsSpeakTheLanguageAskedFor)

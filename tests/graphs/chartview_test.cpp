@@ -416,7 +416,7 @@ TEST_F(ChartView, AGraphFileThatCannotBeWrittenIsToldAndLeavesNoFile)
     EXPECT_EQ(precious.readAll(), "the teacher's own file");
 }
 
-// A picture is at most GraphOutput::maxPictureSide pixels a side: a class that needs more is
+// A picture is at most GraphFile::maxPictureSide pixels a side: a class that needs more is
 // refused with a message (the PDF continues on further pages), one that fits grows up to it.
 TEST_F(ClassChart, APictureStaysWithinItsBounds)
 {
@@ -441,19 +441,19 @@ TEST_F(ClassChart, APictureStaysWithinItsBounds)
     for (const char *suffix : {"png", "svg"}) {
         SCOPED_TRACE(suffix);
         const QString path = folder.path(QStringLiteral("huge.") + suffix);
-        EXPECT_FALSE(GraphOutput::write(huge, font, QSize(1600, 1000), page, path, error));
+        EXPECT_FALSE(GraphFile::write(huge, font, QSize(1600, 1000), page, path, error));
         EXPECT_TRUE(error.contains("The graph of 200000 students needs a picture of"))
             << error.toStdString();
         EXPECT_TRUE(error.contains("save the graph as PDF")) << error.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path));
     }
     // A thousand students need more than the asked width, and get it.
-    ASSERT_TRUE(GraphOutput::write(input(1000), font, QSize(1600, 1000), page,
-                                   folder.path("wide.png"), error))
+    ASSERT_TRUE(GraphFile::write(input(1000), font, QSize(1600, 1000), page,
+                                 folder.path("wide.png"), error))
         << error.toStdString();
     const QSize wide = QImage(folder.path("wide.png")).size();
     EXPECT_GT(wide.width(), 1600);
-    EXPECT_LE(wide.width(), GraphOutput::maxPictureSide);
+    EXPECT_LE(wide.width(), GraphFile::maxPictureSide);
     EXPECT_EQ(wide.height(), 1000);
 
     // The window says so in its own words, and writes nothing.

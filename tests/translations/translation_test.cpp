@@ -50,6 +50,7 @@
 
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace
 {
@@ -234,8 +235,15 @@ TEST_F(Translation, TheWindowShowsATranslatedMenuAndEnglishWhereTheTranslationIs
 
 TEST_F(Translation, PrintoutsAndReportsSpeakTheProgramsLanguage)
 {
-    EXPECT_EQ(translatedPrintoutTexts().name, "Name");
-    EXPECT_EQ(translatedPrintoutTexts().decimalSign, ".");
+    // Without a translation, word for word the model's English (every word of it).
+    PrintoutTexts english;
+    PrintoutTexts untranslated = translatedPrintoutTexts();
+    static_assert(sizeof(PrintoutTexts) ==
+                      (std::tuple_size_v<decltype(english.words())> + 1) * sizeof(std::string),
+                  "every word of PrintoutTexts is in words()");
+    for (size_t word = 0; word < english.words().size(); ++word)
+        EXPECT_EQ(*untranslated.words()[word], *english.words()[word]);
+    EXPECT_EQ(untranslated.decimalSign, ".");
     // A German desktop: the German words and the decimal comma.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ASSERT_EQ(Translations::install(QStringLiteral("quillane"), QStringLiteral("de")),
