@@ -95,39 +95,39 @@
 <context>
     <name>CAssignmentPropertiesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+241"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="+242"/>
         <source>Assignment Properties</source>
         <translation>Eigenschaften der Leistung</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Name</source>
-        <translation>Bezeichnung</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Bezeichnung</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Date</source>
-        <translation>Datum</translation>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Max. Points</source>
-        <translation>Max. Punkte</translation>
+        <source>Max. &amp;Points</source>
+        <translation>Max. &amp;Punkte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cap Grade</source>
-        <translation>Obergrenze</translation>
+        <source>&amp;Cap Grade</source>
+        <translation>&amp;Obergrenze</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Min Grade</source>
-        <translation>Untergrenze</translation>
+        <source>M&amp;in Grade</source>
+        <translation>&amp;Untergrenze</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Gewichtung</translation>
+        <source>&amp;Weight</source>
+        <translation>&amp;Gewichtung</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -140,12 +140,18 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+42"/>
+        <source>%1 of %2 on %3</source>
+        <comment>a column, a student, a date</comment>
+        <translation>%1 von %2 am %3</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Attendance</source>
         <translation>Anwesenheit</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
         <translation>Hinweis: Tragen Sie A (abwesend) ein, wenn ein Schüler gefehlt hat, und P (präsent), wenn er anwesend war.</translation>
     </message>
@@ -175,7 +181,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>Tage des Monats</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Attendance of the chosen date</source>
         <translation>Anwesenheit am gewählten Datum</translation>
     </message>
@@ -184,11 +190,26 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <source>Type A for absent or P for present in a student&apos;s row</source>
         <translation>Geben Sie in der Zeile eines Schülers A für abwesend oder P für präsent ein</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>Attendance taken</source>
+        <translation>Anwesenheit erfasst</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, attendance taken</source>
+        <translation>%1, Anwesenheit erfasst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, no attendance taken yet</source>
+        <translation>%1, noch keine Anwesenheit erfasst</translation>
+    </message>
 </context>
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../src/graphs/cchartview.cpp" line="+29"/>
+        <location filename="../src/graphs/cchartview.cpp" line="+46"/>
         <source>Graph</source>
         <translation>Diagramm</translation>
     </message>
@@ -196,7 +217,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
 <context>
     <name>CChildFrame</name>
     <message>
-        <location filename="../src/shell/cchildframe.cpp" line="+26"/>
+        <location filename="../src/shell/cchildframe.cpp" line="+27"/>
         <source>Gradebook</source>
         <translation>Notenbuch</translation>
     </message>
@@ -206,7 +227,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>Diagramm</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
@@ -220,23 +241,23 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     </message>
     <message>
         <location line="+8"/>
-        <source>Class Name</source>
-        <translation>Klassenname</translation>
+        <source>Class &amp;Name</source>
+        <translation>&amp;Klassenname</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Course ID</source>
-        <translation>Kurs-Nr.</translation>
+        <source>Course &amp;ID</source>
+        <translation>Kurs-&amp;Nr.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Teacher</source>
-        <translation>Lehrkraft</translation>
+        <source>&amp;Teacher</source>
+        <translation>&amp;Lehrkraft</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Credits</source>
-        <translation>Leistungspunkte</translation>
+        <source>C&amp;redits</source>
+        <translation>Leistungs&amp;punkte</translation>
     </message>
 </context>
 <context>
@@ -323,28 +344,28 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     </message>
     <message>
         <location line="+1"/>
-        <source>Server:</source>
-        <translation>Servername:</translation>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servername:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Port:</source>
-        <translation>Portnummer:</translation>
+        <source>P&amp;ort:</source>
+        <translation>&amp;Portnummer:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Security:</source>
-        <translation>Sicherheit:</translation>
+        <source>Se&amp;curity:</source>
+        <translation>S&amp;icherheit:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>User name:</source>
-        <translation>Benutzername:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>From:</source>
-        <translation>Absender:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;Absender:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -807,24 +828,24 @@ direkt an Ihre Schule senden.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Name</source>
-        <translation>Bezeichnung</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Bezeichnung</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Gewichtung</translation>
+        <source>&amp;Weight</source>
+        <translation>&amp;Gewichtung</translation>
     </message>
 </context>
 <context>
     <name>CHyperLink</name>
     <message>
-        <location filename="../src/shell/chyperlink.cpp" line="+21"/>
+        <location filename="../src/shell/chyperlink.cpp" line="+62"/>
         <source>Link to %1; Enter opens it</source>
         <translation>Link zu %1; die Eingabetaste öffnet ihn</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Unable to open hyperlink:
 
 </source>
@@ -1066,7 +1087,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+76"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+79"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -1314,11 +1335,32 @@ direkt an Ihre Schule senden.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Properties...</source>
-        <translation>Eigenschaften...</translation>
+        <source>P&amp;roperties...</source>
+        <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+44"/>
+        <source>&amp;No Sort</source>
+        <translation>&amp;Keine Sortierung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Aufsteigend</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Descending</source>
+        <translation>A&amp;bsteigend</translation>
+    </message>
+    <message>
+        <location line="-94"/>
         <source>&amp;Percent</source>
         <translation>&amp;Prozent</translation>
     </message>
@@ -1353,28 +1395,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>&amp;Höchste Note streichen</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>No Sort</source>
-        <translation>Keine Sortierung</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Ascending</source>
-        <translation>Aufsteigend</translation>
-    </message>
-    <message>
-        <location line="-35"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Descending</source>
-        <translation>Absteigend</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+68"/>
         <source>G&amp;raph Mode</source>
         <translation>&amp;Diagrammmodus</translation>
     </message>
@@ -1558,23 +1579,23 @@ direkt an Ihre Schule senden.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by ID</source>
-        <translation>Nach Nr. sortieren</translation>
+        <source>Sort by &amp;ID</source>
+        <translation>Nach N&amp;r. sortieren</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by First Name</source>
-        <translation>Nach Vorname sortieren</translation>
+        <source>Sort by &amp;First Name</source>
+        <translation>Nach &amp;Vorname sortieren</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Last Name</source>
-        <translation>Nach Nachname sortieren</translation>
+        <source>Sort by &amp;Last Name</source>
+        <translation>Nach &amp;Nachname sortieren</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Grade</source>
-        <translation>Nach Note sortieren</translation>
+        <source>Sort by &amp;Grade</source>
+        <translation>Nach N&amp;ote sortieren</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1654,12 +1675,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Auto-Save Document</source>
-        <translation>Automatisches Speichern</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>mins</source>
         <translation>Min.</translation>
     </message>
@@ -1674,8 +1690,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Systemsprache</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1685,7 +1700,17 @@ direkt an Ihre Schule senden.</translation>
         <translation>Die Sprache wechselt beim nächsten Start von Quillane.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-15"/>
+        <source>&amp;Auto-Save Document</source>
+        <translation>&amp;Automatisches Speichern</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Saving</source>
         <translation>Speichern</translation>
     </message>
@@ -2547,7 +2572,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
 <context>
     <name>DetailsPanel</name>
     <message numerus="yes">
-        <location filename="../src/editor/detailspanel.cpp" line="+42"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+41"/>
         <source>and %n more</source>
         <translation>
             <numerusform>und %n weiterer</numerusform>
@@ -2563,12 +2588,12 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Details</source>
         <translation>Einzelheiten</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Min:</source>
         <translation>Min.:</translation>
     </message>
@@ -2593,7 +2618,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
         <translation>Die niedrigste und die höchste Note sowie der Durchschnitt der aktuellen Spalte der Notentabelle.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Lowest mark: %1</source>
         <translation>Niedrigste Note: %1</translation>
     </message>
@@ -2613,7 +2638,7 @@ Die Bereiche von „%1“ in die anderen Halbjahre kopieren?</translation>
         <translation>keine</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+13"/>
         <source>The student you are editing</source>
         <translation>Der Schüler, den Sie bearbeiten</translation>
     </message>
@@ -3146,12 +3171,12 @@ Max.: %4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+42"/>
+        <location filename="../src/document/help.cpp" line="+62"/>
         <source>Quillane Help</source>
         <translation>Quillane-Hilfe</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No program on this desktop opens web addresses, so &quot;%1&quot; could not be opened.</source>
         <translation>Kein Programm auf diesem Desktop öffnet Webadressen, daher konnte „%1“ nicht geöffnet werden.</translation>
     </message>
@@ -3169,7 +3194,7 @@ Max.: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+37"/>
+        <location filename="../src/editor/levellists.cpp" line="+38"/>
         <location line="+66"/>
         <source>Terms</source>
         <translation>Halbjahre</translation>
@@ -3319,7 +3344,18 @@ Max.: %4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+33"/>
+        <source>Mark of %1 for %2</source>
+        <translation>Note von %1 für %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <comment>a name or ID of a student</comment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>V</translation>

@@ -95,39 +95,39 @@
 <context>
     <name>CAssignmentPropertiesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+241"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="+242"/>
         <source>Assignment Properties</source>
         <translation>Propiedades de la tarea</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Name</source>
-        <translation>Nombre</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Date</source>
-        <translation>Fecha</translation>
+        <source>&amp;Date</source>
+        <translation>&amp;Fecha</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Max. Points</source>
-        <translation>Puntos máx.</translation>
+        <source>Max. &amp;Points</source>
+        <translation>&amp;Puntos máx.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cap Grade</source>
-        <translation>Nota tope</translation>
+        <source>&amp;Cap Grade</source>
+        <translation>Nota &amp;tope</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Min Grade</source>
-        <translation>Nota mínima</translation>
+        <source>M&amp;in Grade</source>
+        <translation>Nota &amp;mínima</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Ponderación</translation>
+        <source>&amp;Weight</source>
+        <translation>P&amp;onderación</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -140,12 +140,18 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+42"/>
+        <source>%1 of %2 on %3</source>
+        <comment>a column, a student, a date</comment>
+        <translation>%1 de %2 el %3</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Attendance</source>
         <translation>Asistencia</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
         <translation>Observación: Escriba una A cuando un alumno esté ausente y una P cuando esté presente.</translation>
     </message>
@@ -175,7 +181,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Días del mes</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Attendance of the chosen date</source>
         <translation>Asistencia de la fecha elegida</translation>
     </message>
@@ -184,11 +190,26 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <source>Type A for absent or P for present in a student&apos;s row</source>
         <translation>En la fila de un alumno, escriba A si estuvo ausente o P si estuvo presente</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>Attendance taken</source>
+        <translation>Asistencia registrada</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, attendance taken</source>
+        <translation>%1, asistencia registrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, no attendance taken yet</source>
+        <translation>%1, aún sin asistencia registrada</translation>
+    </message>
 </context>
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../src/graphs/cchartview.cpp" line="+29"/>
+        <location filename="../src/graphs/cchartview.cpp" line="+46"/>
         <source>Graph</source>
         <translation>Gráfico</translation>
     </message>
@@ -196,7 +217,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
 <context>
     <name>CChildFrame</name>
     <message>
-        <location filename="../src/shell/cchildframe.cpp" line="+26"/>
+        <location filename="../src/shell/cchildframe.cpp" line="+27"/>
         <source>Gradebook</source>
         <translation>Cuaderno de calificaciones</translation>
     </message>
@@ -206,7 +227,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Gráfico</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Save changes to %1?</source>
         <translation>¿Desea guardar los cambios de %1?</translation>
     </message>
@@ -220,23 +241,23 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     </message>
     <message>
         <location line="+8"/>
-        <source>Class Name</source>
-        <translation>Nombre de la clase</translation>
+        <source>Class &amp;Name</source>
+        <translation>&amp;Nombre de la clase</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Course ID</source>
-        <translation>Código del curso</translation>
+        <source>Course &amp;ID</source>
+        <translation>&amp;Código del curso</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Teacher</source>
-        <translation>Docente</translation>
+        <source>&amp;Teacher</source>
+        <translation>&amp;Docente</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Credits</source>
-        <translation>Créditos</translation>
+        <source>C&amp;redits</source>
+        <translation>C&amp;réditos</translation>
     </message>
 </context>
 <context>
@@ -323,28 +344,28 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     </message>
     <message>
         <location line="+1"/>
-        <source>Server:</source>
-        <translation>Servidor:</translation>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servidor:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Port:</source>
-        <translation>Puerto:</translation>
+        <source>P&amp;ort:</source>
+        <translation>&amp;Puerto:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Security:</source>
-        <translation>Seguridad:</translation>
+        <source>Se&amp;curity:</source>
+        <translation>Se&amp;guridad:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>User name:</source>
-        <translation>Usuario:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Usuario:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>From:</source>
-        <translation>De:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -807,24 +828,24 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Name</source>
-        <translation>Nombre</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Ponderación</translation>
+        <source>&amp;Weight</source>
+        <translation>&amp;Ponderación</translation>
     </message>
 </context>
 <context>
     <name>CHyperLink</name>
     <message>
-        <location filename="../src/shell/chyperlink.cpp" line="+21"/>
+        <location filename="../src/shell/chyperlink.cpp" line="+62"/>
         <source>Link to %1; Enter opens it</source>
         <translation>Enlace a %1; pulse Intro para abrirlo</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Unable to open hyperlink:
 
 </source>
@@ -1066,7 +1087,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+76"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+79"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -1314,11 +1335,32 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Properties...</source>
-        <translation>Propiedades...</translation>
+        <source>P&amp;roperties...</source>
+        <translation>P&amp;ropiedades...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+44"/>
+        <source>&amp;No Sort</source>
+        <translation>&amp;Sin ordenar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Ascendente</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Descending</source>
+        <translation>&amp;Descendente</translation>
+    </message>
+    <message>
+        <location line="-94"/>
         <source>&amp;Percent</source>
         <translation>&amp;Porcentaje</translation>
     </message>
@@ -1330,7 +1372,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Grading Scale...</source>
-        <translation>&amp;Escala de calificación...</translation>
+        <translation>Escala de ca&amp;lificación...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1353,28 +1395,7 @@ directamente a su centro escolar.</translation>
         <translation>Descartar la nota más al&amp;ta</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>No Sort</source>
-        <translation>Sin ordenar</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Ascending</source>
-        <translation>Ascendente</translation>
-    </message>
-    <message>
-        <location line="-35"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Descending</source>
-        <translation>Descendente</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+68"/>
         <source>G&amp;raph Mode</source>
         <translation>&amp;Modo gráfico</translation>
     </message>
@@ -1558,23 +1579,23 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by ID</source>
-        <translation>Ordenar por n.º de alumno</translation>
+        <source>Sort by &amp;ID</source>
+        <translation>Ordenar por n.º de &amp;alumno</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by First Name</source>
-        <translation>Ordenar por nombre</translation>
+        <source>Sort by &amp;First Name</source>
+        <translation>Ordenar por &amp;nombre</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Last Name</source>
-        <translation>Ordenar por apellidos</translation>
+        <source>Sort by &amp;Last Name</source>
+        <translation>Ordenar por a&amp;pellidos</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Grade</source>
-        <translation>Ordenar por nota</translation>
+        <source>Sort by &amp;Grade</source>
+        <translation>Ordenar por no&amp;ta</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1654,12 +1675,7 @@ directamente a su centro escolar.</translation>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Auto-Save Document</source>
-        <translation>Guardado automático del documento</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>mins</source>
         <translation>min</translation>
     </message>
@@ -1674,8 +1690,7 @@ directamente a su centro escolar.</translation>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1685,7 +1700,17 @@ directamente a su centro escolar.</translation>
         <translation>El idioma cambia la próxima vez que se inicie Quillane.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-15"/>
+        <source>&amp;Auto-Save Document</source>
+        <translation>&amp;Guardado automático del documento</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Saving</source>
         <translation>Guardado</translation>
     </message>
@@ -2547,7 +2572,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
 <context>
     <name>DetailsPanel</name>
     <message numerus="yes">
-        <location filename="../src/editor/detailspanel.cpp" line="+42"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+41"/>
         <source>and %n more</source>
         <translation>
             <numerusform>y %n más</numerusform>
@@ -2563,12 +2588,12 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Min:</source>
         <translation>Mín.:</translation>
     </message>
@@ -2593,7 +2618,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>La nota más baja, la más alta y la media de la columna actual de la cuadrícula.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Lowest mark: %1</source>
         <translation>Nota más baja: %1</translation>
     </message>
@@ -2613,7 +2638,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>ninguna</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+13"/>
         <source>The student you are editing</source>
         <translation>El alumno que está editando</translation>
     </message>
@@ -3146,12 +3171,12 @@ Máx.: %4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+42"/>
+        <location filename="../src/document/help.cpp" line="+62"/>
         <source>Quillane Help</source>
         <translation>Ayuda de Quillane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No program on this desktop opens web addresses, so &quot;%1&quot; could not be opened.</source>
         <translation>Ningún programa de este escritorio abre direcciones web, así que no se pudo abrir «%1».</translation>
     </message>
@@ -3169,7 +3194,7 @@ Máx.: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+37"/>
+        <location filename="../src/editor/levellists.cpp" line="+38"/>
         <location line="+66"/>
         <source>Terms</source>
         <translation>Trimestres</translation>
@@ -3319,7 +3344,18 @@ Máx.: %4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+33"/>
+        <source>Mark of %1 for %2</source>
+        <translation>Nota de %1 en %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <comment>a name or ID of a student</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>

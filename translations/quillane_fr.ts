@@ -95,39 +95,39 @@
 <context>
     <name>CAssignmentPropertiesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+241"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="+242"/>
         <source>Assignment Properties</source>
         <translation>Propriétés du devoir</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Name</source>
-        <translation>Nom</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Date</source>
-        <translation>Date</translation>
+        <source>&amp;Date</source>
+        <translation>&amp;Date</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Max. Points</source>
-        <translation>Points max.</translation>
+        <source>Max. &amp;Points</source>
+        <translation>&amp;Points max.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cap Grade</source>
-        <translation>Note plafond</translation>
+        <source>&amp;Cap Grade</source>
+        <translation>Note p&amp;lafond</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Min Grade</source>
-        <translation>Note plancher</translation>
+        <source>M&amp;in Grade</source>
+        <translation>Note pl&amp;ancher</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Coefficient</translation>
+        <source>&amp;Weight</source>
+        <translation>&amp;Coefficient</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -140,12 +140,18 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+42"/>
+        <source>%1 of %2 on %3</source>
+        <comment>a column, a student, a date</comment>
+        <translation>%1 de %2 le %3</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Attendance</source>
         <translation>Assiduité</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
         <translation>Remarque&#xa0;: saisissez A quand un élève a été absent et P quand il est présent.</translation>
     </message>
@@ -175,7 +181,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>Jours du mois</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Attendance of the chosen date</source>
         <translation>Assiduité à la date choisie</translation>
     </message>
@@ -184,11 +190,26 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <source>Type A for absent or P for present in a student&apos;s row</source>
         <translation>Saisissez A pour absent ou P pour présent dans la ligne d&apos;un élève</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>Attendance taken</source>
+        <translation>Assiduité relevée</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, attendance taken</source>
+        <translation>%1, assiduité relevée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, no attendance taken yet</source>
+        <translation>%1, assiduité pas encore relevée</translation>
+    </message>
 </context>
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../src/graphs/cchartview.cpp" line="+29"/>
+        <location filename="../src/graphs/cchartview.cpp" line="+46"/>
         <source>Graph</source>
         <translation>Graphique</translation>
     </message>
@@ -196,7 +217,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
 <context>
     <name>CChildFrame</name>
     <message>
-        <location filename="../src/shell/cchildframe.cpp" line="+26"/>
+        <location filename="../src/shell/cchildframe.cpp" line="+27"/>
         <source>Gradebook</source>
         <translation>Carnet de notes</translation>
     </message>
@@ -206,7 +227,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>Graphique</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
@@ -220,23 +241,23 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     </message>
     <message>
         <location line="+8"/>
-        <source>Class Name</source>
-        <translation>Nom de la classe</translation>
+        <source>Class &amp;Name</source>
+        <translation>&amp;Nom de la classe</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Course ID</source>
-        <translation>Code du cours</translation>
+        <source>Course &amp;ID</source>
+        <translation>&amp;Code du cours</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Teacher</source>
-        <translation>Enseignant</translation>
+        <source>&amp;Teacher</source>
+        <translation>&amp;Enseignant</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Credits</source>
-        <translation>Crédits</translation>
+        <source>C&amp;redits</source>
+        <translation>C&amp;rédits</translation>
     </message>
 </context>
 <context>
@@ -323,28 +344,28 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     </message>
     <message>
         <location line="+1"/>
-        <source>Server:</source>
-        <translation>Serveur&#xa0;:</translation>
+        <source>&amp;Server:</source>
+        <translation>&amp;Serveur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Port:</source>
-        <translation>Port&#xa0;:</translation>
+        <source>P&amp;ort:</source>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Security:</source>
-        <translation>Sécurité&#xa0;:</translation>
+        <source>Se&amp;curity:</source>
+        <translation>Sé&amp;curité&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>User name:</source>
-        <translation>Identifiant&#xa0;:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Identifiant&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>From:</source>
-        <translation>De&#xa0;:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;De&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -807,24 +828,24 @@ directement à votre établissement.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Name</source>
-        <translation>Nom</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Coefficient</translation>
+        <source>&amp;Weight</source>
+        <translation>&amp;Coefficient</translation>
     </message>
 </context>
 <context>
     <name>CHyperLink</name>
     <message>
-        <location filename="../src/shell/chyperlink.cpp" line="+21"/>
+        <location filename="../src/shell/chyperlink.cpp" line="+62"/>
         <source>Link to %1; Enter opens it</source>
         <translation>Lien vers %1&#xa0;; Entrée l&apos;ouvre</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Unable to open hyperlink:
 
 </source>
@@ -1066,7 +1087,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+76"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+79"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -1314,11 +1335,32 @@ directement à votre établissement.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Properties...</source>
-        <translation>Propriétés...</translation>
+        <source>P&amp;roperties...</source>
+        <translation>P&amp;ropriétés...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+44"/>
+        <source>&amp;No Sort</source>
+        <translation>&amp;Aucun tri</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Croissant</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Descending</source>
+        <translation>&amp;Décroissant</translation>
+    </message>
+    <message>
+        <location line="-94"/>
         <source>&amp;Percent</source>
         <translation>&amp;Pourcentage</translation>
     </message>
@@ -1330,7 +1372,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Grading Scale...</source>
-        <translation>&amp;Barème de notation...</translation>
+        <translation>Barème de &amp;notation...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1353,28 +1395,7 @@ directement à votre établissement.</translation>
         <translation>Retirer la note la plus &amp;haute</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>No Sort</source>
-        <translation>Aucun tri</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Ascending</source>
-        <translation>Croissant</translation>
-    </message>
-    <message>
-        <location line="-35"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Descending</source>
-        <translation>Décroissant</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+68"/>
         <source>G&amp;raph Mode</source>
         <translation>&amp;Mode graphique</translation>
     </message>
@@ -1558,23 +1579,23 @@ directement à votre établissement.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by ID</source>
-        <translation>Trier par numéro</translation>
+        <source>Sort by &amp;ID</source>
+        <translation>Trier par &amp;numéro</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by First Name</source>
-        <translation>Trier par prénom</translation>
+        <source>Sort by &amp;First Name</source>
+        <translation>Trier par &amp;prénom</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Last Name</source>
-        <translation>Trier par nom</translation>
+        <source>Sort by &amp;Last Name</source>
+        <translation>Trier par no&amp;m</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Grade</source>
-        <translation>Trier par note</translation>
+        <source>Sort by &amp;Grade</source>
+        <translation>Trier par no&amp;te</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1654,12 +1675,7 @@ directement à votre établissement.</translation>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Auto-Save Document</source>
-        <translation>Enregistrement automatique</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>mins</source>
         <translation>min</translation>
     </message>
@@ -1674,8 +1690,7 @@ directement à votre établissement.</translation>
         <translation>Système</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -1685,7 +1700,17 @@ directement à votre établissement.</translation>
         <translation>La langue change au prochain démarrage de Quillane.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-15"/>
+        <source>&amp;Auto-Save Document</source>
+        <translation>&amp;Enregistrement automatique</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Saving</source>
         <translation>Enregistrement</translation>
     </message>
@@ -2547,7 +2572,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
 <context>
     <name>DetailsPanel</name>
     <message numerus="yes">
-        <location filename="../src/editor/detailspanel.cpp" line="+42"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+41"/>
         <source>and %n more</source>
         <translation>
             <numerusform>et %n de plus</numerusform>
@@ -2563,12 +2588,12 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
     </message>
     <message>
         <location line="+9"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Min:</source>
         <translation>Min&#xa0;:</translation>
     </message>
@@ -2593,7 +2618,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
         <translation>La note la plus basse, la note la plus haute et la moyenne de la colonne actuelle de la grille.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Lowest mark: %1</source>
         <translation>Note la plus basse&#xa0;: %1</translation>
     </message>
@@ -2613,7 +2638,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres trimestres&#xa0;?</
         <translation>aucune</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+13"/>
         <source>The student you are editing</source>
         <translation>L&apos;élève que vous modifiez</translation>
     </message>
@@ -3146,12 +3171,12 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+42"/>
+        <location filename="../src/document/help.cpp" line="+62"/>
         <source>Quillane Help</source>
         <translation>Aide de Quillane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No program on this desktop opens web addresses, so &quot;%1&quot; could not be opened.</source>
         <translation>Aucun programme de ce bureau n&apos;ouvre les adresses web&#xa0;: «&#xa0;%1&#xa0;» n&apos;a donc pas pu être ouvert.</translation>
     </message>
@@ -3169,7 +3194,7 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+37"/>
+        <location filename="../src/editor/levellists.cpp" line="+38"/>
         <location line="+66"/>
         <source>Terms</source>
         <translation>Trimestres</translation>
@@ -3319,7 +3344,18 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+33"/>
+        <source>Mark of %1 for %2</source>
+        <translation>Note de %1 pour %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <comment>a name or ID of a student</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>

@@ -6,6 +6,7 @@
 #include "cclass.h"
 #include "cregionbutton.h"
 #include "editortexts.h"
+#include "focusframe.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -122,6 +123,7 @@ void LevelLists::nameControls(int which)
     m_moveButtons[which][0]->setToolTip(ups[which]);
     m_moveButtons[which][1]->setToolTip(downs[which]);
     m_titles[which]->setBuddy(m_lists[which]);
+    showFocusFrame(m_lists[which]);
 }
 
 bool LevelLists::eventFilter(QObject *watched, QEvent *event)
