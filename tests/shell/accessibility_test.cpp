@@ -394,6 +394,7 @@ TEST_F(Accessibility, ControlsReportTheRolesAScreenReaderExpects)
     ScriptedInteraction ui;
     CChildFrame *child = openSample(frame);
     ASSERT_NE(child, nullptr);
+    ui.dialogs.push_back([](QDialog &) { return int(QDialog::Accepted); }); // Graph Setup
     frame.action(QStringLiteral("actionGraphMode"))->trigger();
     settle();
     ASSERT_NE(child->chartView(), nullptr);
@@ -422,7 +423,9 @@ TEST_F(Accessibility, ControlsReportTheRolesAScreenReaderExpects)
         EXPECT_EQ(bool(cell->state().checked), column == AttendanceModel::Unexcused) << column;
     }
     const QString taken = attendance.calendar()->accessibleDescription();
-    EXPECT_TRUE(taken.contains("September 1, 2026") && taken.contains("attendance taken"))
+    const QString september = QLocale().toString(QDate(2026, 9, 1), QLocale::LongFormat);
+    EXPECT_TRUE(september.contains("September") && taken.startsWith(september) &&
+                taken.contains("attendance taken"))
         << taken.toStdString();
     attendance.calendar()->setSelectedDate(QDate(2026, 12, 16));
     settle();
@@ -430,7 +433,8 @@ TEST_F(Accessibility, ControlsReportTheRolesAScreenReaderExpects)
     ASSERT_NE(days, nullptr);
     const QString none =
         QAccessible::queryAccessibleInterface(days)->text(QAccessible::Description);
-    EXPECT_TRUE(none.contains("December 16, 2026") && none.contains("no attendance"))
+    EXPECT_TRUE(none.startsWith(QLocale().toString(QDate(2026, 12, 16), QLocale::LongFormat)) &&
+                none.contains("no attendance"))
         << none.toStdString();
 }
 
