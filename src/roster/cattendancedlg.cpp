@@ -1,6 +1,7 @@
 #include "cattendancedlg.h"
 
 #include "attendancemodel.h"
+#include "calendardays.h"
 #include "contrast.h"
 #include "cquillanedoc.h"
 #include "screenroom.h"
@@ -80,6 +81,7 @@ CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
       m_grid(new QTableView(this)), m_model(new AttendanceModel(doc, this))
 {
     setWindowTitle(tr("Attendance"));
+    nameCalendarDays();
     m_calendar->setSelectedDate(QDate::currentDate());
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new AttendanceCellDelegate(m_calendar, m_grid));

@@ -427,8 +427,29 @@ TEST_F(Accessibility, ControlsReportTheRolesAScreenReaderExpects)
     EXPECT_TRUE(september.contains("September") && taken.startsWith(september) &&
                 taken.contains("attendance taken"))
         << taken.toStdString();
+    // Each day of the table says its whole date, and whether attendance was taken on it; the
+    // captions their weekdays.
+    auto *dayView = attendance.calendar()->findChild<QTableView *>("qt_calendar_calendarview");
+    ASSERT_NE(dayView, nullptr);
+    QAccessibleTableInterface *dayTable =
+        QAccessible::queryAccessibleInterface(dayView)->tableInterface();
+    ASSERT_NE(dayTable, nullptr);
+    ASSERT_EQ(dayTable->selectedCells().size(), 1);
+    EXPECT_EQ(dayTable->selectedCells().front()->text(QAccessible::Name),
+              september + ", Attendance taken");
+    QStringList weekdays;
+    for (int column = 0; column < dayTable->columnCount(); ++column)
+        weekdays.append(dayTable->cellAt(0, column)->text(QAccessible::Name));
+    EXPECT_TRUE(weekdays.contains("Sunday") && weekdays.contains("Monday"))
+        << weekdays.join(' ').toStdString();
     attendance.calendar()->setSelectedDate(QDate(2026, 12, 16));
     settle();
+    ASSERT_EQ(dayTable->selectedCells().size(), 1);
+    EXPECT_EQ(dayTable->selectedCells().front()->text(QAccessible::Name),
+              QLocale().toString(QDate(2026, 12, 16), QLocale::LongFormat));
+    // The first row shows the end of November.
+    const QString firstDay = dayTable->cellAt(1, 0)->text(QAccessible::Name);
+    EXPECT_TRUE(firstDay.contains(QLocale().monthName(11))) << firstDay.toStdString();
     auto *days = attendance.calendar()->findChild<QWidget *>("qt_calendar_calendarview");
     ASSERT_NE(days, nullptr);
     const QString none =
