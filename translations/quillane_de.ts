@@ -110,39 +110,39 @@
 <context>
     <name>CAssignmentPropertiesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+241"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="+242"/>
         <source>Assignment Properties</source>
         <translation>Eigenschaften der Leistung</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Name</source>
-        <translation>Bezeichnung</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Bezeichnung</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Date</source>
-        <translation>Datum</translation>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Max. Points</source>
-        <translation>Max. Punkte</translation>
+        <source>Max. &amp;Points</source>
+        <translation>Max. &amp;Punkte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cap Grade</source>
-        <translation>Obergrenze</translation>
+        <source>&amp;Cap Grade</source>
+        <translation>&amp;Obergrenze</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Min Grade</source>
-        <translation>Untergrenze</translation>
+        <source>M&amp;in Grade</source>
+        <translation>&amp;Untergrenze</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Gewichtung</translation>
+        <source>&amp;Weight</source>
+        <translation>&amp;Gewichtung</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -155,12 +155,18 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+43"/>
+        <source>%1 of %2 on %3</source>
+        <comment>a column, a student, a date</comment>
+        <translation>%1 von %2 am %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Attendance</source>
         <translation>Anwesenheit</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
         <translation>Hinweis: Tragen Sie A (abwesend) ein, wenn ein Schüler gefehlt hat, und P (präsent), wenn er anwesend war.</translation>
     </message>
@@ -190,7 +196,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>Tage des Monats</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Attendance of the chosen date</source>
         <translation>Anwesenheit am gewählten Datum</translation>
     </message>
@@ -199,11 +205,26 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <source>Type A for absent or P for present in a student&apos;s row</source>
         <translation>Geben Sie in der Zeile eines Schülers A für abwesend oder P für präsent ein</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>Attendance taken</source>
+        <translation>Anwesenheit erfasst</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, attendance taken</source>
+        <translation>%1, Anwesenheit erfasst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, no attendance taken yet</source>
+        <translation>%1, noch keine Anwesenheit erfasst</translation>
+    </message>
 </context>
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../src/graphs/cchartview.cpp" line="+29"/>
+        <location filename="../src/graphs/cchartview.cpp" line="+47"/>
         <source>Graph</source>
         <translation>Diagramm</translation>
     </message>
@@ -211,7 +232,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
 <context>
     <name>CChildFrame</name>
     <message>
-        <location filename="../src/shell/cchildframe.cpp" line="+26"/>
+        <location filename="../src/shell/cchildframe.cpp" line="+27"/>
         <source>Gradebook</source>
         <translation>Notenbuch</translation>
     </message>
@@ -221,7 +242,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>Diagramm</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
@@ -235,23 +256,23 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     </message>
     <message>
         <location line="+8"/>
-        <source>Class Name</source>
-        <translation>Klassenname</translation>
+        <source>Class &amp;Name</source>
+        <translation>&amp;Klassenname</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Course ID</source>
-        <translation>Kurs-Nr.</translation>
+        <source>Course &amp;ID</source>
+        <translation>Kurs-&amp;Nr.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Teacher</source>
-        <translation>Lehrkraft</translation>
+        <source>&amp;Teacher</source>
+        <translation>&amp;Lehrkraft</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Credits</source>
-        <translation>Leistungspunkte</translation>
+        <source>C&amp;redits</source>
+        <translation>Leistungs&amp;punkte</translation>
     </message>
 </context>
 <context>
@@ -285,7 +306,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>E-Mail-Einstellungen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+28"/>
         <source>Send to:</source>
         <translation>Senden an:</translation>
     </message>
@@ -317,7 +338,7 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
         <translation>Adresse für die Kopie (CC)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Mail server</source>
         <translation>Mailserver</translation>
     </message>
@@ -338,28 +359,28 @@ Die Untergrenze sorgt dafür, dass keine Note unter x Punkten liegt.</translatio
     </message>
     <message>
         <location line="+1"/>
-        <source>Server:</source>
-        <translation>Servername:</translation>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servername:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Port:</source>
-        <translation>Portnummer:</translation>
+        <source>P&amp;ort:</source>
+        <translation>&amp;Portnummer:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Security:</source>
-        <translation>Sicherheit:</translation>
+        <source>Se&amp;curity:</source>
+        <translation>S&amp;icherheit:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>User name:</source>
-        <translation>Benutzername:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>From:</source>
-        <translation>Absender:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;Absender:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -379,7 +400,7 @@ in the desktop&apos;s keyring, never in a file.</source>
 des Desktops gespeichert, nie in einer Datei.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-58"/>
         <source>Notes:
 E-mailed reports show as tables in mail programs that display HTML
 mail, web mail for one; others show the plain text sent with them.
@@ -460,12 +481,12 @@ direkt an Ihre Schule senden.</translation>
         <translation>Ihre Nachricht geht über Ihr Mailprogramm an %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Send</source>
         <translation>Senden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Message</source>
         <translation>Nachricht</translation>
     </message>
@@ -678,7 +699,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Punkte</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+38"/>
         <source>The letters F to A+, with the thresholds of the settings.</source>
         <translation>Die Buchstaben F bis A+ mit den Schwellen der Einstellungen.</translation>
     </message>
@@ -688,7 +709,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>&amp;Buchstabenschwellen...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Grade</source>
         <translation>Note</translation>
     </message>
@@ -713,7 +734,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Note &amp;entfernen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+34"/>
         <source>Show the best points after a slash (14.5/20)</source>
         <translation>Beste Punktzahl nach einem Schrägstrich zeigen (14,5/20)</translation>
     </message>
@@ -733,7 +754,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Nachkommastellen:</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-85"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -753,7 +774,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+127"/>
         <source>Save Grading Scale</source>
         <translation>Notenskala speichern</translation>
     </message>
@@ -823,24 +844,24 @@ direkt an Ihre Schule senden.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Name</source>
-        <translation>Bezeichnung</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Bezeichnung</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Gewichtung</translation>
+        <source>&amp;Weight</source>
+        <translation>&amp;Gewichtung</translation>
     </message>
 </context>
 <context>
     <name>CHyperLink</name>
     <message>
-        <location filename="../src/shell/chyperlink.cpp" line="+21"/>
+        <location filename="../src/shell/chyperlink.cpp" line="+62"/>
         <source>Link to %1; Enter opens it</source>
         <translation>Link zu %1; die Eingabetaste öffnet ihn</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Unable to open hyperlink:
 
 </source>
@@ -1082,7 +1103,7 @@ direkt an Ihre Schule senden.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+76"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+79"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -1112,7 +1133,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Notenbücher (*.ql2 *.qlb *.QL2 *.QLB);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/shell/commandtable.cpp" line="+55"/>
+        <location filename="../src/shell/commandtable.cpp" line="+63"/>
         <source>&amp;Undo Typing</source>
         <translation>&amp;Rückgängig: Eingabe</translation>
     </message>
@@ -1330,11 +1351,32 @@ direkt an Ihre Schule senden.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Properties...</source>
-        <translation>Eigenschaften...</translation>
+        <source>P&amp;roperties...</source>
+        <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+44"/>
+        <source>&amp;No Sort</source>
+        <translation>&amp;Keine Sortierung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Aufsteigend</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Descending</source>
+        <translation>A&amp;bsteigend</translation>
+    </message>
+    <message>
+        <location line="-94"/>
         <source>&amp;Percent</source>
         <translation>&amp;Prozent</translation>
     </message>
@@ -1369,28 +1411,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>&amp;Höchste Note streichen</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>No Sort</source>
-        <translation>Keine Sortierung</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Ascending</source>
-        <translation>Aufsteigend</translation>
-    </message>
-    <message>
-        <location line="-35"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Descending</source>
-        <translation>Absteigend</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+68"/>
         <source>G&amp;raph Mode</source>
         <translation>&amp;Diagrammmodus</translation>
     </message>
@@ -1574,23 +1595,23 @@ direkt an Ihre Schule senden.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by ID</source>
-        <translation>Nach Nr. sortieren</translation>
+        <source>Sort by &amp;ID</source>
+        <translation>Nach N&amp;r. sortieren</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by First Name</source>
-        <translation>Nach Vorname sortieren</translation>
+        <source>Sort by &amp;First Name</source>
+        <translation>Nach &amp;Vorname sortieren</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Last Name</source>
-        <translation>Nach Nachname sortieren</translation>
+        <source>Sort by &amp;Last Name</source>
+        <translation>Nach &amp;Nachname sortieren</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Grade</source>
-        <translation>Nach Note sortieren</translation>
+        <source>Sort by &amp;Grade</source>
+        <translation>Nach N&amp;ote sortieren</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1670,12 +1691,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Auto-Save Document</source>
-        <translation>Automatisches Speichern</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>mins</source>
         <translation>Min.</translation>
     </message>
@@ -1690,8 +1706,7 @@ direkt an Ihre Schule senden.</translation>
         <translation>Systemsprache</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1701,7 +1716,17 @@ direkt an Ihre Schule senden.</translation>
         <translation>Die Sprache wechselt beim nächsten Start von Quillane.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-15"/>
+        <source>&amp;Auto-Save Document</source>
+        <translation>&amp;Automatisches Speichern</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Saving</source>
         <translation>Speichern</translation>
     </message>
@@ -1841,37 +1866,36 @@ Möchten Sie jetzt danach suchen?</translation>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+20"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+22"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Notenbuch (*.QL2)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+98"/>
         <source>You are using an older file format. Your file will be updated on your next save.
 Please note: The new file format is not compatible with older versions of Quillane.</source>
         <translation>Sie verwenden ein älteres Dateiformat. Ihre Datei wird beim nächsten Speichern aktualisiert.
 Bitte beachten Sie: Das neue Dateiformat ist nicht mit älteren Versionen von Quillane kompatibel.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+74"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>„%1“ konnte nicht geöffnet werden.
 %2.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+23"/>
+        <location line="+5"/>
         <source>Access Denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-105"/>
         <source>The password of &quot;%1&quot; has so far only kept Quillane from opening it: the file itself is not encrypted. From your next save on, it is saved encrypted with the password.</source>
         <translation>Das Kennwort von „%1“ hat bisher nur verhindert, dass Quillane die Datei öffnet: Die Datei selbst ist nicht verschlüsselt. Ab dem nächsten Speichern wird sie mit dem Kennwort verschlüsselt gespeichert.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+115"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
         <translation>„%1“ war beschädigt: Bei einigen Schülern fehlten Noten oder Anwesenheitseinträge der Klasse. Sie wurden als nicht eingetragen ergänzt. Speichern Sie das Notenbuch, um die Reparatur zu behalten.</translation>
     </message>
@@ -1895,7 +1919,7 @@ The file on disk has not been changed.</source>
 Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+141"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>Die Änderung konnte nicht %1 werden; das Notenbuch ist unverändert.</translation>
     </message>
@@ -1913,30 +1937,30 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
 <context>
     <name>CQuillaneView</name>
     <message>
-        <location filename="../src/editor/bulkcommands.cpp" line="+111"/>
+        <location filename="../src/editor/bulkcommands.cpp" line="+102"/>
         <location line="+41"/>
         <source>Student ID</source>
         <translation>Schüler-Nr.</translation>
     </message>
     <message>
         <location line="-41"/>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>First Name</source>
         <translation>Vorname</translation>
     </message>
     <message>
         <location line="-41"/>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Last Name</source>
         <translation>Nachname</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-13"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Paste Students</source>
         <translation>Schüler einfügen</translation>
     </message>
@@ -1956,12 +1980,12 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Niedrigste Note streichen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Drop Student Highest</source>
         <translation>Höchste Note streichen</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneview.cpp" line="+75"/>
+        <location filename="../src/editor/cquillaneview.cpp" line="+121"/>
         <source>Grades</source>
         <translation>Noten</translation>
     </message>
@@ -1977,18 +2001,18 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location filename="../src/editor/structurecommands.cpp" line="+41"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
         <source>Copy Categories to Other Terms</source>
         <translation>Bereiche in andere Zeiträume kopieren</translation>
     </message>
     <message>
-        <location line="+189"/>
-        <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
+        <location line="+180"/>
+        <location filename="../src/editor/cquillaneviewgrid.cpp" line="+185"/>
         <source>Assignments</source>
         <translation>Leistungen</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+112"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+90"/>
         <source>Delete Student</source>
         <translation>Schüler löschen</translation>
     </message>
@@ -1998,7 +2022,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Klasseneigenschaften bearbeiten</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+62"/>
         <source>Grading Scale</source>
         <translation>Notenskala</translation>
     </message>
@@ -2053,7 +2077,7 @@ Die Datei auf dem Datenträger wurde nicht verändert.</translation>
         <translation>Leistung nach unten</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+141"/>
         <source>Please select the term whose categories the other terms get.</source>
         <translation>Bitte wählen Sie den Zeitraum, dessen Bereiche die anderen Zeiträume bekommen sollen.</translation>
     </message>
@@ -2097,7 +2121,7 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
         <translation>&amp;Kein Status</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>&amp;Add Comment...</source>
         <translation>Bemerkung &amp;hinzufügen...</translation>
     </message>
@@ -2107,13 +2131,13 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
         <translation>Bemerkung &amp;bearbeiten...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Mark Status</source>
         <translation>Status der Note</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Comment</source>
         <translation>Bemerkung</translation>
     </message>
@@ -2123,7 +2147,7 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
         <translation>Bemerkung zu %1:</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+28"/>
         <source>%1 for %2</source>
         <translation>%1 von %2</translation>
     </message>
@@ -2139,7 +2163,7 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
 <context>
     <name>CReportPreviewDlg</name>
     <message>
-        <location filename="../src/reports/creportpreviewdlg.cpp" line="+13"/>
+        <location filename="../src/reports/creportpreviewdlg.cpp" line="+14"/>
         <source>Report Preview</source>
         <translation>Berichtsvorschau</translation>
     </message>
@@ -2162,7 +2186,7 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
         <translation>Bericht für %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Send</source>
         <translation>&amp;Senden</translation>
     </message>
@@ -2327,7 +2351,7 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
 <context>
     <name>CStudentPropertiesDlg</name>
     <message>
-        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+45"/>
+        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+41"/>
         <source>Student Properties</source>
         <translation>Schülereigenschaften</translation>
     </message>
@@ -2538,7 +2562,7 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
 <context>
     <name>DetailsPanel</name>
     <message numerus="yes">
-        <location filename="../src/editor/detailspanel.cpp" line="+42"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+41"/>
         <source>and %n more</source>
         <translation>
             <numerusform>und %n weiterer</numerusform>
@@ -2554,12 +2578,12 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Details</source>
         <translation>Einzelheiten</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Min:</source>
         <translation>Min.:</translation>
     </message>
@@ -2584,7 +2608,7 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
         <translation>Die niedrigste und die höchste Note sowie der Durchschnitt der aktuellen Spalte der Notentabelle.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Lowest mark: %1</source>
         <translation>Niedrigste Note: %1</translation>
     </message>
@@ -2604,7 +2628,7 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
         <translation>keine</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+13"/>
         <source>The student you are editing</source>
         <translation>Der Schüler, den Sie bearbeiten</translation>
     </message>
@@ -3109,12 +3133,12 @@ Max.: %4</translation>
 <context>
     <name>GraphPainter</name>
     <message>
-        <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
+        <location filename="../src/graphs/graphpainter.cpp" line="+98"/>
         <source>Gaps are missing marks (*).</source>
         <translation>Lücken sind fehlende Noten (*).</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+259"/>
         <source>No Selection</source>
         <translation>Keine Auswahl</translation>
     </message>
@@ -3127,12 +3151,12 @@ Max.: %4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+42"/>
+        <location filename="../src/document/help.cpp" line="+62"/>
         <source>Quillane Help</source>
         <translation>Quillane-Hilfe</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No program on this desktop opens web addresses, so &quot;%1&quot; could not be opened.</source>
         <translation>Kein Programm auf diesem Desktop öffnet Webadressen, daher konnte „%1“ nicht geöffnet werden.</translation>
     </message>
@@ -3150,7 +3174,7 @@ Max.: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+39"/>
+        <location filename="../src/editor/levellists.cpp" line="+40"/>
         <source>Category</source>
         <translation>Bereich</translation>
     </message>
@@ -3269,7 +3293,18 @@ Max.: %4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+34"/>
+        <source>Mark of %1 for %2</source>
+        <translation>Note von %1 für %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <comment>a name or ID of a student</comment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>V</translation>
@@ -3613,7 +3648,7 @@ Max.: %4</translation>
 <context>
     <name>PrintoutTexts</name>
     <message>
-        <location filename="../src/reports/translatedprintouttexts.cpp" line="+18"/>
+        <location filename="../src/model/printouttexts.h" line="+20"/>
         <source>%1 which is taught by %2 (%3 credits).</source>
         <translation>%1, unterrichtet von %2 (%3 Leistungspunkte).</translation>
     </message>
@@ -3628,7 +3663,7 @@ Max.: %4</translation>
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Student ID</source>
         <translation>Schüler-Nr.</translation>
     </message>
@@ -3658,7 +3693,7 @@ Max.: %4</translation>
         <translation>Nachname</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Total
 Unexcused
 Absents</source>
@@ -3690,7 +3725,7 @@ Verspätungen
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Avg: %1</source>
         <translation>Ø: %1</translation>
     </message>
@@ -3710,7 +3745,7 @@ Verspätungen
         <translation>Note</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Excused</source>
         <translation>Entschuldigt</translation>
     </message>
@@ -3728,12 +3763,12 @@ Verspätungen
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+18"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>„%1“ konnte nicht geschrieben werden. Prüfen Sie, ob der Ordner existiert und Sie dort schreiben dürfen.</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location filename="../src/graphs/graphfile.cpp" line="+101"/>
         <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
         <translation>
             <numerusform>Das Diagramm von %n Schüler braucht ein Bild von %1 × %2 Pixeln, mehr als die %3 Pixel je Seite, die ein Bild haben darf. Wählen Sie weniger Schüler oder speichern Sie das Diagramm als PDF, das es auf weiteren Seiten fortsetzt.</numerusform>
@@ -3741,23 +3776,23 @@ Verspätungen
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+73"/>
+        <location line="-58"/>
+        <location line="+78"/>
         <source>Graph</source>
         <translation>Diagramm</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>The graph could not be drawn.</source>
         <translation>Das Diagramm konnte nicht gezeichnet werden.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+46"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>Der Drucker konnte nicht gestartet werden, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+31"/>
         <source>Save Graph As</source>
         <translation>Diagramm speichern unter</translation>
     </message>

@@ -110,39 +110,39 @@
 <context>
     <name>CAssignmentPropertiesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+241"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="+242"/>
         <source>Assignment Properties</source>
         <translation>Propiedades de la tarea</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Name</source>
-        <translation>Nombre</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Date</source>
-        <translation>Fecha</translation>
+        <source>&amp;Date</source>
+        <translation>&amp;Fecha</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Max. Points</source>
-        <translation>Puntos máx.</translation>
+        <source>Max. &amp;Points</source>
+        <translation>&amp;Puntos máx.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cap Grade</source>
-        <translation>Nota tope</translation>
+        <source>&amp;Cap Grade</source>
+        <translation>Nota &amp;tope</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Min Grade</source>
-        <translation>Nota mínima</translation>
+        <source>M&amp;in Grade</source>
+        <translation>Nota &amp;mínima</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Ponderación</translation>
+        <source>&amp;Weight</source>
+        <translation>P&amp;onderación</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -155,12 +155,18 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+43"/>
+        <source>%1 of %2 on %3</source>
+        <comment>a column, a student, a date</comment>
+        <translation>%1 de %2 el %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Attendance</source>
         <translation>Asistencia</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
         <translation>Observación: Escriba una A cuando un alumno esté ausente y una P cuando esté presente.</translation>
     </message>
@@ -190,7 +196,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Días del mes</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Attendance of the chosen date</source>
         <translation>Asistencia de la fecha elegida</translation>
     </message>
@@ -199,11 +205,26 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <source>Type A for absent or P for present in a student&apos;s row</source>
         <translation>En la fila de un alumno, escriba A si estuvo ausente o P si estuvo presente</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>Attendance taken</source>
+        <translation>Asistencia registrada</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, attendance taken</source>
+        <translation>%1, asistencia registrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, no attendance taken yet</source>
+        <translation>%1, aún sin asistencia registrada</translation>
+    </message>
 </context>
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../src/graphs/cchartview.cpp" line="+29"/>
+        <location filename="../src/graphs/cchartview.cpp" line="+47"/>
         <source>Graph</source>
         <translation>Gráfico</translation>
     </message>
@@ -211,7 +232,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
 <context>
     <name>CChildFrame</name>
     <message>
-        <location filename="../src/shell/cchildframe.cpp" line="+26"/>
+        <location filename="../src/shell/cchildframe.cpp" line="+27"/>
         <source>Gradebook</source>
         <translation>Cuaderno de calificaciones</translation>
     </message>
@@ -221,7 +242,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Gráfico</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Save changes to %1?</source>
         <translation>¿Desea guardar los cambios de %1?</translation>
     </message>
@@ -235,23 +256,23 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     </message>
     <message>
         <location line="+8"/>
-        <source>Class Name</source>
-        <translation>Nombre de la clase</translation>
+        <source>Class &amp;Name</source>
+        <translation>&amp;Nombre de la clase</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Course ID</source>
-        <translation>Código del curso</translation>
+        <source>Course &amp;ID</source>
+        <translation>&amp;Código del curso</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Teacher</source>
-        <translation>Docente</translation>
+        <source>&amp;Teacher</source>
+        <translation>&amp;Docente</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Credits</source>
-        <translation>Créditos</translation>
+        <source>C&amp;redits</source>
+        <translation>C&amp;réditos</translation>
     </message>
 </context>
 <context>
@@ -285,7 +306,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Configuración del correo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+28"/>
         <source>Send to:</source>
         <translation>Enviar a:</translation>
     </message>
@@ -317,7 +338,7 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
         <translation>Dirección para la copia (CC)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Mail server</source>
         <translation>Servidor de correo</translation>
     </message>
@@ -338,28 +359,28 @@ Nota mínima garantiza que ninguna nota quede por debajo de x puntos.</translati
     </message>
     <message>
         <location line="+1"/>
-        <source>Server:</source>
-        <translation>Servidor:</translation>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servidor:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Port:</source>
-        <translation>Puerto:</translation>
+        <source>P&amp;ort:</source>
+        <translation>&amp;Puerto:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Security:</source>
-        <translation>Seguridad:</translation>
+        <source>Se&amp;curity:</source>
+        <translation>Se&amp;guridad:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>User name:</source>
-        <translation>Usuario:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Usuario:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>From:</source>
-        <translation>De:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -379,7 +400,7 @@ in the desktop&apos;s keyring, never in a file.</source>
 en el llavero del escritorio, nunca en un archivo.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-58"/>
         <source>Notes:
 E-mailed reports show as tables in mail programs that display HTML
 mail, web mail for one; others show the plain text sent with them.
@@ -460,12 +481,12 @@ directamente a su centro escolar.</translation>
         <translation>Su mensaje se envía a %1 a través de su programa de correo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
@@ -678,7 +699,7 @@ directamente a su centro escolar.</translation>
         <translation>Puntos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+38"/>
         <source>The letters F to A+, with the thresholds of the settings.</source>
         <translation>Las letras F a A+, con los umbrales de la configuración.</translation>
     </message>
@@ -688,7 +709,7 @@ directamente a su centro escolar.</translation>
         <translation>&amp;Umbrales de las letras...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Grade</source>
         <translation>Nota</translation>
     </message>
@@ -713,7 +734,7 @@ directamente a su centro escolar.</translation>
         <translation>&amp;Quitar nota</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+34"/>
         <source>Show the best points after a slash (14.5/20)</source>
         <translation>Mostrar los mejores puntos tras una barra (14,5/20)</translation>
     </message>
@@ -733,7 +754,7 @@ directamente a su centro escolar.</translation>
         <translation>Decimales:</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-85"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
@@ -753,7 +774,7 @@ directamente a su centro escolar.</translation>
         <translation>&amp;Guardar como...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+127"/>
         <source>Save Grading Scale</source>
         <translation>Guardar escala de calificación</translation>
     </message>
@@ -823,24 +844,24 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Name</source>
-        <translation>Nombre</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Ponderación</translation>
+        <source>&amp;Weight</source>
+        <translation>&amp;Ponderación</translation>
     </message>
 </context>
 <context>
     <name>CHyperLink</name>
     <message>
-        <location filename="../src/shell/chyperlink.cpp" line="+21"/>
+        <location filename="../src/shell/chyperlink.cpp" line="+62"/>
         <source>Link to %1; Enter opens it</source>
         <translation>Enlace a %1; pulse Intro para abrirlo</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Unable to open hyperlink:
 
 </source>
@@ -1082,7 +1103,7 @@ directamente a su centro escolar.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+76"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+79"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -1112,7 +1133,7 @@ directamente a su centro escolar.</translation>
         <translation>Cuadernos de calificaciones (*.ql2 *.qlb *.QL2 *.QLB);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../src/shell/commandtable.cpp" line="+55"/>
+        <location filename="../src/shell/commandtable.cpp" line="+63"/>
         <source>&amp;Undo Typing</source>
         <translation>&amp;Deshacer escritura</translation>
     </message>
@@ -1330,11 +1351,32 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Properties...</source>
-        <translation>Propiedades...</translation>
+        <source>P&amp;roperties...</source>
+        <translation>P&amp;ropiedades...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+44"/>
+        <source>&amp;No Sort</source>
+        <translation>&amp;Sin ordenar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Ascendente</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Descending</source>
+        <translation>&amp;Descendente</translation>
+    </message>
+    <message>
+        <location line="-94"/>
         <source>&amp;Percent</source>
         <translation>&amp;Porcentaje</translation>
     </message>
@@ -1346,7 +1388,7 @@ directamente a su centro escolar.</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Grading Scale...</source>
-        <translation>&amp;Escala de calificación...</translation>
+        <translation>Escala de ca&amp;lificación...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1369,28 +1411,7 @@ directamente a su centro escolar.</translation>
         <translation>Descartar la nota más al&amp;ta</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>No Sort</source>
-        <translation>Sin ordenar</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Ascending</source>
-        <translation>Ascendente</translation>
-    </message>
-    <message>
-        <location line="-35"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Descending</source>
-        <translation>Descendente</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+68"/>
         <source>G&amp;raph Mode</source>
         <translation>&amp;Modo gráfico</translation>
     </message>
@@ -1574,23 +1595,23 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by ID</source>
-        <translation>Ordenar por n.º de alumno</translation>
+        <source>Sort by &amp;ID</source>
+        <translation>Ordenar por n.º de &amp;alumno</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by First Name</source>
-        <translation>Ordenar por nombre</translation>
+        <source>Sort by &amp;First Name</source>
+        <translation>Ordenar por &amp;nombre</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Last Name</source>
-        <translation>Ordenar por apellidos</translation>
+        <source>Sort by &amp;Last Name</source>
+        <translation>Ordenar por a&amp;pellidos</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Grade</source>
-        <translation>Ordenar por nota</translation>
+        <source>Sort by &amp;Grade</source>
+        <translation>Ordenar por no&amp;ta</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1670,12 +1691,7 @@ directamente a su centro escolar.</translation>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Auto-Save Document</source>
-        <translation>Guardado automático del documento</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>mins</source>
         <translation>min</translation>
     </message>
@@ -1690,8 +1706,7 @@ directamente a su centro escolar.</translation>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1701,7 +1716,17 @@ directamente a su centro escolar.</translation>
         <translation>El idioma cambia la próxima vez que se inicie Quillane.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-15"/>
+        <source>&amp;Auto-Save Document</source>
+        <translation>&amp;Guardado automático del documento</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Saving</source>
         <translation>Guardado</translation>
     </message>
@@ -1841,37 +1866,36 @@ Would you like to check now?</source>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+20"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+22"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Cuaderno de calificaciones (*.QL2)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+98"/>
         <source>You are using an older file format. Your file will be updated on your next save.
 Please note: The new file format is not compatible with older versions of Quillane.</source>
         <translation>Está usando un formato de archivo antiguo. El archivo se actualizará la próxima vez que lo guarde.
 Tenga en cuenta que el nuevo formato no es compatible con versiones anteriores de Quillane.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+74"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>No se pudo abrir «%1».
 %2.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+23"/>
+        <location line="+5"/>
         <source>Access Denied</source>
         <translation>Acceso denegado</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-105"/>
         <source>The password of &quot;%1&quot; has so far only kept Quillane from opening it: the file itself is not encrypted. From your next save on, it is saved encrypted with the password.</source>
         <translation>Hasta ahora, la contraseña de «%1» solo impedía que Quillane lo abriera: el archivo en sí no está cifrado. A partir del próximo guardado, se guardará cifrado con la contraseña.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+115"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
         <translation>«%1» estaba dañado: a algunos alumnos les faltaban notas o datos de asistencia de la clase. Se han añadido como no introducidos. Guarde el cuaderno de calificaciones para conservar la reparación.</translation>
     </message>
@@ -1895,7 +1919,7 @@ The file on disk has not been changed.</source>
 El archivo del disco no se ha modificado.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+141"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>No se pudo %1 el cambio; el cuaderno de calificaciones queda como estaba.</translation>
     </message>
@@ -1913,30 +1937,30 @@ El archivo del disco no se ha modificado.</translation>
 <context>
     <name>CQuillaneView</name>
     <message>
-        <location filename="../src/editor/bulkcommands.cpp" line="+111"/>
+        <location filename="../src/editor/bulkcommands.cpp" line="+102"/>
         <location line="+41"/>
         <source>Student ID</source>
         <translation>N.º de alumno</translation>
     </message>
     <message>
         <location line="-41"/>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>First Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="-41"/>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Last Name</source>
         <translation>Apellidos</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-13"/>
         <source>Cut</source>
         <translation>Cortar</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Paste Students</source>
         <translation>Pegar alumnos</translation>
     </message>
@@ -1956,12 +1980,12 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Descartar la nota más baja</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Drop Student Highest</source>
         <translation>Descartar la nota más alta</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneview.cpp" line="+75"/>
+        <location filename="../src/editor/cquillaneview.cpp" line="+121"/>
         <source>Grades</source>
         <translation>Notas</translation>
     </message>
@@ -1977,18 +2001,18 @@ El archivo del disco no se ha modificado.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location filename="../src/editor/structurecommands.cpp" line="+41"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
         <source>Copy Categories to Other Terms</source>
         <translation>Copiar categorías a los demás periodos</translation>
     </message>
     <message>
-        <location line="+189"/>
-        <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
+        <location line="+180"/>
+        <location filename="../src/editor/cquillaneviewgrid.cpp" line="+185"/>
         <source>Assignments</source>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+112"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+90"/>
         <source>Delete Student</source>
         <translation>Eliminar alumno</translation>
     </message>
@@ -1998,7 +2022,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Editar propiedades de la clase</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+62"/>
         <source>Grading Scale</source>
         <translation>Escala de calificación</translation>
     </message>
@@ -2053,7 +2077,7 @@ El archivo del disco no se ha modificado.</translation>
         <translation>Bajar tarea</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+141"/>
         <source>Please select the term whose categories the other terms get.</source>
         <translation>Elija el periodo cuyas categorías recibirán los demás periodos.</translation>
     </message>
@@ -2097,7 +2121,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>&amp;Sin estado</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>&amp;Add Comment...</source>
         <translation>&amp;Añadir comentario...</translation>
     </message>
@@ -2107,13 +2131,13 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>Editar &amp;comentario...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Mark Status</source>
         <translation>Estado de la nota</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Comment</source>
         <translation>Comentario</translation>
     </message>
@@ -2123,7 +2147,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>Comentario sobre %1:</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+28"/>
         <source>%1 for %2</source>
         <translation>%1 de %2</translation>
     </message>
@@ -2139,7 +2163,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
 <context>
     <name>CReportPreviewDlg</name>
     <message>
-        <location filename="../src/reports/creportpreviewdlg.cpp" line="+13"/>
+        <location filename="../src/reports/creportpreviewdlg.cpp" line="+14"/>
         <source>Report Preview</source>
         <translation>Vista previa del informe</translation>
     </message>
@@ -2162,7 +2186,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>Informe de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Send</source>
         <translation>&amp;Enviar</translation>
     </message>
@@ -2327,7 +2351,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
 <context>
     <name>CStudentPropertiesDlg</name>
     <message>
-        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+45"/>
+        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+41"/>
         <source>Student Properties</source>
         <translation>Propiedades del alumno</translation>
     </message>
@@ -2538,7 +2562,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
 <context>
     <name>DetailsPanel</name>
     <message numerus="yes">
-        <location filename="../src/editor/detailspanel.cpp" line="+42"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+41"/>
         <source>and %n more</source>
         <translation>
             <numerusform>y %n más</numerusform>
@@ -2554,12 +2578,12 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Min:</source>
         <translation>Mín.:</translation>
     </message>
@@ -2584,7 +2608,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>La nota más baja, la más alta y la media de la columna actual de la cuadrícula.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Lowest mark: %1</source>
         <translation>Nota más baja: %1</translation>
     </message>
@@ -2604,7 +2628,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>ninguna</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+13"/>
         <source>The student you are editing</source>
         <translation>El alumno que está editando</translation>
     </message>
@@ -3109,12 +3133,12 @@ Máx.: %4</translation>
 <context>
     <name>GraphPainter</name>
     <message>
-        <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
+        <location filename="../src/graphs/graphpainter.cpp" line="+98"/>
         <source>Gaps are missing marks (*).</source>
         <translation>Los huecos son notas sin introducir (*).</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+259"/>
         <source>No Selection</source>
         <translation>Sin selección</translation>
     </message>
@@ -3127,12 +3151,12 @@ Máx.: %4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+42"/>
+        <location filename="../src/document/help.cpp" line="+62"/>
         <source>Quillane Help</source>
         <translation>Ayuda de Quillane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No program on this desktop opens web addresses, so &quot;%1&quot; could not be opened.</source>
         <translation>Ningún programa de este escritorio abre direcciones web, así que no se pudo abrir «%1».</translation>
     </message>
@@ -3150,7 +3174,7 @@ Máx.: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+39"/>
+        <location filename="../src/editor/levellists.cpp" line="+40"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
@@ -3269,7 +3293,18 @@ Máx.: %4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+34"/>
+        <source>Mark of %1 for %2</source>
+        <translation>Nota de %1 en %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <comment>a name or ID of a student</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>
@@ -3613,7 +3648,7 @@ Máx.: %4</translation>
 <context>
     <name>PrintoutTexts</name>
     <message>
-        <location filename="../src/reports/translatedprintouttexts.cpp" line="+18"/>
+        <location filename="../src/model/printouttexts.h" line="+20"/>
         <source>%1 which is taught by %2 (%3 credits).</source>
         <translation>%1, que imparte %2 (%3 créditos).</translation>
     </message>
@@ -3628,7 +3663,7 @@ Máx.: %4</translation>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Student ID</source>
         <translation>N.º de alumno</translation>
     </message>
@@ -3658,7 +3693,7 @@ Máx.: %4</translation>
         <translation>Apellidos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Total
 Unexcused
 Absents</source>
@@ -3690,7 +3725,7 @@ retraso</translation>
         <translation>Media</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Avg: %1</source>
         <translation>Media: %1</translation>
     </message>
@@ -3710,7 +3745,7 @@ retraso</translation>
         <translation>Nota</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Excused</source>
         <translation>Exenta</translation>
     </message>
@@ -3728,12 +3763,12 @@ retraso</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+18"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>No se puede escribir «%1». Compruebe que la carpeta existe y que tiene permiso para escribir en ella.</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location filename="../src/graphs/graphfile.cpp" line="+101"/>
         <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
         <translation>
             <numerusform>El gráfico de %n alumno necesita una imagen de %1 × %2 píxeles, más que los %3 píxeles por lado que puede tener una imagen. Elija menos alumnos o guarde el gráfico como PDF, que lo continúa en más páginas.</numerusform>
@@ -3741,23 +3776,23 @@ retraso</translation>
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+73"/>
+        <location line="-58"/>
+        <location line="+78"/>
         <source>Graph</source>
         <translation>Gráfico</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>The graph could not be drawn.</source>
         <translation>No se pudo dibujar el gráfico.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+46"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>No se pudo iniciar la impresora, así que no se imprimió nada.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+31"/>
         <source>Save Graph As</source>
         <translation>Guardar gráfico como</translation>
     </message>

@@ -110,39 +110,39 @@
 <context>
     <name>CAssignmentPropertiesDlg</name>
     <message>
-        <location filename="../src/editor/propertydialogs.cpp" line="+241"/>
+        <location filename="../src/editor/propertydialogs.cpp" line="+242"/>
         <source>Assignment Properties</source>
         <translation>Propriétés du devoir</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Name</source>
-        <translation>Nom</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Date</source>
-        <translation>Date</translation>
+        <source>&amp;Date</source>
+        <translation>&amp;Date</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Max. Points</source>
-        <translation>Points max.</translation>
+        <source>Max. &amp;Points</source>
+        <translation>&amp;Points max.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cap Grade</source>
-        <translation>Note plafond</translation>
+        <source>&amp;Cap Grade</source>
+        <translation>Note p&amp;lafond</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Min Grade</source>
-        <translation>Note plancher</translation>
+        <source>M&amp;in Grade</source>
+        <translation>Note pl&amp;ancher</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Coefficient</translation>
+        <source>&amp;Weight</source>
+        <translation>&amp;Coefficient</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -155,12 +155,18 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
 <context>
     <name>CAttendanceDlg</name>
     <message>
-        <location filename="../src/roster/cattendancedlg.cpp" line="+20"/>
+        <location filename="../src/roster/cattendancedlg.cpp" line="+43"/>
+        <source>%1 of %2 on %3</source>
+        <comment>a column, a student, a date</comment>
+        <translation>%1 de %2 le %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Attendance</source>
         <translation>Assiduité</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Note: Place a A when a student has been absent and a P when they are present.</source>
         <translation>Remarque&#xa0;: saisissez A quand un élève a été absent et P quand il est présent.</translation>
     </message>
@@ -190,7 +196,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>Jours du mois</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Attendance of the chosen date</source>
         <translation>Assiduité à la date choisie</translation>
     </message>
@@ -199,11 +205,26 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <source>Type A for absent or P for present in a student&apos;s row</source>
         <translation>Saisissez A pour absent ou P pour présent dans la ligne d&apos;un élève</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>Attendance taken</source>
+        <translation>Assiduité relevée</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, attendance taken</source>
+        <translation>%1, assiduité relevée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, no attendance taken yet</source>
+        <translation>%1, assiduité pas encore relevée</translation>
+    </message>
 </context>
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../src/graphs/cchartview.cpp" line="+29"/>
+        <location filename="../src/graphs/cchartview.cpp" line="+47"/>
         <source>Graph</source>
         <translation>Graphique</translation>
     </message>
@@ -211,7 +232,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
 <context>
     <name>CChildFrame</name>
     <message>
-        <location filename="../src/shell/cchildframe.cpp" line="+26"/>
+        <location filename="../src/shell/cchildframe.cpp" line="+27"/>
         <source>Gradebook</source>
         <translation>Carnet de notes</translation>
     </message>
@@ -221,7 +242,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>Graphique</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
@@ -235,23 +256,23 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     </message>
     <message>
         <location line="+8"/>
-        <source>Class Name</source>
-        <translation>Nom de la classe</translation>
+        <source>Class &amp;Name</source>
+        <translation>&amp;Nom de la classe</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Course ID</source>
-        <translation>Code du cours</translation>
+        <source>Course &amp;ID</source>
+        <translation>&amp;Code du cours</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Teacher</source>
-        <translation>Enseignant</translation>
+        <source>&amp;Teacher</source>
+        <translation>&amp;Enseignant</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Credits</source>
-        <translation>Crédits</translation>
+        <source>C&amp;redits</source>
+        <translation>C&amp;rédits</translation>
     </message>
 </context>
 <context>
@@ -285,7 +306,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>Paramètres de messagerie</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+28"/>
         <source>Send to:</source>
         <translation>Envoyer à&#xa0;:</translation>
     </message>
@@ -317,7 +338,7 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
         <translation>Adresse de la copie</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Mail server</source>
         <translation>Serveur de messagerie</translation>
     </message>
@@ -338,28 +359,28 @@ La note plancher garantit qu&apos;aucune note ne descend sous x points.</transla
     </message>
     <message>
         <location line="+1"/>
-        <source>Server:</source>
-        <translation>Serveur&#xa0;:</translation>
+        <source>&amp;Server:</source>
+        <translation>&amp;Serveur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Port:</source>
-        <translation>Port&#xa0;:</translation>
+        <source>P&amp;ort:</source>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Security:</source>
-        <translation>Sécurité&#xa0;:</translation>
+        <source>Se&amp;curity:</source>
+        <translation>Sé&amp;curité&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>User name:</source>
-        <translation>Identifiant&#xa0;:</translation>
+        <source>&amp;User name:</source>
+        <translation>&amp;Identifiant&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>From:</source>
-        <translation>De&#xa0;:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;De&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -379,7 +400,7 @@ in the desktop&apos;s keyring, never in a file.</source>
 dans le trousseau du bureau, jamais dans un fichier.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-58"/>
         <source>Notes:
 E-mailed reports show as tables in mail programs that display HTML
 mail, web mail for one; others show the plain text sent with them.
@@ -460,12 +481,12 @@ directement à votre établissement.</translation>
         <translation>Votre message est envoyé à %1 par votre logiciel de messagerie.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -678,7 +699,7 @@ directement à votre établissement.</translation>
         <translation>Points</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+38"/>
         <source>The letters F to A+, with the thresholds of the settings.</source>
         <translation>Les lettres F à A+, avec les seuils des paramètres.</translation>
     </message>
@@ -688,7 +709,7 @@ directement à votre établissement.</translation>
         <translation>&amp;Seuils des lettres...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Grade</source>
         <translation>Note</translation>
     </message>
@@ -713,7 +734,7 @@ directement à votre établissement.</translation>
         <translation>&amp;Retirer la note</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+34"/>
         <source>Show the best points after a slash (14.5/20)</source>
         <translation>Afficher les meilleurs points après une barre oblique (14,5/20)</translation>
     </message>
@@ -733,7 +754,7 @@ directement à votre établissement.</translation>
         <translation>Décimales :</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-85"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
@@ -753,7 +774,7 @@ directement à votre établissement.</translation>
         <translation>&amp;Enregistrer sous...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+127"/>
         <source>Save Grading Scale</source>
         <translation>Enregistrer le barème de notation</translation>
     </message>
@@ -823,24 +844,24 @@ directement à votre établissement.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Name</source>
-        <translation>Nom</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Weight</source>
-        <translation>Coefficient</translation>
+        <source>&amp;Weight</source>
+        <translation>&amp;Coefficient</translation>
     </message>
 </context>
 <context>
     <name>CHyperLink</name>
     <message>
-        <location filename="../src/shell/chyperlink.cpp" line="+21"/>
+        <location filename="../src/shell/chyperlink.cpp" line="+62"/>
         <source>Link to %1; Enter opens it</source>
         <translation>Lien vers %1&#xa0;; Entrée l&apos;ouvre</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Unable to open hyperlink:
 
 </source>
@@ -1082,7 +1103,7 @@ directement à votre établissement.</translation>
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../src/shell/cmainframe.cpp" line="+76"/>
+        <location filename="../src/shell/cmainframe.cpp" line="+79"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -1112,7 +1133,7 @@ directement à votre établissement.</translation>
         <translation>Carnets de notes (*.ql2 *.qlb *.QL2 *.QLB);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../src/shell/commandtable.cpp" line="+55"/>
+        <location filename="../src/shell/commandtable.cpp" line="+63"/>
         <source>&amp;Undo Typing</source>
         <translation>&amp;Annuler la saisie</translation>
     </message>
@@ -1330,11 +1351,32 @@ directement à votre établissement.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Properties...</source>
-        <translation>Propriétés...</translation>
+        <source>P&amp;roperties...</source>
+        <translation>P&amp;ropriétés...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+44"/>
+        <source>&amp;No Sort</source>
+        <translation>&amp;Aucun tri</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Croissant</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>&amp;Descending</source>
+        <translation>&amp;Décroissant</translation>
+    </message>
+    <message>
+        <location line="-94"/>
         <source>&amp;Percent</source>
         <translation>&amp;Pourcentage</translation>
     </message>
@@ -1346,7 +1388,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Grading Scale...</source>
-        <translation>&amp;Barème de notation...</translation>
+        <translation>Barème de &amp;notation...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1369,28 +1411,7 @@ directement à votre établissement.</translation>
         <translation>Retirer la note la plus &amp;haute</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>No Sort</source>
-        <translation>Aucun tri</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Ascending</source>
-        <translation>Croissant</translation>
-    </message>
-    <message>
-        <location line="-35"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <source>Descending</source>
-        <translation>Décroissant</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+68"/>
         <source>G&amp;raph Mode</source>
         <translation>&amp;Mode graphique</translation>
     </message>
@@ -1574,23 +1595,23 @@ directement à votre établissement.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by ID</source>
-        <translation>Trier par numéro</translation>
+        <source>Sort by &amp;ID</source>
+        <translation>Trier par &amp;numéro</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sort by First Name</source>
-        <translation>Trier par prénom</translation>
+        <source>Sort by &amp;First Name</source>
+        <translation>Trier par &amp;prénom</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Last Name</source>
-        <translation>Trier par nom</translation>
+        <source>Sort by &amp;Last Name</source>
+        <translation>Trier par no&amp;m</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Sort by Grade</source>
-        <translation>Trier par note</translation>
+        <source>Sort by &amp;Grade</source>
+        <translation>Trier par no&amp;te</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1670,12 +1691,7 @@ directement à votre établissement.</translation>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Auto-Save Document</source>
-        <translation>Enregistrement automatique</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>mins</source>
         <translation>min</translation>
     </message>
@@ -1690,8 +1706,7 @@ directement à votre établissement.</translation>
         <translation>Système</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -1701,7 +1716,17 @@ directement à votre établissement.</translation>
         <translation>La langue change au prochain démarrage de Quillane.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-15"/>
+        <source>&amp;Auto-Save Document</source>
+        <translation>&amp;Enregistrement automatique</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Saving</source>
         <translation>Enregistrement</translation>
     </message>
@@ -1841,37 +1866,36 @@ Voulez-vous vérifier maintenant&#xa0;?</translation>
 <context>
     <name>CQuillaneDoc</name>
     <message>
-        <location filename="../src/document/cquillanedoc.cpp" line="+20"/>
+        <location filename="../src/document/cquillanedoc.cpp" line="+22"/>
         <source>Gradebook (*.QL2)</source>
         <translation>Carnet de notes (*.QL2)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+98"/>
         <source>You are using an older file format. Your file will be updated on your next save.
 Please note: The new file format is not compatible with older versions of Quillane.</source>
         <translation>Vous utilisez un ancien format de fichier. Votre fichier sera mis à jour au prochain enregistrement.
 Attention&#xa0;: le nouveau format de fichier n&apos;est pas compatible avec les anciennes versions de Quillane.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+74"/>
         <source>Could not open &quot;%1&quot;.
 %2.</source>
         <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;».
 %2.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+23"/>
+        <location line="+5"/>
         <source>Access Denied</source>
         <translation>Accès refusé</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-105"/>
         <source>The password of &quot;%1&quot; has so far only kept Quillane from opening it: the file itself is not encrypted. From your next save on, it is saved encrypted with the password.</source>
         <translation>Le mot de passe de «&#xa0;%1&#xa0;» empêchait seulement Quillane de l&apos;ouvrir&#xa0;: le fichier lui-même n&apos;est pas chiffré. À partir du prochain enregistrement, il est enregistré chiffré avec le mot de passe.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+115"/>
         <source>&quot;%1&quot; was damaged: some students lacked marks or attendance entries of the class. They were added as not entered. Save the gradebook to keep the repair.</source>
         <translation>«&#xa0;%1&#xa0;» était endommagé&#xa0;: des notes ou des entrées d&apos;assiduité de la classe manquaient à certains élèves. Elles ont été ajoutées comme non saisies. Enregistrez le carnet de notes pour conserver la réparation.</translation>
     </message>
@@ -1895,7 +1919,7 @@ The file on disk has not been changed.</source>
 Le fichier sur le disque n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+141"/>
         <source>The change could not be %1; the gradebook is as it was.</source>
         <translation>La modification n&apos;a pas pu être %1&#xa0;; le carnet de notes est resté tel quel.</translation>
     </message>
@@ -1913,30 +1937,30 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
 <context>
     <name>CQuillaneView</name>
     <message>
-        <location filename="../src/editor/bulkcommands.cpp" line="+111"/>
+        <location filename="../src/editor/bulkcommands.cpp" line="+102"/>
         <location line="+41"/>
         <source>Student ID</source>
         <translation>N° d&apos;élève</translation>
     </message>
     <message>
         <location line="-41"/>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>First Name</source>
         <translation>Prénom</translation>
     </message>
     <message>
         <location line="-41"/>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Last Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-13"/>
         <source>Cut</source>
         <translation>Couper</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Paste Students</source>
         <translation>Coller des élèves</translation>
     </message>
@@ -1956,12 +1980,12 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Retirer la note la plus basse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Drop Student Highest</source>
         <translation>Retirer la note la plus haute</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneview.cpp" line="+75"/>
+        <location filename="../src/editor/cquillaneview.cpp" line="+121"/>
         <source>Grades</source>
         <translation>Notes</translation>
     </message>
@@ -1977,18 +2001,18 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location filename="../src/editor/structurecommands.cpp" line="+41"/>
+        <location filename="../src/editor/structurecommands.cpp" line="+43"/>
         <source>Copy Categories to Other Terms</source>
         <translation>Copier les catégories dans les autres périodes</translation>
     </message>
     <message>
-        <location line="+189"/>
-        <location filename="../src/editor/cquillaneviewgrid.cpp" line="+195"/>
+        <location line="+180"/>
+        <location filename="../src/editor/cquillaneviewgrid.cpp" line="+185"/>
         <source>Assignments</source>
         <translation>Devoirs</translation>
     </message>
     <message>
-        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+112"/>
+        <location filename="../src/editor/cquillaneviewcommands.cpp" line="+90"/>
         <source>Delete Student</source>
         <translation>Supprimer l&apos;élève</translation>
     </message>
@@ -1998,7 +2022,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Modifier les propriétés de la classe</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+62"/>
         <source>Grading Scale</source>
         <translation>Barème de notation</translation>
     </message>
@@ -2053,7 +2077,7 @@ Le fichier sur le disque n&apos;a pas été modifié.</translation>
         <translation>Descendre le devoir</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+141"/>
         <source>Please select the term whose categories the other terms get.</source>
         <translation>Veuillez choisir la période dont les catégories doivent être données aux autres périodes.</translation>
     </message>
@@ -2097,7 +2121,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
         <translation>&amp;Aucun statut</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>&amp;Add Comment...</source>
         <translation>Ajouter un &amp;commentaire...</translation>
     </message>
@@ -2107,13 +2131,13 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
         <translation>Modifier le &amp;commentaire...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Mark Status</source>
         <translation>Statut de la note</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Comment</source>
         <translation>Commentaire</translation>
     </message>
@@ -2123,7 +2147,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
         <translation>Commentaire sur %1&#xa0;:</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+28"/>
         <source>%1 for %2</source>
         <translation>%1 de %2</translation>
     </message>
@@ -2139,7 +2163,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
 <context>
     <name>CReportPreviewDlg</name>
     <message>
-        <location filename="../src/reports/creportpreviewdlg.cpp" line="+13"/>
+        <location filename="../src/reports/creportpreviewdlg.cpp" line="+14"/>
         <source>Report Preview</source>
         <translation>Aperçu du relevé de notes</translation>
     </message>
@@ -2162,7 +2186,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
         <translation>Relevé de notes de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Send</source>
         <translation>&amp;Envoyer</translation>
     </message>
@@ -2327,7 +2351,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
 <context>
     <name>CStudentPropertiesDlg</name>
     <message>
-        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+45"/>
+        <location filename="../src/roster/cstudentpropertiesdlg.cpp" line="+41"/>
         <source>Student Properties</source>
         <translation>Propriétés de l&apos;élève</translation>
     </message>
@@ -2538,7 +2562,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
 <context>
     <name>DetailsPanel</name>
     <message numerus="yes">
-        <location filename="../src/editor/detailspanel.cpp" line="+42"/>
+        <location filename="../src/editor/detailspanel.cpp" line="+41"/>
         <source>and %n more</source>
         <translation>
             <numerusform>et %n de plus</numerusform>
@@ -2554,12 +2578,12 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
     </message>
     <message>
         <location line="+9"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Min:</source>
         <translation>Min&#xa0;:</translation>
     </message>
@@ -2584,7 +2608,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
         <translation>La note la plus basse, la note la plus haute et la moyenne de la colonne actuelle de la grille.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Lowest mark: %1</source>
         <translation>Note la plus basse&#xa0;: %1</translation>
     </message>
@@ -2604,7 +2628,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
         <translation>aucune</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+13"/>
         <source>The student you are editing</source>
         <translation>L&apos;élève que vous modifiez</translation>
     </message>
@@ -3109,12 +3133,12 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>GraphPainter</name>
     <message>
-        <location filename="../src/graphs/graphpainter.cpp" line="+96"/>
+        <location filename="../src/graphs/graphpainter.cpp" line="+98"/>
         <source>Gaps are missing marks (*).</source>
         <translation>Les trous sont des cellules sans note (*).</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+259"/>
         <source>No Selection</source>
         <translation>Aucune sélection</translation>
     </message>
@@ -3127,12 +3151,12 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../src/document/help.cpp" line="+42"/>
+        <location filename="../src/document/help.cpp" line="+62"/>
         <source>Quillane Help</source>
         <translation>Aide de Quillane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No program on this desktop opens web addresses, so &quot;%1&quot; could not be opened.</source>
         <translation>Aucun programme de ce bureau n&apos;ouvre les adresses web&#xa0;: «&#xa0;%1&#xa0;» n&apos;a donc pas pu être ouvert.</translation>
     </message>
@@ -3150,7 +3174,7 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>LevelLists</name>
     <message>
-        <location filename="../src/editor/levellists.cpp" line="+39"/>
+        <location filename="../src/editor/levellists.cpp" line="+40"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
@@ -3269,7 +3293,18 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>MarkCellDelegate</name>
     <message>
-        <location filename="../src/editor/markcelldelegate.cpp" line="+69"/>
+        <location filename="../src/editor/markcelldelegate.cpp" line="+34"/>
+        <source>Mark of %1 for %2</source>
+        <translation>Note de %1 pour %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2</source>
+        <comment>a name or ID of a student</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>L</source>
         <comment>the flag of a mark handed in late</comment>
         <translation>R</translation>
@@ -3613,7 +3648,7 @@ Max.&#xa0;: %4</translation>
 <context>
     <name>PrintoutTexts</name>
     <message>
-        <location filename="../src/reports/translatedprintouttexts.cpp" line="+18"/>
+        <location filename="../src/model/printouttexts.h" line="+20"/>
         <source>%1 which is taught by %2 (%3 credits).</source>
         <translation>%1, cours donné par %2 (%3 crédits).</translation>
     </message>
@@ -3628,7 +3663,7 @@ Max.&#xa0;: %4</translation>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Student ID</source>
         <translation>N° d&apos;élève</translation>
     </message>
@@ -3658,7 +3693,7 @@ Max.&#xa0;: %4</translation>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Total
 Unexcused
 Absents</source>
@@ -3690,7 +3725,7 @@ retard</translation>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Avg: %1</source>
         <translation>Moy.&#xa0;: %1</translation>
     </message>
@@ -3710,7 +3745,7 @@ retard</translation>
         <translation>Note</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Excused</source>
         <translation>Dispensé</translation>
     </message>
@@ -3728,12 +3763,12 @@ retard</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/graphs/graphoutput.cpp" line="+50"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+18"/>
         <source>Unable to write &quot;%1&quot;. Check that the folder exists and that you may write there.</source>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;». Vérifiez que le dossier existe et que vous avez le droit d&apos;y écrire.</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location filename="../src/graphs/graphfile.cpp" line="+101"/>
         <source>The graph of %n students needs a picture of %1 × %2 pixels, more than the %3 pixels a side that a picture may have. Choose fewer students, or save the graph as PDF, which continues it on further pages.</source>
         <translation>
             <numerusform>Le graphique de %n élève demande une image de %1 × %2 pixels, plus que les %3 pixels de côté qu&apos;une image peut avoir. Choisissez moins d&apos;élèves, ou enregistrez le graphique en PDF, qui le poursuit sur d&apos;autres pages.</numerusform>
@@ -3741,23 +3776,23 @@ retard</translation>
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+73"/>
+        <location line="-58"/>
+        <location line="+78"/>
         <source>Graph</source>
         <translation>Graphique</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>The graph could not be drawn.</source>
         <translation>Le graphique n&apos;a pas pu être dessiné.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/graphs/graphoutput.cpp" line="+46"/>
         <source>The printer could not be started, so nothing was printed.</source>
         <translation>L&apos;imprimante n&apos;a pas pu être lancée&#xa0;: rien n&apos;a été imprimé.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+31"/>
         <source>Save Graph As</source>
         <translation>Enregistrer le graphique sous</translation>
     </message>

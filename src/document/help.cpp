@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -27,6 +28,25 @@ std::function<bool(const QUrl &)> &urlOpener()
     return opener;
 }
 
+// Escape closes the help window, as it closes every other window of Quillane.
+class EscapeCloses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+            static_cast<QWidget *>(watched)->close();
+            return true;
+        }
+        return false;
+    }
+};
+
 QPointer<QTextBrowser> &window()
 {
     static QPointer<QTextBrowser> browser;
@@ -41,6 +61,7 @@ void showInOwnWindow(const QString &page)
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->setWindowTitle(QCoreApplication::translate("Help", "Quillane Help"));
         browser->setOpenLinks(false);
+        browser->installEventFilter(new EscapeCloses(browser));
         browser->resize(withinScreen(*browser, QSize(760, 600)));
         QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl &link) {
             QTextBrowser *b = window();

@@ -21,7 +21,9 @@ COptionsDlg::COptionsDlg(int minutes, QWidget *parent)
 {
     setWindowTitle(tr("Options"));
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Auto-Save Document"), this));
+    auto *minutesLabel = new QLabel(tr("&Auto-Save Document"), this);
+    minutesLabel->setBuddy(m_edit);
+    row->addWidget(minutesLabel);
     row->addWidget(m_edit);
     row->addWidget(new QLabel(tr("mins"), this));
     auto *note = new QLabel(tr("Note:  Setting auto-save to 0 will disable it."), this);
@@ -30,7 +32,9 @@ COptionsDlg::COptionsDlg(int minutes, QWidget *parent)
         m_language->addItem(*language.name ? QString::fromUtf8(language.name) : tr("System"),
                             QString::fromLatin1(language.code));
     auto *languageRow = new QHBoxLayout;
-    languageRow->addWidget(new QLabel(tr("Language"), this));
+    auto *languageLabel = new QLabel(tr("&Language:"), this);
+    languageLabel->setBuddy(m_language);
+    languageRow->addWidget(languageLabel);
     languageRow->addWidget(m_language, 1);
     auto *languageNote = new QLabel(tr("The language changes when Quillane starts again."), this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

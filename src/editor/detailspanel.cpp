@@ -6,13 +6,12 @@
 #include "cclass.h"
 #include "editortexts.h"
 #include "elidedlabel.h"
+#include "focusframe.h"
 #include "localnumbers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace
@@ -80,6 +79,8 @@ DetailsPanel::DetailsPanel(QWidget *parent) : QWidget(parent)
     // A stop of Tab and F6 between the lists and the grid, so that a screen reader reads the
     // statistics on the way; it takes no keys.
     setFocusPolicy(Qt::TabFocus);
+    // The frame goes over the box, which covers the whole panel.
+    showFocusFrame(this);
     setAccessibleName(tr("Details"));
     nameValues();
 }
@@ -119,30 +120,6 @@ void DetailsPanel::nameValues()
     setAccessibleDescription(QStringList{
         m_values[0]->accessibleName(), m_values[1]->accessibleName(), m_values[2]->accessibleName()}
                                  .join(QStringLiteral(", ")));
-}
-
-void DetailsPanel::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(QPalette::Window);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-}
-
-void DetailsPanel::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void DetailsPanel::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 void DetailsPanel::setEditing(const QString &text)

@@ -27,11 +27,6 @@ public:
     QString toolTipText() const;
     QString editingLine() const;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
 private:
     void nameValues();
 

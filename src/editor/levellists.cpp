@@ -6,6 +6,7 @@
 #include "cclass.h"
 #include "cregionbutton.h"
 #include "editortexts.h"
+#include "focusframe.h"
 #include "termwords.h"
 
 #include <QEvent>
@@ -130,6 +131,7 @@ void LevelLists::nameControls(int which)
     m_moveButtons[which][0]->setToolTip(ups[which]);
     m_moveButtons[which][1]->setToolTip(downs[which]);
     m_titles[which]->setBuddy(m_lists[which]);
+    showFocusFrame(m_lists[which]);
 }
 
 bool LevelLists::eventFilter(QObject *watched, QEvent *event)

@@ -18,6 +18,24 @@ QVariant editorValue(const QWidget *editor)
 }
 } // namespace
 
+QWidget *MarkCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (!editor)
+        return editor;
+    const QAbstractItemModel *model = index.model();
+    const QString student =
+        model->headerData(index.row(), Qt::Vertical, Qt::AccessibleTextRole).toString();
+    const QString column = model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole)
+                               .toString()
+                               .section(QLatin1Char('\n'), 0, 0);
+    editor->setAccessibleName(
+        index.column() >= 4 ? tr("Mark of %1 for %2").arg(student, column)
+                            : tr("%1 of %2", "a name or ID of a student").arg(column, student));
+    return editor;
+}
+
 void MarkCellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     QStyledItemDelegate::setEditorData(editor, index);

@@ -54,6 +54,7 @@ QWidget *weightRow(QLineEdit *edit, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit);
     layout->addWidget(new QLabel(QStringLiteral("%"), row));
+    row->setFocusProxy(edit); // the caption's Alt letter goes to the field
     // The form's label names the row, which holds the field and its "%".
     edit->setAccessibleName(CSetupDlgBase::tr("Weight (percent)"));
     return row;
@@ -172,8 +173,8 @@ CGroupSetupDlg::CGroupSetupDlg(const QString &name, int weight, const QString &n
     auto *form = new QFormLayout(fields);
     nameEdit = limitedEdit(name, maxNameLength, fields);
     weightEdit = digitsEdit(weight, fields);
-    form->addRow(tr("Name"), nameEdit);
-    form->addRow(tr("Weight"), weightRow(weightEdit, fields));
+    form->addRow(tr("&Name"), nameEdit);
+    form->addRow(tr("&Weight"), weightRow(weightEdit, fields));
     setNotes(notes);
     finishLayout(fields, statistics);
     nameEdit->setFocus();
@@ -207,10 +208,10 @@ CClassPropertiesDlg::CClassPropertiesDlg(const Values &values, const StatisticTe
     courseEdit = new QLineEdit(values.courseId, fields);
     teacherEdit = new QLineEdit(values.teacher, fields);
     creditsEdit = digitsEdit(values.credits, fields);
-    form->addRow(tr("Class Name"), nameEdit);
-    form->addRow(tr("Course ID"), courseEdit);
-    form->addRow(tr("Teacher"), teacherEdit);
-    form->addRow(tr("Credits"), creditsEdit);
+    form->addRow(tr("Class &Name"), nameEdit);
+    form->addRow(tr("Course &ID"), courseEdit);
+    form->addRow(tr("&Teacher"), teacherEdit);
+    form->addRow(tr("C&redits"), creditsEdit);
     setNotes(values.notes);
     finishLayout(fields, statistics);
     nameEdit->setFocus();
@@ -248,12 +249,12 @@ CAssignmentPropertiesDlg::CAssignmentPropertiesDlg(const Values &values,
     capEdit = numberEdit(values.cap, fields);
     minimumEdit = numberEdit(values.minimum, fields);
     weightEdit = digitsEdit(values.weight, fields);
-    form->addRow(tr("Name"), nameEdit);
-    form->addRow(tr("Date"), dateEdit);
-    form->addRow(tr("Max. Points"), maxPointsEdit);
-    form->addRow(tr("Cap Grade"), capEdit);
-    form->addRow(tr("Min Grade"), minimumEdit);
-    form->addRow(tr("Weight"), weightRow(weightEdit, fields));
+    form->addRow(tr("&Name"), nameEdit);
+    form->addRow(tr("&Date"), dateEdit);
+    form->addRow(tr("Max. &Points"), maxPointsEdit);
+    form->addRow(tr("&Cap Grade"), capEdit);
+    form->addRow(tr("M&in Grade"), minimumEdit);
+    form->addRow(tr("&Weight"), weightRow(weightEdit, fields));
     setNotes(values.notes);
     finishLayout(fields, statistics,
                  tr("Cap Grade will ensure no grade will go over x points (not "

@@ -3,12 +3,14 @@
 #include "cgraphsetupdlg.h"
 #include "cgraphvaluesdlg.h"
 #include "cquillanedoc.h"
+#include "focusframe.h"
 #include "graphdescription.h"
 #include "graphsource.h"
 #include "printoutdata.h"
 #include "quillanesettings.h"
 #include "userinteraction.h"
 
+#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -16,9 +18,24 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+namespace
+{
+
+// A screen reader hears a picture named "Graph" with its summary, not an empty pane.
+QAccessibleInterface *graphInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("CChartView") && object)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 CChartView::CChartView(CQuillaneDoc *doc, QuillaneSettings &settings, QWidget *parent)
     : QAbstractScrollArea(parent), m_doc(doc), m_settings(settings)
 {
+    static const bool graphsKnown = (QAccessible::installFactory(graphInterface), true);
+    Q_UNUSED(graphsKnown);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(true);
     QPalette p = viewport()->palette();
@@ -119,9 +136,7 @@ void CChartView::paintEvent(QPaintEvent *)
     paintGraph(painter, viewport()->rect(), m_input, options);
     if (hasFocus()) {
         // The graph takes the keyboard (Enter shows its values): its frame shows that it has.
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
+        paintFocusFrame(painter, this, viewport()->rect());
     }
 }
 

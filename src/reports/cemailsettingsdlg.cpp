@@ -82,11 +82,11 @@ QGroupBox *CEmailSettingsDlg::serverFields()
     serverLayout->addLayout(server);
     m_port->setRange(1, 65535);
     m_security->addItems({tr("STARTTLS"), tr("TLS"), tr("None")});
-    server->addRow(tr("Server:"), m_server);
-    server->addRow(tr("Port:"), m_port);
-    server->addRow(tr("Security:"), m_security);
-    server->addRow(tr("User name:"), m_user);
-    server->addRow(tr("From:"), m_from);
+    server->addRow(tr("&Server:"), m_server);
+    server->addRow(tr("P&ort:"), m_port);
+    server->addRow(tr("Se&curity:"), m_security);
+    server->addRow(tr("&User name:"), m_user);
+    server->addRow(tr("&From:"), m_from);
     m_user->setPlaceholderText(tr("empty: no login"));
     m_from->setPlaceholderText(tr("your address, as parents see it"));
     auto *passwordNote = new QLabel(tr("The password is asked for when mail is sent and kept\nin "

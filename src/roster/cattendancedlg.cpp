@@ -1,25 +1,90 @@
 #include "cattendancedlg.h"
 
 #include "attendancemodel.h"
+#include "calendardays.h"
+#include "contrast.h"
 #include "cquillanedoc.h"
 #include "screenroom.h"
 #include "userinteraction.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
+
+namespace
+{
+
+// Names the editor of a cell after it: "Late Minutes of Anna Müller on Wednesday, December 16,
+// 2026", so that a screen reader says what is being typed into.
+class AttendanceCellDelegate : public QStyledItemDelegate
+{
+public:
+    AttendanceCellDelegate(QCalendarWidget *calendar, QObject *parent)
+        : QStyledItemDelegate(parent), m_calendar(calendar)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (!editor)
+            return editor;
+        const QAbstractItemModel *model = index.model();
+        editor->setAccessibleName(
+            CAttendanceDlg::tr("%1 of %2 on %3", "a column, a student, a date")
+                .arg(model->headerData(index.column(), Qt::Horizontal).toString(),
+                     model->index(index.row(), AttendanceModel::Student).data().toString(),
+                     QLocale().toString(m_calendar->selectedDate(), QLocale::LongFormat)));
+        return editor;
+    }
+
+    // The absences' boxes get an outline in the text colour: some schemes (white on black)
+    // draw the style's outline in the background's own colour, and an empty box vanishes.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (!(item.features & QStyleOptionViewItem::HasCheckIndicator))
+            return;
+        const QWidget *widget = item.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        const QRect box =
+            style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, widget);
+        const bool selected = item.state & QStyle::State_Selected;
+        painter->save();
+        painter->setPen(
+            QPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+private:
+    QCalendarWidget *m_calendar;
+};
+
+} // namespace
 
 CAttendanceDlg::CAttendanceDlg(CQuillaneDoc &doc, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_calendar(new QCalendarWidget(this)),
       m_grid(new QTableView(this)), m_model(new AttendanceModel(doc, this))
 {
     setWindowTitle(tr("Attendance"));
+    nameCalendarDays();
     m_calendar->setSelectedDate(QDate::currentDate());
     m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new AttendanceCellDelegate(m_calendar, m_grid));
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::DoubleClicked);
@@ -100,6 +165,15 @@ void CAttendanceDlg::nameControls()
     for (const auto &[name, text] : parts)
         if (auto *part = m_calendar->findChild<QWidget *>(QLatin1String(name)))
             part->setAccessibleName(text);
+    // Weekend days and their captions keep the style's red, made readable on the scheme.
+    for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = m_calendar->weekdayTextFormat(day);
+        QColor colour = format.foreground().color();
+        for (QPalette::ColorRole background : {QPalette::Base, QPalette::AlternateBase})
+            colour = readableColour(colour, m_calendar->palette().color(background));
+        format.setForeground(colour);
+        m_calendar->setWeekdayTextFormat(day, format);
+    }
     m_grid->setAccessibleName(tr("Attendance of the chosen date"));
     // Tab would go round the cells for ever: it moves on to OK, and the arrows move in the grid.
     m_grid->setTabKeyNavigation(false);
@@ -123,16 +197,41 @@ void CAttendanceDlg::dateChanged()
     // An edit in progress belongs to the date that was shown until now.
     commitEdits();
     m_model->setDate(m_calendar->selectedDate());
+    describeDate();
 }
 
 void CAttendanceDlg::markTakenDates()
 {
-    // The days that hold attendance stand out in bold.
+    // The days that hold attendance stand out in bold, and say so in their tool tips.
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
+    bold.setToolTip(tr("Attendance taken"));
     if (const CClass *cls = m_doc.classRecord())
         for (const CAttendMod &date : cls->m_arrAttendDates)
             m_calendar->setDateTextFormat(QDate(date.m_nYear, date.m_nMonth, date.m_nDay), bold);
+    describeDate();
+}
+
+bool CAttendanceDlg::hasAttendance(const QDate &day) const
+{
+    if (const CClass *cls = m_doc.classRecord())
+        for (const CAttendMod &date : cls->m_arrAttendDates)
+            if (QDate(date.m_nYear, date.m_nMonth, date.m_nDay) == day)
+                return true;
+    return false;
+}
+
+void CAttendanceDlg::describeDate()
+{
+    // A day's cell reads only its number: the table of days says the whole date, and whether
+    // it holds attendance, as the chosen day changes.
+    const QDate day = m_calendar->selectedDate();
+    const QString date = QLocale().toString(day, QLocale::LongFormat);
+    const QString text = hasAttendance(day) ? tr("%1, attendance taken").arg(date)
+                                            : tr("%1, no attendance taken yet").arg(date);
+    m_calendar->setAccessibleDescription(text);
+    if (auto *days = m_calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")))
+        days->setAccessibleDescription(text);
 }
 
 void CAttendanceDlg::accept()

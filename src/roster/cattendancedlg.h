@@ -5,6 +5,7 @@
 class AttendanceModel;
 class CQuillaneDoc;
 class QCalendarWidget;
+class QDate;
 class QTableView;
 
 // "Attendance": a calendar and, for the date chosen, each student's absences and minutes late
@@ -30,6 +31,9 @@ private:
     void commitEdits();
     void dateChanged();
     void markTakenDates();
+    bool hasAttendance(const QDate &day) const;
+    // The chosen date in full, and whether it holds attendance, for a screen reader.
+    void describeDate();
     // The rows written since the dialog opened become one undo step (once).
     void endVisit();
 

@@ -3,6 +3,7 @@
 #include "cchartview.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
+#include "focusframe.h"
 #include "userinteraction.h"
 
 #include <QCloseEvent>
@@ -25,6 +26,7 @@ CChildFrame::CChildFrame(QuillaneSettings &settings, QWidget *parent)
     m_tabs->setExpanding(false);
     m_tabs->addTab(tr("Gradebook"));
     m_tabs->addTab(tr("Graph"));
+    showFocusFrame(m_tabs);
     auto *tabRow = new QHBoxLayout;
     tabRow->setContentsMargins(12, 0, 0, 0);
     tabRow->addWidget(m_tabs);

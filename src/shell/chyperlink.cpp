@@ -1,18 +1,59 @@
 #include "chyperlink.h"
 
 #include "contrast.h"
+#include "focusframe.h"
 
 #include "userinteraction.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 #include <QUrl>
+
+namespace
+{
+
+// A screen reader hears a link, named by its words, that its press action opens; a label's
+// interface would say "label" and offer nothing to do.
+class AccessibleLink : public QAccessibleWidget
+{
+public:
+    explicit AccessibleLink(CHyperLink *link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<CHyperLink *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<CHyperLink *>(widget())->activate();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *linkInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("CHyperLink") && object)
+        return new AccessibleLink(static_cast<CHyperLink *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 CHyperLink::CHyperLink(const QString &text, const QString &target, QWidget *parent)
     : QLabel(text.isEmpty() ? target : text, parent), m_target(target.isEmpty() ? text : target)
 {
+    static const bool linksKnown = (QAccessible::installFactory(linkInterface), true);
+    Q_UNUSED(linksKnown);
     setCursor(Qt::PointingHandCursor);
     setToolTip(m_target);
     updateLook();
@@ -36,11 +77,8 @@ void CHyperLink::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(QPalette::Window);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    QPainter painter(this);
+    paintFocusFrame(painter, this, rect());
 }
 
 void CHyperLink::updateLook()

@@ -5,6 +5,7 @@
 #include "cmdibackground.h"
 #include "commandactions.h"
 #include "commandtable.h"
+#include "contrast.h"
 #include "coptionsdlg.h"
 #include "cquillanedoc.h"
 #include "cquillaneview.h"
@@ -38,6 +39,8 @@ CMainFrame::CMainFrame(QuillaneSettings &settings, QWidget *parent)
       m_startPage(new CStartPage)
 {
     setWindowTitle(QStringLiteral("Quillane"));
+    // Greyed menu items read on every scheme, high-contrast ones too.
+    keepDisabledTextReadable();
     setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/scalable/apps/quillane.svg")));
     setAcceptDrops(true);
     m_mdi->setBackground(QColor(1, 128, 128));

@@ -1,7 +1,9 @@
 // With a high-contrast desktop palette, dark on light and light on dark, the colours that are
 // Quillane's own keep text at 7:1 and a mark above its maximum shows without its tint.
 
+#include "attendancemodel.h"
 #include "bluecaption.h"
+#include "cattendancedlg.h"
 #include "cchildframe.h"
 #include "chyperlink.h"
 #include "cmainframe.h"
@@ -17,9 +19,14 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QCalendarWidget>
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTextCharFormat>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +128,90 @@ TEST_P(HighContrast, TheGridsTintsKeepItsTextReadableAndAMarkAboveItsMaximumIsBo
                     .data(Qt::AccessibleDescriptionRole)
                     .toString()
                     .contains(QStringLiteral("above the maximum")));
+}
+
+TEST_P(HighContrast, DisabledMenuItemsStayVisibleWhereTheSchemeHidesThem)
+{
+    // Some schemes give greyed texts the background's own colour.
+    QPalette hiding = QApplication::palette();
+    for (auto [text, background] : {std::pair{QPalette::WindowText, QPalette::Window},
+                                    std::pair{QPalette::Text, QPalette::Base},
+                                    std::pair{QPalette::ButtonText, QPalette::Button}})
+        hiding.setColor(QPalette::Disabled, text, hiding.color(QPalette::Disabled, background));
+    QApplication::setPalette(hiding);
+    CMainFrame frame(settings);
+    QMenu menu;
+    const QPalette shown = menu.palette();
+    for (auto [text, background] : {std::pair{QPalette::WindowText, QPalette::Window},
+                                    std::pair{QPalette::Text, QPalette::Base},
+                                    std::pair{QPalette::ButtonText, QPalette::Button}}) {
+        const double ratio = contrastRatio(shown.color(QPalette::Disabled, text),
+                                           shown.color(QPalette::Disabled, background));
+        EXPECT_GE(ratio, 4.5) << text;
+        // Still told apart from the enabled text.
+        EXPECT_NE(shown.color(QPalette::Disabled, text), shown.color(QPalette::Active, text));
+    }
+    // A scheme changed later is kept readable too.
+    QApplication::setPalette(hiding);
+    EXPECT_GE(contrastRatio(QApplication::palette().color(QPalette::Disabled, QPalette::WindowText),
+                            QApplication::palette().color(QPalette::Disabled, QPalette::Window)),
+              4.5);
+}
+
+TEST_P(HighContrast, TheAttendanceBoxesAndTheCalendarsWeekendRead)
+{
+    const QString file = folder.path(QStringLiteral("class.QL2"));
+    std::string error;
+    ASSERT_TRUE(
+        saveFileSafely(file.toStdString(), writeGradebook(makeSampleGradebook({})), false, error));
+    CMainFrame frame(settings);
+    ScriptedInteraction ui;
+    CChildFrame *child = frame.openGradebook(file);
+    ASSERT_NE(child, nullptr);
+    CAttendanceDlg dialog(*child->document());
+    dialog.resize(900, 640);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QColor base = QApplication::palette().color(QPalette::Base);
+
+    // Saturday and Sunday, their days and their captions ("Sun"), at 7:1.
+    for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        const QColor colour = dialog.calendar()->weekdayTextFormat(day).foreground().color();
+        EXPECT_GE(contrastRatio(colour, base), 7.0) << day;
+        EXPECT_GE(contrastRatio(colour, QApplication::palette().color(QPalette::AlternateBase)),
+                  7.0)
+            << day;
+    }
+
+    // An empty absence box has an outline that stands out from the cell (3:1, as a control).
+    QTableView *grid = dialog.grid();
+    AttendanceModel *model = dialog.model();
+    const QModelIndex box = model->index(0, AttendanceModel::Unexcused);
+    model->setData(box, Qt::Unchecked, Qt::CheckStateRole);
+    grid->setCurrentIndex(model->index(1, AttendanceModel::Reason));
+    QCoreApplication::processEvents();
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.rect = grid->visualRect(box);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = box.data().toString();
+    option.displayAlignment = Qt::AlignCenter;
+    option.checkState = Qt::Unchecked;
+    option.widget = grid;
+    const QRect indicator =
+        grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+    ASSERT_FALSE(indicator.isEmpty());
+    const QImage cells = grid->viewport()->grab().toImage();
+    double best = 1.0;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+        for (int x = indicator.left(); x <= indicator.right(); ++x)
+            best = std::max(
+                best,
+                contrastRatio(cells.pixelColor(x * cells.width() / grid->viewport()->width(),
+                                               y * cells.height() / grid->viewport()->height()),
+                              base));
+    EXPECT_GE(best, 3.0) << "the empty box is not seen";
+    dialog.accept();
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, HighContrast, ::testing::ValuesIn(schemes),

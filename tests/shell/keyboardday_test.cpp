@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -94,6 +95,21 @@ bool cycleTo(QWidget *part)
     for (int i = 0; i < 12 && focused() != part; ++i)
         press(Qt::Key_F6);
     return focused() == part;
+}
+
+// Whether the outer two pixels of `widget`, where a focus frame goes, look otherwise in
+// `after` than in `before` (the selected row's colour, say, does not count).
+bool edgesDiffer(const QImage &before, const QImage &after)
+{
+    if (before.size() != after.size())
+        return true;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const bool edge = x < 2 || y < 2 || x >= before.width() - 2 || y >= before.height() - 2;
+            if (edge && before.pixel(x, y) != after.pixel(x, y))
+                return true;
+        }
+    return false;
 }
 
 // The main window on a fresh settings folder, active, with its questions answered by script.
@@ -263,4 +279,52 @@ TEST_F(KeyboardDay, TheGraphAndATableOfItsValuesAreReachedByKeys)
     press(Qt::Key_Return);
     EXPECT_EQ(rows, child->chartView()->input().matrix.rows);
     EXPECT_GT(rows, 0);
+}
+
+TEST_F(KeyboardDay, FocusShowsAsAFrameOnEachPartThatF6Reaches)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    const QString file = folder.path(QStringLiteral("class.QL2"));
+    std::string error;
+    ASSERT_TRUE(
+        saveFileSafely(file.toStdString(), writeGradebook(makeSampleGradebook({})), false, error));
+    CChildFrame *child = frame.openGradebook(file);
+    ASSERT_NE(child, nullptr);
+    settle();
+    CQuillaneView *view = child->editorView();
+    view->termsList()->setCurrentRow(1);
+    view->categoryList()->setCurrentRow(1);
+    settle();
+    QWidget *details = view->findChild<DetailsPanel *>();
+    ASSERT_NE(details, nullptr);
+    const std::pair<const char *, QWidget *> parts[] = {{"Terms", view->termsList()},
+                                                        {"Category", view->categoryList()},
+                                                        {"Assignments", view->assignmentsList()},
+                                                        {"Details", details},
+                                                        {"tabs", child->tabBar()}};
+    // The desktop's usual palette, then black on white and white on black.
+    const QPalette usual = QApplication::palette();
+    QPalette darkOnLight(Qt::black, Qt::white, Qt::white, Qt::black, Qt::gray, Qt::black, Qt::black,
+                         Qt::white, Qt::white);
+    darkOnLight.setColor(QPalette::Highlight, QColor(0, 0, 160));
+    darkOnLight.setColor(QPalette::HighlightedText, Qt::white);
+    QPalette lightOnDark(Qt::white, Qt::black, Qt::black, Qt::white, Qt::gray, Qt::white, Qt::white,
+                         Qt::black, Qt::black);
+    lightOnDark.setColor(QPalette::Highlight, QColor(255, 255, 0));
+    lightOnDark.setColor(QPalette::HighlightedText, Qt::black);
+    const std::pair<const char *, QPalette> schemes[] = {
+        {"usual", usual}, {"dark on light", darkOnLight}, {"light on dark", lightOnDark}};
+    for (const auto &[scheme, palette] : schemes) {
+        QApplication::setPalette(palette);
+        settle();
+        for (const auto &[name, part] : parts) {
+            view->grid()->setFocus();
+            settle();
+            const QImage unfocused = part->grab().toImage();
+            ASSERT_TRUE(cycleTo(part)) << name << " is never reached with F6";
+            EXPECT_TRUE(edgesDiffer(unfocused, part->grab().toImage()))
+                << name << " looks the same with the focus (" << scheme << ")";
+        }
+    }
+    QApplication::setPalette(usual);
 }

@@ -17,6 +17,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -125,6 +126,25 @@ TEST_F(Windows, HelpShowsInAWindowOfItsOwnWithoutABrowser)
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].contains("no-such-page.html")) << ui.messages[0].toStdString();
     help->close();
+    setHelpUrlOpener([](const QUrl &) { return true; });
+}
+
+TEST_F(Windows, TheHelpWindowClosesWithEscape)
+{
+    setHelpUrlOpener([](const QUrl &) { return false; });
+    ScriptedInteraction ui;
+    CMainFrame frame(settings);
+    frame.action("actionHelpTopicsMain")->trigger();
+    QPointer<QTextBrowser> help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    // Another key is the reader's own.
+    QTest::keyClick(help, Qt::Key_Down);
+    EXPECT_TRUE(help && help->isVisible());
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_TRUE(!help || !help->isVisible());
+    if (help)
+        help->close();
     setHelpUrlOpener([](const QUrl &) { return true; });
 }
 
