@@ -735,23 +735,23 @@ direkt an Ihre Schule senden.</translation>
     </message>
     <message>
         <location line="+34"/>
-        <source>Show the best points after a slash (14.5/20)</source>
-        <translation>Beste Punktzahl nach einem Schrägstrich zeigen (14,5/20)</translation>
+        <source>Show the &amp;best points after a slash (14.5/20)</source>
+        <translation>Beste &amp;Punktzahl nach einem Schrägstrich zeigen (14,5/20)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Points at 100 %:</source>
-        <translation>Punkte bei 100 %:</translation>
+        <source>Points at &amp;100 %:</source>
+        <translation>Punkte bei &amp;100 %:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Points at 0 %:</source>
-        <translation>Punkte bei 0 %:</translation>
+        <source>Points at &amp;0 %:</source>
+        <translation>Punkte bei &amp;0 %:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Decimals:</source>
-        <translation>Nachkommastellen:</translation>
+        <source>&amp;Decimals:</source>
+        <translation>&amp;Nachkommastellen:</translation>
     </message>
     <message>
         <location line="-85"/>
@@ -2361,44 +2361,44 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
         <translation>Schüler</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Student ID</source>
-        <translation>Schüler-Nr.</translation>
+        <location line="+2"/>
+        <source>&amp;Student ID</source>
+        <translation>&amp;Schüler-Nr.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Parent Name(s)</source>
-        <translation>Name(n) der Eltern</translation>
+        <source>Pa&amp;rent Name(s)</source>
+        <translation>Name(n) &amp;der Eltern</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Parent E-Mail</source>
-        <translation>E-Mail der Eltern</translation>
+        <source>Parent E-&amp;Mail</source>
+        <translation>&amp;E-Mail der Eltern</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Parent Phone (Home)</source>
-        <translation>Telefon der Eltern (privat)</translation>
+        <source>Parent Phone (&amp;Home)</source>
+        <translation>Telefon der Eltern (&amp;privat)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Parent Phone (Work)</source>
-        <translation>Telefon der Eltern (dienstlich)</translation>
+        <source>Parent Phone (&amp;Work)</source>
+        <translation>Telefon der Eltern (dienstli&amp;ch)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Student First Name *</source>
-        <translation>Vorname des Schülers *</translation>
+        <source>Student &amp;First Name *</source>
+        <translation>&amp;Vorname des Schülers *</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Student Last Name *</source>
-        <translation>Nachname des Schülers *</translation>
+        <source>Student &amp;Last Name *</source>
+        <translation>Nachna&amp;me des Schülers *</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Please choose a student</source>
-        <translation>Bitte wählen Sie einen Schüler</translation>
+        <source>&amp;Please choose a student</source>
+        <translation>&amp;Bitte wählen Sie einen Schüler</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2432,7 +2432,7 @@ Die Bereiche von „%1“ in die anderen Zeiträume kopieren?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Next (Import)</source>
+        <source>Ne&amp;xt (Import)</source>
         <translation>&amp;Weiter (Import)</translation>
     </message>
     <message>

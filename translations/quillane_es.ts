@@ -735,23 +735,23 @@ directamente a su centro escolar.</translation>
     </message>
     <message>
         <location line="+34"/>
-        <source>Show the best points after a slash (14.5/20)</source>
-        <translation>Mostrar los mejores puntos tras una barra (14,5/20)</translation>
+        <source>Show the &amp;best points after a slash (14.5/20)</source>
+        <translation>&amp;Mostrar los mejores puntos tras una barra (14,5/20)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Points at 100 %:</source>
-        <translation>Puntos al 100 %:</translation>
+        <source>Points at &amp;100 %:</source>
+        <translation>Puntos al &amp;100 %:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Points at 0 %:</source>
-        <translation>Puntos al 0 %:</translation>
+        <source>Points at &amp;0 %:</source>
+        <translation>Puntos al &amp;0 %:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Decimals:</source>
-        <translation>Decimales:</translation>
+        <source>&amp;Decimals:</source>
+        <translation>&amp;Decimales:</translation>
     </message>
     <message>
         <location line="-85"/>
@@ -2361,44 +2361,44 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
         <translation>Alumno</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Student ID</source>
-        <translation>N.º de alumno</translation>
+        <location line="+2"/>
+        <source>&amp;Student ID</source>
+        <translation>&amp;N.º de alumno</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Parent Name(s)</source>
-        <translation>Nombre de los padres</translation>
+        <source>Pa&amp;rent Name(s)</source>
+        <translation>Nombre &amp;de los padres</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Parent E-Mail</source>
-        <translation>Correo de los padres</translation>
+        <source>Parent E-&amp;Mail</source>
+        <translation>&amp;Correo de los padres</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Parent Phone (Home)</source>
-        <translation>Teléfono de los padres (casa)</translation>
+        <source>Parent Phone (&amp;Home)</source>
+        <translation>&amp;Teléfono de los padres (casa)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Parent Phone (Work)</source>
-        <translation>Teléfono de los padres (trabajo)</translation>
+        <source>Parent Phone (&amp;Work)</source>
+        <translation>Teléfono de los padres (t&amp;rabajo)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Student First Name *</source>
-        <translation>Nombre del alumno *</translation>
+        <source>Student &amp;First Name *</source>
+        <translation>No&amp;mbre del alumno *</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Student Last Name *</source>
-        <translation>Apellidos del alumno *</translation>
+        <source>Student &amp;Last Name *</source>
+        <translation>A&amp;pellidos del alumno *</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Please choose a student</source>
-        <translation>Elija un alumno</translation>
+        <source>&amp;Please choose a student</source>
+        <translation>Eli&amp;ja un alumno</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2432,7 +2432,7 @@ Copy the categories of &quot;%1&quot; to the other terms?</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Next (Import)</source>
+        <source>Ne&amp;xt (Import)</source>
         <translation>&amp;Siguiente (importar)</translation>
     </message>
     <message>

@@ -706,7 +706,7 @@ directement à votre établissement.</translation>
     <message>
         <location line="+3"/>
         <source>&amp;Letter Thresholds...</source>
-        <translation>&amp;Seuils des lettres...</translation>
+        <translation>Seuils des &amp;lettres...</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -735,23 +735,23 @@ directement à votre établissement.</translation>
     </message>
     <message>
         <location line="+34"/>
-        <source>Show the best points after a slash (14.5/20)</source>
-        <translation>Afficher les meilleurs points après une barre oblique (14,5/20)</translation>
+        <source>Show the &amp;best points after a slash (14.5/20)</source>
+        <translation>Afficher les &amp;meilleurs points après une barre oblique (14,5/20)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Points at 100 %:</source>
-        <translation>Points à 100 % :</translation>
+        <source>Points at &amp;100 %:</source>
+        <translation>Points à &amp;100 % :</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Points at 0 %:</source>
-        <translation>Points à 0 % :</translation>
+        <source>Points at &amp;0 %:</source>
+        <translation>Points à &amp;0 % :</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Decimals:</source>
-        <translation>Décimales :</translation>
+        <source>&amp;Decimals:</source>
+        <translation>&amp;Décimales :</translation>
     </message>
     <message>
         <location line="-85"/>
@@ -2361,44 +2361,44 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
         <translation>Élève</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Student ID</source>
-        <translation>N° d&apos;élève</translation>
+        <location line="+2"/>
+        <source>&amp;Student ID</source>
+        <translation>N° &amp;d&apos;élève</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Parent Name(s)</source>
-        <translation>Nom(s) des parents</translation>
+        <source>Pa&amp;rent Name(s)</source>
+        <translation>Nom(s) des &amp;parents</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Parent E-Mail</source>
-        <translation>Courriel des parents</translation>
+        <source>Parent E-&amp;Mail</source>
+        <translation>Co&amp;urriel des parents</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Parent Phone (Home)</source>
-        <translation>Tél. des parents (domicile)</translation>
+        <source>Parent Phone (&amp;Home)</source>
+        <translation>Tél. des parents (domi&amp;cile)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Parent Phone (Work)</source>
-        <translation>Tél. des parents (travail)</translation>
+        <source>Parent Phone (&amp;Work)</source>
+        <translation>Té&amp;l. des parents (travail)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Student First Name *</source>
-        <translation>Prénom de l&apos;élève *</translation>
+        <source>Student &amp;First Name *</source>
+        <translation>Prén&amp;om de l&apos;élève *</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Student Last Name *</source>
-        <translation>Nom de l&apos;élève *</translation>
+        <source>Student &amp;Last Name *</source>
+        <translation>Nom de l&apos;élè&amp;ve *</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Please choose a student</source>
-        <translation>Veuillez choisir un élève</translation>
+        <source>&amp;Please choose a student</source>
+        <translation>Veuille&amp;z choisir un élève</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2432,7 +2432,7 @@ Copier les catégories de «&#xa0;%1&#xa0;» dans les autres périodes&#xa0;?</t
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Next (Import)</source>
+        <source>Ne&amp;xt (Import)</source>
         <translation>Suiva&amp;nt (importation)</translation>
     </message>
     <message>

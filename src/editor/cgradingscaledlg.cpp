@@ -164,10 +164,10 @@ QWidget *CGradingScaleDlg::makePointsPage()
     }
     m_decimals = new QSpinBox(pointsPage);
     m_decimals->setRange(0, GradingScale::maxDecimals);
-    m_showTop = new QCheckBox(tr("Show the best points after a slash (14.5/20)"), pointsPage);
-    pointsLayout->addRow(tr("Points at 100 %:"), m_best);
-    pointsLayout->addRow(tr("Points at 0 %:"), m_worst);
-    pointsLayout->addRow(tr("Decimals:"), m_decimals);
+    m_showTop = new QCheckBox(tr("Show the &best points after a slash (14.5/20)"), pointsPage);
+    pointsLayout->addRow(tr("Points at &100 %:"), m_best);
+    pointsLayout->addRow(tr("Points at &0 %:"), m_worst);
+    pointsLayout->addRow(tr("&Decimals:"), m_decimals);
     pointsLayout->addRow(m_showTop);
     connect(m_decimals, &QSpinBox::valueChanged, this, &CGradingScaleDlg::updatePreview);
     connect(m_showTop, &QCheckBox::toggled, this, &CGradingScaleDlg::updatePreview);

@@ -43,12 +43,13 @@ CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings
     m_list->setInsertPolicy(QComboBox::NoInsert);
     // The field typed into to find a student has a name of its own.
     m_list->lineEdit()->setAccessibleName(tr("Student"));
-    const char *labels[] = {QT_TR_NOOP("Student ID"),          QT_TR_NOOP("Parent Name(s)"),
-                            QT_TR_NOOP("Parent E-Mail"),       QT_TR_NOOP("Parent Phone (Home)"),
-                            QT_TR_NOOP("Parent Phone (Work)"), QT_TR_NOOP("Student First Name *"),
-                            QT_TR_NOOP("Student Last Name *")};
+    // Each field has an Alt letter of its own, none of the buttons' below.
+    const char *labels[] = {QT_TR_NOOP("&Student ID"),          QT_TR_NOOP("Pa&rent Name(s)"),
+                            QT_TR_NOOP("Parent E-&Mail"),       QT_TR_NOOP("Parent Phone (&Home)"),
+                            QT_TR_NOOP("Parent Phone (&Work)"), QT_TR_NOOP("Student &First Name *"),
+                            QT_TR_NOOP("Student &Last Name *")};
     auto *form = new QFormLayout;
-    form->addRow(tr("Please choose a student"), m_list);
+    form->addRow(tr("&Please choose a student"), m_list);
     // On the form as on paper: ID and names first, then the parents.
     for (int field : {Id, FirstName, LastName, ParentName, ParentEmail, PhoneHome, PhoneWork}) {
         m_fields[field] = new QLineEdit(this);
@@ -67,7 +68,7 @@ CStudentPropertiesDlg::CStudentPropertiesDlg(CQuillaneDoc &doc, QuillaneSettings
         {QT_TR_NOOP("&Clear Text"), &CStudentPropertiesDlg::onClearText},
         {QT_TR_NOOP("&Notes"), &CStudentPropertiesDlg::onNotes},
         {QT_TR_NOOP("&Import"), &CStudentPropertiesDlg::onImport},
-        {QT_TR_NOOP("&Next (Import)"), &CStudentPropertiesDlg::onNext},
+        {QT_TR_NOOP("Ne&xt (Import)"), &CStudentPropertiesDlg::onNext},
         {QT_TR_NOOP("Add all remaining"), &CStudentPropertiesDlg::onAddAllRemaining}};
     int column = 0;
     for (const Button &b : actions) {

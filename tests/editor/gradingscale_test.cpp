@@ -4,9 +4,13 @@
 #include "cgradingscaledlg.h"
 #include "editorclass.h"
 #include "editorfixture.h"
+#include "onlylanguage.h"
 #include "scriptedinteraction.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -156,4 +160,47 @@ TEST_F(GradingScaleWindow, ASavedScaleServesAnotherGradebook)
     EXPECT_EQ(firstGrade, QStringLiteral("Eins plus"));
     EXPECT_EQ(cell(0, 3), QStringLiteral("2\u2212"));
     EXPECT_EQ(cls().m_scale.bands.front().name, "Eins plus");
+}
+
+// Every field and button of every page has an Alt letter, none taken twice, in each language
+// (the pages share the dialog's preset, kind and buttons).
+TEST_F(GradingScaleWindow, EveryControlOfTheDialogHasAnAltLetterOfItsOwn)
+{
+    struct English {
+        ~English() { useOnlyLanguage(QStringLiteral("quillane"), QString()); }
+    } back;
+    for (const QString language : {"", "de", "fr", "es"}) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_EQ(useOnlyLanguage(QStringLiteral("quillane"), language), language);
+        CGradingScaleDlg dialog(*GradingScale::preset("fr-20"));
+        QMap<QChar, QString> taken;
+        QSet<QWidget *> labelled;
+        const auto take = [&](QString text) {
+            const QString shown = text;
+            text.replace(QStringLiteral("&&"), QString());
+            const qsizetype at = text.indexOf('&');
+            const QChar key = at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+            EXPECT_FALSE(key.isNull()) << "no Alt letter: " << shown.toStdString();
+            EXPECT_FALSE(taken.contains(key))
+                << "Alt+" << QString(key).toStdString()
+                << " twice: " << taken.value(key).toStdString() << " and " << shown.toStdString();
+            taken.insert(key, shown);
+        };
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            if (label->buddy()) {
+                take(label->text());
+                labelled.insert(label->buddy());
+            }
+        // OK and Cancel answer Enter and Escape; every other button has a letter.
+        for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+            const auto *box = qobject_cast<QDialogButtonBox *>(button->parentWidget());
+            if (!button->text().isEmpty() &&
+                !(box && box->buttonRole(button) != QDialogButtonBox::ActionRole))
+                take(button->text());
+        }
+        for (QAbstractSpinBox *box : dialog.findChildren<QAbstractSpinBox *>())
+            EXPECT_TRUE(labelled.contains(box)) << box->accessibleName().toStdString();
+        for (QComboBox *box : dialog.findChildren<QComboBox *>())
+            EXPECT_TRUE(labelled.contains(box));
+    }
 }

@@ -21,6 +21,31 @@
 
 namespace
 {
+// The Alt letters of a dialog's texts: each text must have one, and no letter two texts.
+struct AltLetters {
+    QMap<QChar, QString> taken;
+    QSet<QWidget *> labelled;
+
+    // The letter after a single "&"; none when there is none.
+    static QChar letter(QString text)
+    {
+        text.replace("&&", "");
+        const qsizetype at = text.indexOf('&');
+        return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+    }
+    void take(const QString &text, QWidget *buddy = nullptr)
+    {
+        const QChar key = letter(text);
+        EXPECT_FALSE(key.isNull()) << "no Alt letter: " << text.toStdString();
+        EXPECT_FALSE(taken.contains(key))
+            << "Alt+" << QString(key).toStdString() << " twice: " << taken.value(key).toStdString()
+            << " and " << text.toStdString();
+        taken.insert(key, text);
+        if (buddy)
+            labelled.insert(buddy);
+    }
+};
+
 class StudentProperties : public EditorFixture
 {
 protected:
@@ -222,20 +247,20 @@ TEST_F(StudentProperties, ImportFillsTheFieldsLineByLineAndStartsOver)
     csv.close();
     auto dialog = openDialog();
     ScriptedInteraction ui;
-    dialog->button("&Next (Import)")->click();
+    dialog->button("Ne&xt (Import)")->click();
     EXPECT_EQ(ui.messages.takeLast(), "Please click Import before clicking Next.");
 
     ui.dialogs = {importColumns(ui, file, {1, 0, 0, 4, 0, 2, 3})};
     dialog->button("&Import")->click();
-    dialog->button("&Next (Import)")->click();
+    dialog->button("Ne&xt (Import)")->click();
     EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::Id), "S7");
     EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::FirstName), "Dee");
     EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::PhoneHome), ""); // beyond the line
-    dialog->button("&Next (Import)")->click();
+    dialog->button("Ne&xt (Import)")->click();
     EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::FirstName), "Smith, Jr."); // one field
-    dialog->button("&Next (Import)")->click();
+    dialog->button("Ne&xt (Import)")->click();
     EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::FirstName), "René"); // Windows-1252
-    dialog->button("&Next (Import)")->click(); // past the last line: the first student again
+    dialog->button("Ne&xt (Import)")->click(); // past the last line: the first student again
     EXPECT_EQ(text(*dialog, CStudentPropertiesDlg::Id), "S7");
     EXPECT_EQ(cls().GetStudentCount(), 3); // the import itself adds nothing
     dialog->button("&Add")->click();
@@ -249,7 +274,7 @@ TEST_F(StudentProperties, ImportFillsTheFieldsLineByLineAndStartsOver)
         return d.result();
     }};
     dialog->button("&Import")->click();
-    dialog->button("&Next (Import)")->click();
+    dialog->button("Ne&xt (Import)")->click();
     EXPECT_EQ(ui.messages.takeLast(), "Please click Import before clicking Next.");
 }
 
@@ -337,7 +362,7 @@ TEST_F(StudentProperties, AddAllRemainingStartsWithTheLineNextShowed)
     ScriptedInteraction ui;
     ui.dialogs = {importColumns(ui, file)};
     dialog->button("&Import")->click();
-    dialog->button("&Next (Import)")->click(); // Dee, shown and not added
+    dialog->button("Ne&xt (Import)")->click(); // Dee, shown and not added
     dialog->button("Add all remaining")->click();
     ASSERT_EQ(cls().GetStudentCount(), 6);
     EXPECT_EQ(cls().GetStudent(3).m_strFirstName, "Dee");
@@ -345,9 +370,9 @@ TEST_F(StudentProperties, AddAllRemainingStartsWithTheLineNextShowed)
 
     ui.dialogs = {importColumns(ui, file)};
     dialog->button("&Import")->click();
-    dialog->button("&Next (Import)")->click(); // Dee again
+    dialog->button("Ne&xt (Import)")->click(); // Dee again
     dialog->button("&Add")->click();
-    dialog->button("&Next (Import)")->click(); // Eve, shown
+    dialog->button("Ne&xt (Import)")->click(); // Eve, shown
     ui.answers = {false};                      // Eve and Fay are known: add them again
     dialog->button("Add all remaining")->click();
     ASSERT_EQ(cls().GetStudentCount(), 9);
@@ -625,37 +650,48 @@ TEST_F(StudentProperties, TheColumnDialogStartsOnItsFirstFieldAndHasAnAltLetterF
         SCOPED_TRACE(language.toStdString());
         ASSERT_EQ(useOnlyLanguage("quillane", language), language);
         CImportColumnsDlg dialog(settings);
-        // The letter after a single "&"; none when there is none.
-        const auto letter = [](QString text) {
-            text.replace("&&", "");
-            const qsizetype at = text.indexOf('&');
-            return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
-        };
-        QMap<QChar, QString> taken;
-        const auto take = [&](const QString &text) {
-            const QChar key = letter(text);
-            EXPECT_FALSE(key.isNull()) << "no Alt letter: " << text.toStdString();
-            EXPECT_FALSE(taken.contains(key))
-                << "Alt+" << QString(key).toStdString()
-                << " twice: " << taken.value(key).toStdString() << " and " << text.toStdString();
-            taken.insert(key, text);
-        };
-        QSet<QWidget *> labelled;
+        AltLetters letters;
         for (QLabel *label : dialog.findChildren<QLabel *>())
-            if (label->buddy()) {
-                take(label->text());
-                labelled.insert(label->buddy());
-            }
+            if (label->buddy())
+                letters.take(label->text(), label->buddy());
         for (int field = 0; field < CStudentPropertiesDlg::fieldCount; ++field)
-            EXPECT_TRUE(labelled.contains(dialog.columnEdit(field))) << field;
-        EXPECT_TRUE(labelled.contains(dialog.separatorBox()));
+            EXPECT_TRUE(letters.labelled.contains(dialog.columnEdit(field))) << field;
+        EXPECT_TRUE(letters.labelled.contains(dialog.separatorBox()));
         QList<QAbstractButton *> buttons;
         for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
             if (!button->text().isEmpty()) // not the preview's corner
                 buttons.append(button);
         EXPECT_EQ(buttons.size(), 4); // the heading box, Open File, OK, Cancel
         for (QAbstractButton *button : buttons)
-            take(button->text());
-        EXPECT_EQ(taken.size(), 12);
+            letters.take(button->text());
+        EXPECT_EQ(letters.taken.size(), 12);
+    }
+}
+
+// Student Properties: every field has a letter of its own in every language, and no letter
+// is taken twice with the buttons ("Add all remaining" has none, as before).
+TEST_F(StudentProperties, EveryFieldHasAnAltLetterThatNoButtonTakes)
+{
+    open(editorClass());
+    struct English {
+        ~English() { useOnlyLanguage("quillane", QString()); }
+    } back;
+    for (const QString language : {"", "de", "fr", "es"}) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_EQ(useOnlyLanguage("quillane", language), language);
+        auto dialog = openDialog();
+        AltLetters letters;
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            if (label->buddy())
+                letters.take(label->text(), label->buddy());
+        for (int field = 0; field < CStudentPropertiesDlg::fieldCount; ++field)
+            EXPECT_TRUE(
+                letters.labelled.contains(dialog->field(CStudentPropertiesDlg::Field(field))))
+                << field;
+        EXPECT_TRUE(letters.labelled.contains(dialog->studentList()));
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text().contains('&'))
+                letters.take(button->text());
+        EXPECT_EQ(letters.taken.size(), CStudentPropertiesDlg::fieldCount + 1 + 8);
     }
 }
